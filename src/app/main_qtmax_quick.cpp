@@ -1,0 +1,7 @@
+#include "ProgramMain.h"
+#include "platform/Edition.h"
+
+int main(int argc, char** argv)
+{
+    return ProgramMain(Edition::qtmaxQuick(), argc, argv);
+}

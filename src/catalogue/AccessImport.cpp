@@ -1,0 +1,332 @@
+#include "AccessImport.h"
+
+#include "CatalogueError.h"
+#include "messages.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+
+#include <mdbtools.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Memo texts longer than this (in UTF-8 bytes) are cut by the reading library.
+constexpr size_t MemoBufferSize = 1 << 20;
+// The longest text column holds 255 characters, at most 4 bytes each in UTF-8.
+constexpr size_t TextBufferSize = 4096;
+constexpr size_t OleChunkSize = 1 << 16;
+constexpr int DeletedRowFlag = 0x4000;
+constexpr int RowOffsetMask = 0x1fff;
+
+[[noreturn]] void fail(const QString& path, const QString& detail)
+{
+    throw CatalogueError(QString::fromUtf8(CatalogueMessages::AccessImportFailed).arg(path, detail));
+}
+
+struct MdbCloser {
+    void operator()(MdbHandle* handle) const { mdb_close(handle); }
+};
+struct TableDefFreer {
+    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using MdbPtr = std::unique_ptr<MdbHandle, MdbCloser>;
+using TablePtr = std::unique_ptr<MdbTableDef, TableDefFreer>;
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+QByteArray quotedName(const char* name)
+{
+    QByteArray quoted(name);
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+const char* declaredType(int columnType)
+{
+    switch (columnType) {
+    case MDB_BOOL:
+    case MDB_BYTE:
+    case MDB_INT:
+    case MDB_LONGINT:
+    case MDB_COMPLEX:
+        return "INTEGER";
+    case MDB_MONEY:
+    case MDB_FLOAT:
+    case MDB_DOUBLE:
+    case MDB_NUMERIC:
+        return "REAL";
+    case MDB_BINARY:
+    case MDB_OLE:
+        return "BLOB";
+    default:
+        return "TEXT";
+    }
+}
+
+MdbColumn* columnAt(MdbTableDef* table, unsigned index)
+{
+    return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, index));
+}
+
+template <typename T>
+T readLittleEndian(const unsigned char* bytes)
+{
+    T value;
+    std::memcpy(&value, bytes, sizeof value);  // pages are little-endian, as is this machine
+    return value;
+}
+
+// Copies one table: its columns, then its rows page by page in stored order.
+class TableCopier {
+public:
+    TableCopier(const QString& path, MdbHandle* mdb, sqlite3* db) : path_(path), mdb_(mdb), db_(db) {}
+
+    void copy(MdbCatalogEntry* entry)
+    {
+        TablePtr table(mdb_read_table(entry));
+        if (!table || !mdb_read_columns(table.get()))
+            fail(path_, QString::fromUtf8(entry->object_name));
+        table_ = table.get();
+        createTable(entry->object_name);
+        if (table_->num_cols > 0)
+            copyRows();
+    }
+
+private:
+    void exec(const QByteArray& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const QString detail = QString::fromUtf8(error ? error : "SQLite");
+            sqlite3_free(error);
+            fail(path_, detail);
+        }
+    }
+
+    void createTable(const char* name)
+    {
+        QByteArray create = "CREATE TABLE " + quotedName(name) + " (";
+        QByteArray insert = "INSERT INTO " + quotedName(name) + " VALUES (";
+        for (unsigned i = 0; i < table_->num_cols; ++i) {
+            const MdbColumn* column = columnAt(table_, i);
+            create += (i ? ", " : "") + quotedName(column->name) + ' ' + declaredType(column->col_type);
+            insert += i ? ",?" : "?";
+        }
+        if (table_->num_cols == 0)
+            create += "\"\" TEXT";
+        exec(create + ')');
+        sqlite3_stmt* statement = nullptr;
+        if (table_->num_cols > 0
+            && sqlite3_prepare_v2(db_, (insert + ')').constData(), -1, &statement, nullptr) != SQLITE_OK)
+            fail(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
+        insert_.reset(statement);
+    }
+
+    void copyRows()
+    {
+        fields_.assign(table_->num_cols, MdbField{});
+        mdb_rewind_table(table_);
+        while (mdb_read_next_dpg(table_)) {
+            const int rows = mdb_get_int16(mdb_->pg_buf, mdb_->fmt->row_count_offset);
+            for (int row = 0; row < rows; ++row)
+                copyRow(row);
+        }
+    }
+
+    void copyRow(int row)
+    {
+        int start = 0;
+        size_t size = 0;
+        if (mdb_find_row(mdb_, row, &start, &size) != 0 || size == 0 || (start & DeletedRowFlag))
+            return;
+        const int fieldCount = mdb_crack_row(table_, start & RowOffsetMask, size, fields_.data());
+        if (fieldCount < 0)
+            return;
+        sqlite3_reset(insert_.get());
+        sqlite3_clear_bindings(insert_.get());
+        for (unsigned i = 0; i < table_->num_cols; ++i) {
+            const MdbField& field = fields_[i];
+            bindField(field.colnum + 1, columnAt(table_, field.colnum), field);
+        }
+        if (sqlite3_step(insert_.get()) != SQLITE_DONE)
+            fail(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
+    }
+
+    void bindField(int parameter, MdbColumn* column, const MdbField& field)
+    {
+        sqlite3_stmt* s = insert_.get();
+        if (column->col_type == MDB_BOOL) {
+            // A yes/no value lives in the row's null mask: a set bit means yes.
+            sqlite3_bind_int(s, parameter, field.is_null ? 0 : 1);
+            return;
+        }
+        if (field.is_null)
+            return;  // stays NULL
+        const unsigned char* bytes = mdb_->pg_buf + field.start;
+        switch (column->col_type) {
+        case MDB_BYTE:
+            sqlite3_bind_int(s, parameter, bytes[0]);
+            break;
+        case MDB_INT:
+            sqlite3_bind_int(s, parameter, readLittleEndian<int16_t>(bytes));
+            break;
+        case MDB_LONGINT:
+        case MDB_COMPLEX:
+            sqlite3_bind_int(s, parameter, readLittleEndian<int32_t>(bytes));
+            break;
+        case MDB_MONEY:
+            sqlite3_bind_double(s, parameter, readLittleEndian<int64_t>(bytes) / 10000.0);
+            break;
+        case MDB_FLOAT:
+            sqlite3_bind_double(s, parameter, readLittleEndian<float>(bytes));
+            break;
+        case MDB_DOUBLE:
+            sqlite3_bind_double(s, parameter, readLittleEndian<double>(bytes));
+            break;
+        case MDB_DATETIME:
+            bindText(parameter, AccessDateToText(readLittleEndian<double>(bytes)).toUtf8());
+            break;
+        case MDB_NUMERIC:
+            bindNumeric(parameter, column, field);
+            break;
+        case MDB_TEXT:
+            bindText(parameter, text(field));
+            break;
+        case MDB_MEMO:
+            bindMemo(parameter, field);
+            break;
+        case MDB_REPID:
+            bindOwned(parameter, mdb_uuid_to_string(mdb_->pg_buf, field.start));
+            break;
+        case MDB_BINARY:
+            sqlite3_bind_blob(s, parameter, bytes, field.siz, SQLITE_TRANSIENT);
+            break;
+        case MDB_OLE:
+            bindOle(parameter, column, field);
+            break;
+        default:
+            break;  // a kind of value the catalogue never holds: left empty
+        }
+    }
+
+    QByteArray text(const MdbField& field)
+    {
+        textBuffer_.resize(TextBufferSize);
+        const int length = mdb_unicode2ascii(mdb_, reinterpret_cast<const char*>(mdb_->pg_buf) + field.start,
+                                             field.siz, textBuffer_.data(), textBuffer_.size() - 1);
+        return QByteArray(textBuffer_.data(), std::max(length, 0));
+    }
+
+    void bindText(int parameter, const QByteArray& utf8)
+    {
+        sqlite3_bind_text(insert_.get(), parameter, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+
+    // Takes a text the reading library allocated, binds it and frees it.
+    void bindOwned(int parameter, char* owned)
+    {
+        if (owned)
+            bindText(parameter, QByteArray(owned));
+        g_free(owned);
+    }
+
+    void bindMemo(int parameter, const MdbField& field)
+    {
+        bindOwned(parameter, mdb_col_to_string(mdb_, mdb_->pg_buf, field.start, MDB_MEMO, field.siz));
+    }
+
+    void bindNumeric(int parameter, MdbColumn* column, const MdbField& field)
+    {
+        char* owned = mdb_numeric_to_string(mdb_, field.start, column->col_scale, column->col_prec);
+        bool ok = false;
+        const double value = QByteArray(owned ? owned : "").toDouble(&ok);
+        g_free(owned);
+        if (ok)
+            sqlite3_bind_double(insert_.get(), parameter, value);
+    }
+
+    // An OLE value may lie in the row or on pages of its own; the library hands it over in
+    // chunks through the column's buffer.
+    void bindOle(int parameter, MdbColumn* column, const MdbField& field)
+    {
+        if (field.siz < MDB_MEMO_OVERHEAD)
+            return;
+        std::vector<char> header(mdb_->pg_buf + field.start, mdb_->pg_buf + field.start + MDB_MEMO_OVERHEAD);
+        std::vector<char> chunk(OleChunkSize);
+        void* previousBinding = column->bind_ptr;
+        column->bind_ptr = chunk.data();
+        column->cur_value_start = field.start;
+        column->cur_value_len = field.siz;
+        QByteArray value;
+        size_t length = mdb_ole_read(mdb_, column, header.data(), chunk.size());
+        while (length > 0) {
+            value.append(chunk.data(), qsizetype(length));
+            length = mdb_ole_read_next(mdb_, column, header.data());
+        }
+        column->bind_ptr = previousBinding;
+        sqlite3_bind_blob(insert_.get(), parameter, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+    }
+
+    QString path_;
+    MdbHandle* mdb_;
+    sqlite3* db_;
+    MdbTableDef* table_ = nullptr;
+    StatementPtr insert_;
+    std::vector<MdbField> fields_;
+    std::vector<char> textBuffer_;
+};
+
+MdbPtr openAccessFile(const QString& path)
+{
+    MdbPtr mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
+    if (!mdb)
+        throw CatalogueError(QString::fromUtf8(CatalogueMessages::FileUnreadable).arg(path));
+    if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
+        throw CatalogueError(QString::fromUtf8(CatalogueMessages::FileUnreadable).arg(path));
+    mdb_set_bind_size(mdb.get(), MemoBufferSize);
+    return mdb;
+}
+
+void execOrFail(const QString& path, sqlite3* db, const char* sql)
+{
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        fail(path, QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+}  // namespace
+
+QString AccessDateToText(double value)
+{
+    const double days = std::trunc(value);
+    const qint64 seconds = std::llround(std::fabs(value - days) * 86400.0);
+    constexpr qint64 JulianDayOf18991230 = 2415019;
+    const QDateTime moment(QDate::fromJulianDay(JulianDayOf18991230 + qint64(days)), QTime(0, 0), Qt::UTC);
+    return moment.addSecs(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+void ImportAccessFile(const QString& path, sqlite3* destination)
+{
+    const MdbPtr mdb = openAccessFile(path);
+    execOrFail(path, destination, "BEGIN");
+    try {
+        TableCopier copier(path, mdb.get(), destination);
+        for (unsigned i = 0; i < mdb->num_catalog; ++i) {
+            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
+            if (entry->object_type == MDB_TABLE && mdb_is_user_table(entry))
+                copier.copy(entry);
+        }
+    } catch (...) {
+        sqlite3_exec(destination, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    execOrFail(path, destination, "COMMIT");
+}

@@ -1,0 +1,50 @@
+#include "Edition.h"
+
+const Edition& Edition::planner()
+{
+    static const Edition edition{
+        EditionId::Planner,
+        QStringLiteral("QT MAX Planner"),
+        QStringLiteral("QT MAX Planner"),
+        QStringLiteral("Help/help.html"),
+        QStringLiteral("ppo.ini"),
+        QStringLiteral("1.mdb"),
+        {QStringLiteral("QT MAX Planner"), QStringLiteral("Tarif_mod"), QStringLiteral("QT MAX Quick")},
+        QStringLiteral("ppo"),
+        IndoorModelOrder::ByTypeAndIndex,
+    };
+    return edition;
+}
+
+// The application title is spelt "Pelora", the caption and the guard title "PELora".
+const Edition& Edition::peloraQuick()
+{
+    static const Edition edition{
+        EditionId::PeloraQuick,
+        QStringLiteral("Pelora Quick"),
+        QStringLiteral("PELora Quick"),
+        QStringLiteral("Help/help_qck.html"),
+        QStringLiteral("ppq.ini"),
+        QStringLiteral("2.mdb"),
+        {QStringLiteral("kivquick"), QStringLiteral("Tarif_mod"), QStringLiteral("PELora Quick")},
+        QStringLiteral("rqk"),
+        IndoorModelOrder::ByModel,
+    };
+    return edition;
+}
+
+const Edition& Edition::qtmaxQuick()
+{
+    static const Edition edition{
+        EditionId::QtMaxQuick,
+        QStringLiteral("QT MAX Quick"),
+        QStringLiteral("QT MAX Quick"),
+        QStringLiteral("Help/help_qck.html"),
+        QStringLiteral("ppq.ini"),
+        QStringLiteral("1.mdb"),
+        {QStringLiteral("QT MAX Planner"), QStringLiteral("Tarif_mod"), QStringLiteral("QT MAX Quick")},
+        QStringLiteral("ppq"),
+        IndoorModelOrder::ByModel,
+    };
+    return edition;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// Numbers to and from text, the one way the whole program does it (grids, edits, files).
+//
+// Text is written in the general format with at most 15 significant digits: fixed notation
+// while the decimal exponent allows it, otherwise scientific ("1E15", "1,5E-5"); no thousands
+// separator and no trailing zeros. Reading takes the decimal separator in force; user input
+// accepts ',' and '.' alike.
+class NumberFormat {
+public:
+    explicit NumberFormat(QChar decimalSeparator = QLatin1Char(','));
+
+    QChar decimalSeparator() const { return separator_; }
+
+    // General format, 15 significant digits, with this format's decimal separator.
+    QString toText(long double value) const;
+
+    // Strict reading with this format's decimal separator: optional blanks around, optional
+    // sign, digits, one separator, optional exponent. Nothing else is accepted.
+    std::optional<long double> toNumber(QStringView text) const;
+
+    // Reading of what a user typed: ',' and '.' both count as the decimal separator.
+    std::optional<long double> userToNumber(QStringView text) const;
+
+    // The value rounded to the given number of decimals (exact halves to even), as toText.
+    QString toTextRounded(long double value, int decimals) const;
+
+private:
+    QChar separator_;
+};
+
+// Rounds to the nearest integer, exact halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Values beyond the range of long long give its nearest limit, NaN gives 0.
+long long Round(long double value);
+
+// Drops the fraction (toward zero). Out-of-range values as with Round.
+long long Trunc(long double value);

@@ -1,0 +1,106 @@
+#include "TextFile.h"
+
+#include "Errors.h"
+#include "messages.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <stdexcept>
+
+namespace {
+
+const char* const codePage = "windows-1251";
+
+// Encodes one code point at a time, so that each one the code page lacks becomes one '?'.
+// Slow, so only used for the rare text that holds such characters.
+QByteArray encodeReplacing(const QString& text)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QStringEncoder encoder(codePage);  // a fresh one: the error mark cannot be reset
+        const QByteArray part = encoder.encode(QStringView(text).mid(i, length));
+        bytes += encoder.hasError() ? QByteArray("?") : part;
+        i += length - 1;
+    }
+    return bytes;
+}
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.last().isEmpty())
+        lines.removeLast();  // the text ended with a line end, or was empty
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+    return lines;
+}
+
+}  // namespace
+
+namespace TextFile {
+
+QByteArray encode(const QString& text)
+{
+    QStringEncoder encoder(codePage);
+    const QByteArray bytes = encoder.encode(text);
+    // The encoder marks characters it cannot hold with a control byte; we want '?'.
+    return encoder.hasError() ? encodeReplacing(text) : bytes;
+}
+
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(PlatformMessages::fileReadFailed(path));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(PlatformMessages::fileReadFailed(path));
+    QStringDecoder decoder(codePage);
+    return splitLines(decoder.decode(bytes));
+}
+
+void writeLines(const QString& path, const QStringList& lines)
+{
+    TextFileWriter writer(path);
+    for (const QString& line : lines)
+        writer.writeLine(line);
+    writer.commit();
+}
+
+}  // namespace TextFile
+
+TextFileWriter::TextFileWriter(const QString& path)
+    : path_(path), file_(path)
+{
+    if (!file_.open(QIODevice::WriteOnly))
+        fail();
+}
+
+void TextFileWriter::writeLine(const QString& line)
+{
+    if (committed_)
+        throw std::logic_error("TextFileWriter: line written after commit");
+    if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
+        throw std::invalid_argument("TextFileWriter: line holds a line break");
+    const QByteArray bytes = TextFile::encode(line) + "\r\n";
+    if (file_.write(bytes) != bytes.size())
+        fail();
+}
+
+void TextFileWriter::commit()
+{
+    if (committed_)
+        throw std::logic_error("TextFileWriter: committed twice");
+    committed_ = true;
+    if (!file_.commit())
+        fail();
+}
+
+void TextFileWriter::fail() const
+{
+    throw FileError(PlatformMessages::fileWriteFailed(path_));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+// Text files as the settings and project files are kept: Windows-1251, every line ended by CR LF.
+// Failures throw FileError with a message that names the file.
+namespace TextFile {
+
+// Reads all lines. Accepts CR LF and LF line ends and a last line without a line end;
+// an empty file has no lines.
+QStringList readLines(const QString& path);
+
+// Writes the lines, each followed by CR LF. The old file is replaced only when the new one is
+// complete, so a failed write leaves it as it was.
+void writeLines(const QString& path, const QStringList& lines);
+
+// Encodes a text in Windows-1251; characters the code page cannot hold become '?'.
+QByteArray encode(const QString& text);
+
+}  // namespace TextFile
+
+// Writes a text file line by line. The lines go to a temporary file beside the target, which
+// replaces the target on commit(); destroyed without commit() it leaves the target untouched.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(const QString& path);
+
+    TextFileWriter(const TextFileWriter&) = delete;
+    TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+    // A line must not hold CR or LF (it would split into several lines on reading):
+    // such a line throws std::invalid_argument.
+    void writeLine(const QString& line);
+
+    // Replaces the target with what was written. No line may be written afterwards.
+    void commit();
+
+private:
+    [[noreturn]] void fail() const;
+
+    QString path_;
+    QSaveFile file_;
+    bool committed_ = false;
+};

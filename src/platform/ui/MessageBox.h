@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QMessageBox;
+class QWidget;
+
+enum class MessageKind { Error, Warning, Information, Question };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+// Shows a modal message box with the application's display name as caption and returns the
+// button the user chose; closing the box counts as Cancel, else No, else Ok.
+// The text is shown as given, a CR in it as a line break.
+MessageAnswer ShowMessage(MessageKind kind, const QString& text,
+                          MessageButtons buttons = MessageButtons::Ok, QWidget* parent = nullptr);
+
+void ShowError(const QString& text, QWidget* parent = nullptr);
+void ShowWarning(const QString& text, QWidget* parent = nullptr);
+void ShowInformation(const QString& text, QWidget* parent = nullptr);
+
+// The text as the box shows it: "\r\n" and a lone "\r" become "\n"; everything else,
+// blanks included, stays.
+QString messageTextForDisplay(const QString& text);
+
+// The answer a box with these buttons gives when it is closed without a choice.
+MessageAnswer closeAnswer(MessageButtons buttons);
+
+// Builds, without showing it, the box ShowMessage shows.
+std::unique_ptr<QMessageBox> createMessageBox(MessageKind kind, const QString& text,
+                                              MessageButtons buttons, QWidget* parent = nullptr);
+
+// For tests: while an instance lives, message boxes are recorded instead of shown and
+// answered from the queued answers, then with the default answer. A default answer the box
+// does not offer gives its close answer; a queued answer it does not offer throws
+// std::logic_error. A new recorder hides the previous one until it is destroyed.
+class MessageBoxRecorder {
+public:
+    struct Record {
+        MessageKind kind;
+        QString text;  // as given to ShowMessage
+        MessageButtons buttons;
+    };
+
+    MessageBoxRecorder();
+    ~MessageBoxRecorder();
+    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+    void queueAnswer(MessageAnswer answer) { queued_.append(answer); }
+    void setDefaultAnswer(MessageAnswer answer) { default_ = answer; }
+    const QList<Record>& records() const { return records_; }
+
+    // The recorder in force, or nullptr.
+    static MessageBoxRecorder* current();
+
+    MessageAnswer record(MessageKind kind, const QString& text, MessageButtons buttons);
+
+private:
+    MessageBoxRecorder* previous_;
+    QList<Record> records_;
+    QList<MessageAnswer> queued_;
+    std::optional<MessageAnswer> default_;
+};

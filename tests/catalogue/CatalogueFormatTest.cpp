@@ -1,0 +1,68 @@
+#include "TestCatalogue.h"
+#include "TestPaths.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueError.h"
+#include "catalogue/CatalogueFormat.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+}
+
+TEST(CatalogueFormat, ToldByTheFirstBytes)
+{
+    EXPECT_EQ(DetectCatalogueFormat(TestPaths::testData(QStringLiteral("mdb/nwind.mdb"))), CatalogueFormat::Access);
+    EXPECT_EQ(DetectCatalogueFormat(TestPaths::testData(QStringLiteral("mdb/DateTestDatabase.mdb"))),
+              CatalogueFormat::Access);
+    const TestCatalogue sqlite({});
+    EXPECT_EQ(DetectCatalogueFormat(sqlite.path()), CatalogueFormat::Sqlite);
+}
+
+// Every file that cannot be a catalogue gives an error that names it, whether the format is
+// asked for or the whole catalogue is opened.
+TEST(CatalogueFormat, UnusableFilesGiveAnErrorNamingTheFile)
+{
+    QTemporaryDir dir;
+    QByteArray random(4096, '\0');
+    QRandomGenerator generator(7);
+    for (char& byte : random)
+        byte = char(generator.bounded(256));
+    const QString paths[] = {
+        dir.filePath(QStringLiteral("missing.mdb")),
+        writeFile(dir, QStringLiteral("empty.mdb"), {}),
+        writeFile(dir, QStringLiteral("random.mdb"), random),
+        writeFile(dir, QStringLiteral("text.mdb"), "Standard Jet DB but not at the start"),
+        dir.path(),
+    };
+    for (const QString& path : paths) {
+        try {
+            Catalogue catalogue(path, NumberFormat());
+            ADD_FAILURE() << "opened " << path.toStdString();
+        } catch (const CatalogueError& error) {
+            EXPECT_TRUE(error.message().contains(path)) << error.message().toStdString();
+        }
+    }
+}
+
+TEST(CatalogueFormat, AnAccessFileCutShortIsRefused)
+{
+    QFile original(TestPaths::testData(QStringLiteral("mdb/nwind.mdb")));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("cut.mdb"), original.read(3000));
+    EXPECT_THROW(Catalogue(path, NumberFormat()), CatalogueError);
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "platform/ui/MessageBox.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(MessageBoxTest, DisplayTextTurnsCarriageReturnsIntoLineBreaks)
+{
+    struct Case {
+        const char* given;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"a\rb", "a\nb"},
+        {"a\r\nb", "a\nb"},
+        {"a\nb", "a\nb"},
+        {"a\r\r\nb", "a\n\nb"},
+        {"a\n\rb", "a\n\nb"},
+        {"   centred   \r\r", "   centred   \n\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(messageTextForDisplay(QString::fromLatin1(c.given)), QString::fromLatin1(c.shown)) << c.given;
+}
+
+TEST(MessageBoxTest, RecorderKeepsBoxesAsGiven)
+{
+    MessageBoxRecorder recorder;
+    ShowError(QStringLiteral("Ошибка\r  строка 2"));
+    ShowMessage(MessageKind::Question, QStringLiteral("Сохранить?"), MessageButtons::YesNoCancel);
+
+    ASSERT_EQ(recorder.records().size(), 2);
+    const MessageBoxRecorder::Record& error = recorder.records()[0];
+    EXPECT_EQ(error.kind, MessageKind::Error);
+    EXPECT_EQ(error.text, QStringLiteral("Ошибка\r  строка 2"));
+    EXPECT_EQ(error.buttons, MessageButtons::Ok);
+    EXPECT_EQ(recorder.records()[1].kind, MessageKind::Question);
+    EXPECT_EQ(recorder.records()[1].buttons, MessageButtons::YesNoCancel);
+}
+
+TEST(MessageBoxTest, RecorderAnswersQueuedThenDefaultThenClose)
+{
+    MessageBoxRecorder recorder;
+    recorder.queueAnswer(MessageAnswer::No);
+    recorder.queueAnswer(MessageAnswer::Yes);
+    const auto ask = [] { return ShowMessage(MessageKind::Question, "?", MessageButtons::YesNoCancel); };
+    EXPECT_EQ(ask(), MessageAnswer::No);
+    EXPECT_EQ(ask(), MessageAnswer::Yes);
+    EXPECT_EQ(ask(), MessageAnswer::Cancel);  // what closing the box gives
+    recorder.setDefaultAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(ask(), MessageAnswer::Yes);
+    // a default the box does not offer falls back to its close answer
+    EXPECT_EQ(ShowMessage(MessageKind::Warning, "!", MessageButtons::OkCancel), MessageAnswer::Cancel);
+    // a queued answer the box does not offer is a fault of the test
+    recorder.queueAnswer(MessageAnswer::Yes);
+    EXPECT_THROW(ShowMessage(MessageKind::Warning, "!", MessageButtons::OkCancel), std::logic_error);
+}
+
+TEST(MessageBoxTest, NestedRecorderRestoresThePreviousOne)
+{
+    MessageBoxRecorder outer;
+    {
+        MessageBoxRecorder inner;
+        ShowInformation(QStringLiteral("inner"));
+        EXPECT_EQ(inner.records().size(), 1);
+    }
+    ShowWarning(QStringLiteral("outer"));
+    ASSERT_EQ(outer.records().size(), 1);
+    EXPECT_EQ(outer.records()[0].kind, MessageKind::Warning);
+}
+
+TEST(MessageBoxTest, BoxHasButtonsCaptionAndPlainText)
+{
+    struct Case {
+        MessageButtons buttons;
+        QMessageBox::StandardButtons shown;
+        QMessageBox::StandardButton escape;
+        MessageAnswer close;
+    };
+    const Case cases[] = {
+        {MessageButtons::Ok, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok},
+        {MessageButtons::OkCancel, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, MessageAnswer::No},
+        {MessageButtons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         QMessageBox::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesCancel, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+         MessageAnswer::Cancel},
+    };
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("QT MAX Quick"));
+    for (const Case& c : cases) {
+        const auto box = createMessageBox(MessageKind::Question, QStringLiteral("<b>a</b>\rb"), c.buttons);
+        EXPECT_EQ(box->standardButtons(), c.shown);
+        EXPECT_EQ(box->escapeButton(), box->button(c.escape));
+        EXPECT_EQ(closeAnswer(c.buttons), c.close);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("QT MAX Quick"));
+        EXPECT_EQ(box->text(), QStringLiteral("<b>a</b>\nb"));
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "platform/NumberFormat.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const NumberFormat comma;
+const NumberFormat point(QLatin1Char('.'));
+
+TEST(NumberFormatTest, WritesGeneralFormatWith15Digits)
+{
+    struct Case {
+        long double value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {-0.0L, "0"},
+        {1, "1"},
+        {-1234.5L, "-1234,5"},
+        {100, "100"},
+        // fixed from exponent -3 (0,0001) up to 15 digits before the separator
+        {0.0001L, "0,0001"},
+        {0.00012345L, "0,00012345"},
+        {0.00001L, "1E-5"},
+        {-0.000015L, "-1,5E-5"},
+        {999999999999999.0L, "999999999999999"},
+        {999999999999999.5L, "1E15"},  // rounds up into the next exponent
+        {1e15L, "1E15"},
+        {1e20L, "1E20"},
+        {-2.5e16L, "-2,5E16"},
+        {123456789012345678.0L, "1,23456789012346E17"},
+        {1e-300L, "1E-300"},
+        {1e4000L, "1E4000"},
+        // rounding to 15 significant digits
+        {0.1 + 0.2, "0,3"},
+        {1.0L / 3, "0,333333333333333"},
+        {2.0L / 3, "0,666666666666667"},
+        {-2.0L / 3 * 1000, "-666,666666666667"},
+        {1.0000000000000004L, "1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(comma.toText(c.value), QString::fromLatin1(c.text)) << c.text;
+    EXPECT_EQ(point.toText(-1.5e-5L), QStringLiteral("-1.5E-5"));
+    EXPECT_EQ(point.toText(0.25L), QStringLiteral("0.25"));
+}
+
+TEST(NumberFormatTest, WritesNonFiniteValuesAsWords)
+{
+    EXPECT_EQ(comma.toText(std::numeric_limits<long double>::quiet_NaN()), QStringLiteral("NAN"));
+    EXPECT_EQ(comma.toText(-std::numeric_limits<long double>::infinity()), QStringLiteral("-INF"));
+}
+
+TEST(NumberFormatTest, ReadsOnlyWellFormedNumbers)
+{
+    struct Case {
+        const NumberFormat& format;
+        const char* text;
+        std::optional<long double> value;
+    };
+    const std::nullopt_t fails = std::nullopt;
+    const Case cases[] = {
+        {comma, "12,5", 12.5L},
+        {comma, "  -1,5E+3 ", -1500.0L},
+        {comma, "+7", 7.0L},
+        {comma, "5,", 5.0L},
+        {comma, ",5", 0.5L},
+        {comma, "0,1", 0.1L},
+        {comma, "2e-2", 0.02L},
+        {comma, "1E-5000", 0.0L},  // too small for long double: zero
+        {point, "12.5", 12.5L},
+        {comma, "12.5", fails},
+        {point, "12,5", fails},
+        {comma, "", fails},
+        {comma, "   ", fails},
+        {comma, ",", fails},
+        {comma, "-", fails},
+        {comma, "1,2,3", fails},
+        {comma, "1 000", fails},
+        {comma, "1E", fails},
+        {comma, "1E+", fails},
+        {comma, "E5", fails},
+        {comma, "--1", fails},
+        {comma, "1,5x", fails},
+        {comma, "0x10", fails},
+        {comma, "inf", fails},
+        {comma, "1E5000", fails},  // beyond long double
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.format.toNumber(QString::fromLatin1(c.text)), c.value) << c.text;
+}
+
+TEST(NumberFormatTest, UserInputTakesCommaAndPoint)
+{
+    for (const NumberFormat& format : {comma, point}) {
+        EXPECT_EQ(format.userToNumber(u"12.5"), 12.5L);
+        EXPECT_EQ(format.userToNumber(u"12,5"), 12.5L);
+        EXPECT_EQ(format.userToNumber(u"1.2,5"), std::nullopt);
+        EXPECT_EQ(format.userToNumber(u""), std::nullopt);
+    }
+}
+
+TEST(NumberFormatTest, RoundsHalvesToEvenAndTruncatesTowardZero)
+{
+    struct Case {
+        long double value;
+        long long rounded;
+        long long truncated;
+    };
+    const long long max = std::numeric_limits<long long>::max();
+    const long long min = std::numeric_limits<long long>::min();
+    const Case cases[] = {
+        {2.5L, 2, 2},
+        {3.5L, 4, 3},
+        {-2.5L, -2, -2},
+        {-3.5L, -4, -3},
+        {0.5L, 0, 0},
+        {2.6L, 3, 2},
+        {-2.6L, -3, -2},
+        {2.4999999999L, 2, 2},
+        {4503599627370497.5L, 4503599627370498, 4503599627370497},  // beyond double precision
+        {1e30L, max, max},
+        {-1e30L, min, min},
+        {std::numeric_limits<long double>::quiet_NaN(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Round(c.value), c.rounded) << static_cast<double>(c.value);
+        EXPECT_EQ(Trunc(c.value), c.truncated) << static_cast<double>(c.value);
+    }
+}
+
+TEST(NumberFormatTest, WritesRoundedToDecimals)
+{
+    struct Case {
+        long double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1234.56L, 1, "1234,6"},
+        {0.25L, 1, "0,2"},
+        {0.75L, 1, "0,8"},
+        {2.5L, 0, "2"},
+        {-0.04L, 1, "0"},
+        {12.0L, 1, "12"},
+        {1250.0L, -2, "1200"},
+        {1e4000L, 1, "1E4000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(comma.toTextRounded(c.value, c.decimals), QString::fromLatin1(c.text)) << c.text;
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include "platform/Errors.h"
+#include "platform/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QString path(const QString& name = QStringLiteral("file.ini")) const { return dir_.filePath(name); }
+
+    void writeBytes(const QByteArray& bytes) const
+    {
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray readBytes() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList folderEntries() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(TextFileTest, WritesWindows1251WithCrLfAndReadsItBack)
+{
+    const QStringList lines{QStringLiteral("Москва"), QString(), QStringLiteral("  a = 1 ")};
+    TextFile::writeLines(path(), lines);
+    EXPECT_EQ(readBytes(), QByteArray("\xCC\xEE\xF1\xEA\xE2\xE0\r\n\r\n  a = 1 \r\n"));
+    EXPECT_EQ(TextFile::readLines(path()), lines);
+}
+
+TEST_F(TextFileTest, CharactersOutsideTheCodePageBecomeQuestionMarks)
+{
+    // One '?' per character, also for one outside the basic plane (a surrogate pair).
+    TextFile::writeLines(path(), {QStringLiteral("x中\U0001F600€")});
+    EXPECT_EQ(readBytes(), QByteArray("x??\x88\r\n"));
+}
+
+TEST_F(TextFileTest, ReadsEveryLineEndForm)
+{
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\n\r\n\nb", {"a", "", "", "b"}},
+        {"\r\n", {""}},
+        {"\xC0\xFF", {QStringLiteral("Ая")}},
+    };
+    for (const Case& c : cases) {
+        writeBytes(c.bytes);
+        EXPECT_EQ(TextFile::readLines(path()), c.lines) << c.bytes.toHex().constData();
+    }
+}
+
+TEST_F(TextFileTest, MissingFileThrowsErrorNamingIt)
+{
+    try {
+        TextFile::readLines(path(QStringLiteral("missing.ini")));
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("missing.ini")));
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Не удалось прочитать")));
+    }
+}
+
+TEST_F(TextFileTest, WriteIntoMissingFolderThrows)
+{
+    EXPECT_THROW(TextFile::writeLines(path(QStringLiteral("no/such/file.ini")), {"a"}), FileError);
+}
+
+TEST_F(TextFileTest, UnfinishedWriteLeavesOldFileAndNoLeftovers)
+{
+    TextFile::writeLines(path(), {"old"});
+    {
+        TextFileWriter writer(path());
+        writer.writeLine(QStringLiteral("new"));
+    }
+    // A line break inside a line would split it on reading: refused before anything is replaced.
+    EXPECT_THROW(TextFile::writeLines(path(), {"new", "a\r\nb"}), std::invalid_argument);
+    EXPECT_EQ(readBytes(), QByteArray("old\r\n"));
+    EXPECT_EQ(folderEntries(), QStringList{"file.ini"});
+}
+
+TEST_F(TextFileTest, WriterReplacesFileOnCommit)
+{
+    TextFile::writeLines(path(), {"old", "lines"});
+    TextFileWriter writer(path());
+    writer.writeLine(QStringLiteral("new"));
+    writer.commit();
+    EXPECT_EQ(readBytes(), QByteArray("new\r\n"));
+    EXPECT_THROW(writer.writeLine(QStringLiteral("late")), std::logic_error);
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "TestPaths.h"
+
+#include <QDir>
+
+namespace {
+
+QString folderFromEnvironment(const char* name, const char* fallback)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString::fromUtf8(fallback) : value;
+}
+
+}  // namespace
+
+namespace TestPaths {
+
+QString testData(const QString& relativePath)
+{
+    return QDir(folderFromEnvironment("VRF_TESTDATA_DIR", VRF_DEFAULT_TESTDATA_DIR)).filePath(relativePath);
+}
+
+QString fixture(const QString& relativePath)
+{
+    return QDir(folderFromEnvironment("VRF_FIXTURES_DIR", VRF_DEFAULT_FIXTURES_DIR)).filePath(relativePath);
+}
+
+}  // namespace TestPaths
