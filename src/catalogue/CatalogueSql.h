@@ -29,6 +29,31 @@ inline constexpr char ReducerRows[] =
 inline constexpr char RefnetRows[] = "SELECT * FROM Refnet ORDER BY rowid";
 inline constexpr char NewReducerRows[] = "select * from NewReducer ORDER BY rowid";
 
+// The heat-gain calculation (the planner's MS_QT): cities, room types and the sun by latitude.
+// The first row in table order counts.
+inline constexpr char CityIndexByName[] =
+    "select Ind from City_ where CityName = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char CityTemperatureByName[] =
+    "select tem from City_ where CityName = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char CityClimateByName[] =
+    "select lat, ent, tem, ddhp from City_ where CityName = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char RoomTypeNumberByName[] =
+    "select Num from room_ where Type = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char RoomTypeDefaultsByName[] =
+    "select Num, h, Tr, KL1, KSw from room_ where Type = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char RoomPlanCoefsByName[] =
+    "select KL1, KSw from room_ where Type = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char RoomGainCoefsByNumber[] =
+    "select KQeq, KQl, Kgven1, Kgven2, Kgven3, Knp, KQst from room_ where Num = ? ORDER BY rowid";
+inline constexpr char RoomLoadCoefsByNumber[] =
+    "select KQsm, KQfl, KQcel, KQw2, KQw3, KQpp, KQpex from room_ where Num = ? ORDER BY rowid";
+inline constexpr char RoomComponentCoefsByNumber[] =
+    "select KQsm, KQfl, KQcel, KQw2, KQw3, KQpp, KQpex, KQst from room_ where Num = ? ORDER BY rowid";
+// All six columns of the latitude; the calculation picks each wall's column by its orientation.
+inline constexpr char RadiationByLatitude[] =
+    "select north, n_east_west, east_west, s_east_west, south, no_rad from radiation_ "
+    "where lat = ? ORDER BY rowid";
+
 #undef CATALOGUE_TEXT
 
 }  // namespace CatalogueSql
