@@ -20,6 +20,11 @@ struct ChangeCase {
     bool curBlockCleared;
 };
 
+void PrintTo(const ChangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 TSystema systemWithLayoutAndOptions()
 {
     TSystema system;
