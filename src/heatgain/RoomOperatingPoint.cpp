@@ -96,7 +96,7 @@ double solveEnthalpy(const TRoom& room, const RoomBalance& b, const TCoefs& c, E
 // is reduced by this factor.
 Extended frostFactor(double h, double hadp)
 {
-    const Extended hs3 = EnthalpyFromHumidity(3, 1);
+    static const Extended hs3 = EnthalpyFromHumidity(3, 1);  // a constant, about 14.789 kJ/kg
     if (!(hs3 > hadp))
         return 1;
     if (h == hadp)
