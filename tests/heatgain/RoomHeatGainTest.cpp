@@ -101,14 +101,18 @@ TEST_F(RoomHeatGain, ANewTypeWithoutAreaGivesHeightAndTemperatureOnly)
     EXPECT_EQ(coefs_.Kgven3, 10);
 }
 
+// A changed type keeps the area and, with the area unchanged, the walls.
 TEST_F(RoomHeatGain, ANewTypeOfARoomWithWallsAppliesItsDefaults)
 {
-    room().Area = 0;
-    const ZapMassOutcome outcome = zapMass(officeRow("", "Магазин"));
+    room().Area = 20;
+    const ZapMassOutcome outcome = zapMass(officeRow("20", "Магазин"));
     EXPECT_TRUE(outcome.DefaultsApplied);
+    EXPECT_TRUE(outcome.GainsComputed);
+    EXPECT_EQ(room().Area, 20);
+    EXPECT_EQ(room().Walls[0].Length, 5);
     EXPECT_EQ(room().Walls[0].GlazingArea, 3.5 * 5 * 0.3);  // outer wall
     EXPECT_EQ(room().Walls[1].GlazingArea, 0);              // wall to a neighbour keeps its own
-    EXPECT_EQ(room().People, 1);
+    EXPECT_EQ(room().People, 3);  // 20 m² at 6 m² a person
 }
 
 // 20 m² with KL1 1.5: √30 = 5.477 → 5.5 m; 20 / 5.5 = 3.636 → 3.6 m.
