@@ -70,7 +70,8 @@ void TForm1::buildCommonControls()
     TButHelp = makeToolButton(client, "TButHelp", QStringLiteral("Справка"), 3);
     connect(TButHelp, &QToolButton::clicked, this, &TForm1::TButHelpClick);
 
-    auto* newsLabel = make<QLabel>(client, "Label161", QRect(576, 4, 110, 20));
+    auto* newsLabel = make<QLabel>(client, "NewsHeading", QRect(546, 4, 140, 20));
+    newsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     newsLabel->setText(AppMessages::newsHeading);
     QFont bold = newsLabel->font();
     bold.setBold(true);
