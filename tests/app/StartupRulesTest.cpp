@@ -52,3 +52,31 @@ TEST(StartupRules, HeatGainGapsNameTheFirstRoomOfEachKind)
 }
 
 }  // namespace
+
+#include "app/OwnSettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void writeIni(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The user's copy overrides value by value; a missing file or value reads as empty.
+TEST(OwnSettings, TheUsersCopyOverridesTheProgramFoldersValues)
+{
+    QTemporaryDir program, data;
+    EXPECT_EQ(OwnSettings::load(program.path(), data.path()).newsUrl, "");
+    writeIni(program.filePath("vrf.ini"), "[news]\nurl=https://news.example.ru/vrf/rss.xml\n[support]\nemail=a@example.ru\n");
+    writeIni(data.filePath("vrf.ini"), "[support]\nemail=b@example.ru\n");
+    const OwnSettings settings = OwnSettings::load(program.path(), data.path());
+    EXPECT_EQ(settings.newsUrl, "https://news.example.ru/vrf/rss.xml");
+    EXPECT_EQ(settings.supportEmail, "b@example.ru");
+}
+
+}  // namespace
