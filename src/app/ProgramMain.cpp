@@ -1,25 +1,47 @@
 #include "ProgramMain.h"
 
+#include "ProgramApplication.h"
+#include "StartupEnvironment.h"
 #include "TForm1.h"
+#include "TForm4.h"
+#include "TForm5.h"
+#include "TForm7.h"
 #include "platform/Edition.h"
-#include "platform/Errors.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/InstanceGuard.h"
 
-#include <QApplication>
+ProgramWindows::ProgramWindows() = default;
+ProgramWindows::ProgramWindows(ProgramWindows&&) noexcept = default;
+ProgramWindows::~ProgramWindows() = default;
+
+bool ProgramWindows::shouldRun() const
+{
+    return Form1 && Form1->startupOutcome() == StartupOutcome::Run;
+}
+
+ProgramWindows CreateProgramWindows(const Edition& edition, const StartupEnvironment& environment)
+{
+    ProgramWindows windows;
+    windows.Form1 = std::make_unique<TForm1>(edition, environment);
+    if (windows.Form1->startupOutcome() == StartupOutcome::Halt)
+        return windows;
+    windows.Form5 = std::make_unique<TForm5>();
+    windows.Form4 = std::make_unique<TForm4>();
+    windows.Form7 = std::make_unique<TForm7>();
+    windows.Form1->setForms(windows.Form5.get(), windows.Form4.get(), windows.Form7.get());
+    return windows;
+}
 
 int ProgramMain(const Edition& edition, int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    ProgramApplication application(argc, argv);
     QApplication::setApplicationName(edition.applicationTitle);
     QApplication::setApplicationDisplayName(edition.applicationTitle);
 
-    TForm1 form1(edition, QApplication::applicationDirPath());
-    try {
-        form1.openCatalogue();
-    } catch (const UserError& error) {
-        // The window still opens; what needs the catalogue stays unavailable.
-        ShowError(error.message());
-    }
-    form1.show();
+    InstanceGuard guard;
+    ProgramWindows windows = CreateProgramWindows(edition, StartupEnvironment::fromSystem(guard));
+    if (!windows.shouldRun())
+        return 0;
+    guard.registerTitle(edition.applicationTitle);
+    windows.Form1->show();
     return application.exec();
 }

@@ -1,23 +1,173 @@
+// The main window's start-up pass.
 #include "TForm1.h"
 
+#include "HelpWindow.h"
+#include "SettingsFile.h"
+#include "StartupRules.h"
+#include "TabChangeGuard.h"
+#include "messages.h"
 #include "catalogue/CatalogueLoader.h"
+#include "platform/Errors.h"
+#include "platform/InstanceGuard.h"
+#include "platform/ui/MessageBox.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
 
-TForm1::TForm1(const Edition& edition, const QString& programDir, QWidget* parent)
-    : QMainWindow(parent), edition_(edition), ProgramDir(programDir)
+TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QWidget* parent)
+    : QMainWindow(parent), edition_(edition)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(edition.mainWindowCaption);
-    resize(1013, 753);
+    openWebLink = [this](const QUrl& url) { HelpWindow::openInBrowser(url); };
+    buildCommonControls();
+    if (edition.isQuick())
+        buildQuickPages();
+    else
+        buildPlannerPages();
+    if (PC1)
+        pc1Guard_ = new TabChangeGuard(*PC1, [this](int, int to) { return PC1Changing(to); });
+    pc2Guard_ = new TabChangeGuard(*PC2, [this](int, int to) { return PC2Changing(to); });
+    Timer1->start();
+    FormCreate(environment);
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::openCatalogue()
+void TForm1::setForms(TForm5* form5, TForm4* form4, TForm7* form7)
 {
-    auto catalogue = std::make_unique<Catalogue>(QDir(ProgramDir).filePath(edition_.catalogueFile),
-                                                 NumberFormat(locale().decimalPoint().at(0)));
-    catalogue->tables = LoadCatalogueTables(*catalogue, edition_.indoorModelOrder);
-    catalogue_ = std::move(catalogue);
+    Form5 = form5;
+    Form4 = form4;
+    Form7 = form7;
 }
+
+// A step that fails stops the pass with the error's message; the window opens all the same,
+// without what the later steps would have set up.
+void TForm1::FormCreate(const StartupEnvironment& environment)
+{
+    try {
+        startupUpToCatalogue(environment);
+        startupFromCatalogue(environment);
+    } catch (const UserError& error) {
+        ShowError(error.message(), this);
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()), this);
+    }
+}
+
+void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
+{
+    ScrollBox1->installEventFilter(this);
+    NiceGrid1->installEventFilter(this);
+    windowProcsInstalled_ = true;
+    SaveDone = true;
+    centreOnScreen();
+    setUpProgramFolders(environment);
+    ProjectName.clear();
+    readSettingsFile();
+    if (environment.decimalSeparator == QLatin1Char(';')) {
+        ShowError(AppMessages::separatorRefused(ownSettings_.supportEmail), this);
+        outcome_ = StartupOutcome::Quit;
+    }
+    loadLogo();
+    StartWidth = RefWidth = width();
+    StartHeight = RefHeight = height();
+    FontCorrection = FontCorrectionFor(environment.screenDpi);
+    DobKCount = ZamKCount = 0;
+    (PC1 ? PC1 : PC2)->setCurrentIndex(0);
+    getNews();
+    News->start();
+    if (Memo1)
+        Memo1->setFrameShape(QFrame::NoFrame);
+}
+
+void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
+{
+    catalogue_ = std::make_unique<Catalogue>(QDir(ProgramDir).filePath(edition_.catalogueFile),
+                                             NumberFormat(environment.decimalSeparator));
+    if (environment.guard && environment.guard->anyRunning(edition_.guardTitles)) {
+        outcome_ = StartupOutcome::Halt;
+        return;
+    }
+    if (LargeFontWarningDue(environment.screenDpi))
+        ShowWarning(AppMessages::largeFontWarning, this);
+    catalogue_->tables = LoadCatalogueTables(*catalogue_, edition_.indoorModelOrder);
+    armOpeningTimers(environment);
+    if (edition_.isQuick())
+        setUpQuickGrids();
+}
+
+void TForm1::centreOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::setUpProgramFolders(const StartupEnvironment& environment)
+{
+    ProgramDir = QDir::cleanPath(environment.programDir);
+    DataDir = QDir::cleanPath(environment.dataDir.isEmpty() ? ProgramDir : environment.dataDir);
+    ownSettings_ = OwnSettings::load(ProgramDir, DataDir);
+    news_ = std::make_unique<NewsFeed>(ownSettings_.newsUrl, QDir(DataDir).filePath(QStringLiteral("rss.xml")));
+    SeedDataDir(ProgramDir, DataDir, edition_.settingsFile);
+}
+
+void TForm1::readSettingsFile()
+{
+    LogoPath = LogoPathFrom(ReadLogoLine(DataDir, edition_.settingsFile), ProgramDir);
+}
+
+void TForm1::loadLogo()
+{
+    QImage logo;
+    if (!logo.load(LogoPath))
+        throw FileError(AppMessages::logoUnreadable(LogoPath));
+    Image5->setPixmap(QPixmap::fromImage(logo));
+}
+
+void TForm1::armOpeningTimers(const StartupEnvironment& environment)
+{
+    if (!environment.arguments.isEmpty())
+        Timer2->start();
+    else if (edition_.isQuick() && !projectHasSystems())
+        DelBut->start();
+}
+
+// The quick editions' candidate grid and planned-load list.
+void TForm1::setUpQuickGrids()
+{
+    static const struct {
+        const char* header;
+        int width;
+    } columns[] = {{" №", 50}, {"Тип", 160}, {"Модель", 120}, {"Индекс", 60}, {"Холодопр.(полн/явн)", 120},
+                   {"Цена, у.е.", 70}, {"", 60}};
+    Ob->setColumnCount(7);
+    Ob->setRowCount(2);
+    Ob->verticalHeader()->hide();
+    Ob->horizontalHeader()->hide();
+    for (int column = 0; column < 7; ++column) {
+        Ob->setItem(0, column, new QTableWidgetItem(QString::fromUtf8(columns[column].header)));
+        Ob->setColumnWidth(column, columns[column].width);
+    }
+    ComboBox6->clear();
+    for (int load = 50; load <= 130; load += 10)
+        ComboBox6->addItem(QString::number(load));
+    ComboBox6->setCurrentText(QStringLiteral("120"));
+}
+
+// Opening the project named on the command line comes with the project reader.
+void TForm1::Timer2Timer() {}
+
+// Making the first system of a quick-edition project comes with the systems.
+void TForm1::DelButTimer() {}

@@ -1,28 +1,154 @@
 #pragma once
 
+#include "NewsFeed.h"
+#include "OwnSettings.h"
+#include "StartupEnvironment.h"
 #include "catalogue/Catalogue.h"
 #include "platform/Edition.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
-// The main window of every edition.
+class HelpWindow;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class TabChangeGuard;
+class TForm4;
+class TForm5;
+class TForm7;
+
+// How the start-up pass ended.
+enum class StartupOutcome {
+    Run,   // show the main window and run the message loop
+    Quit,  // the regional settings are refused: end once the pass is over
+    Halt,  // another program of the family runs: end at once, showing nothing
+};
+
+// The main window of every edition. Creating it runs the whole start-up pass; the pages are
+// filled by the tabs' own classes. Controls keep their design names (objectName).
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(const Edition& edition, const QString& programDir, QWidget* parent = nullptr);
+    TForm1(const Edition& edition, const StartupEnvironment& environment, QWidget* parent = nullptr);
     ~TForm1() override;
 
     const Edition& edition() const { return edition_; }
-    // The open catalogue; null when it could not be opened at start.
+    StartupOutcome startupOutcome() const { return outcome_; }
+    // The open catalogue; null when the start-up stopped before opening it.
     Catalogue* catalogue() const { return catalogue_.get(); }
+    // The other windows of the program, handed over by the main block once they exist.
+    void setForms(TForm5* form5, TForm4* form4, TForm7* form7);
+    TForm5* progressWindow() const { return Form5; }
+    HelpWindow* helpWindow() const { return help_; }
+    const NewsFeed* news() const { return news_.get(); }
 
-    // Opens the edition's catalogue and loads its tables. Throws CatalogueError.
-    void openCatalogue();
+    // Start-up values.
+    QString ProgramDir, DataDir, ProjectName, LogoPath;
+    bool SaveDone = true;
+    int StartWidth = 0, StartHeight = 0, RefWidth = 0, RefHeight = 0;
+    double ResizeRatioX = 1.0, ResizeRatioY = 1.0;
+    int FontCorrection = 0;
+    int DobKCount = 0, ZamKCount = 0;
+
+    // Controls of the design. The planner's main page control PC1 holds TS1 (heat gains), TS2
+    // (selection, with the page control PC2: TS21, TS22, TS23, TS24) and TabSheet2 (reports);
+    // in the quick editions PC1, TS1, TS2, TS22, EditTT and Panel1 are null and PC2 is the main
+    // page control with TS21, TS23, TS24 and TabSheet1 (reports).
+    QTabWidget* PC1 = nullptr;
+    QTabWidget* PC2 = nullptr;
+    QWidget *TS1 = nullptr, *TS2 = nullptr, *TS21 = nullptr, *TS22 = nullptr, *TS23 = nullptr, *TS24 = nullptr;
+    QWidget* reportsPage = nullptr;  // TabSheet2 (planner) or TabSheet1 (quick editions)
+    QTextEdit* RE_News = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel *StatusPanel0 = nullptr, *StatusPanel1 = nullptr;
+    QToolButton *TButNew = nullptr, *TButOpen = nullptr, *TButSave = nullptr, *TButHelp = nullptr;
+    QLabel* Image5 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QLineEdit* EditTT = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QTableWidget* NiceGrid1 = nullptr;
+    QTableWidget* Ob = nullptr;
+    QComboBox* ComboBox6 = nullptr;
+    QTimer *Timer1 = nullptr, *TimerR = nullptr, *Timer2 = nullptr, *DelBut = nullptr, *News = nullptr,
+           *Pic = nullptr;
+
+    // Opens web links (news, help); the desktop's browser unless a test replaces it.
+    std::function<void(const QUrl&)> openWebLink;
+
+    // Handlers.
+    void FormActivate();
+    void getNews();
+    void showNewsItem(int position);
+    void NewsTimer();
+    void RE_NewsMouseDown();
+    void FormResize();
+    void TimerRTimer();
+    void Timer1Timer();
+    void TButHelpClick();
+    bool PC1Changing(int to);
+    bool PC2Changing(int to);
+    void FormClose();
+    void Timer2Timer();
+    void DelButTimer();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Hooks for what comes with the project records; until then a project counts as unchanged,
+    // has no rooms and no systems.
+    virtual bool projectNeedsSaving() const { return false; }
+    virtual void TButSaveClick() {}
+    virtual QStringList heatGainGaps() const { return {}; }
+    virtual bool currentSystemHasScheme() const { return false; }
+    virtual bool projectHasSystems() const { return false; }
 
 private:
+    void buildCommonControls();
+    void buildPlannerPages();
+    void buildQuickPages();
+    QWidget* addPage(QTabWidget* tabs, const char* name, const QString& caption);
+
+    void FormCreate(const StartupEnvironment& environment);
+    void startupUpToCatalogue(const StartupEnvironment& environment);
+    void startupFromCatalogue(const StartupEnvironment& environment);
+    void setUpProgramFolders(const StartupEnvironment& environment);
+    void readSettingsFile();
+    void loadLogo();
+    void armOpeningTimers(const StartupEnvironment& environment);
+    void setUpQuickGrids();
+    void centreOnScreen();
+    void rescale(QWidget* control);
+    void destroyRunTimeButtons();
+
+    bool ScrollBox1WndProc(QEvent* event);
+    bool NiceGrid1WndProc(QEvent* event);
+
     const Edition& edition_;
-    QString ProgramDir;
+    StartupOutcome outcome_ = StartupOutcome::Run;
+    OwnSettings ownSettings_;
     std::unique_ptr<Catalogue> catalogue_;
+    std::unique_ptr<NewsFeed> news_;
+    HelpWindow* help_ = nullptr;  // made on first use, owned as a child window
+    TabChangeGuard* pc1Guard_ = nullptr;
+    TabChangeGuard* pc2Guard_ = nullptr;
+    bool windowProcsInstalled_ = false;
+    TForm5* Form5 = nullptr;
+    TForm4* Form4 = nullptr;
+    TForm7* Form7 = nullptr;
 };

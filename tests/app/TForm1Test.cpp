@@ -1,32 +1,340 @@
+#include "ProgramFolder.h"
+#include "app/HeatGainGuard.h"
+#include "app/ProgramMain.h"
 #include "app/TForm1.h"
+#include "app/messages.h"
 #include "platform/Edition.h"
+#include "platform/InstanceGuard.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Each program's main window carries its edition's caption and opens the edition's catalogue
-// from the program folder.
-TEST(TForm1, OpensTheEditionsCatalogueUnderItsCaption)
+struct EditionCase {
+    const Edition& edition;
+    const char* caption;
+    QStringList pages;  // object names of the main page control's pages, then the selection's
+};
+
+const EditionCase editionCases[] = {
+    {Edition::planner(), "QT MAX Planner", {"TS1", "TS2", "TabSheet2", "TS21", "TS22", "TS23", "TS24"}},
+    {Edition::peloraQuick(), "PELora Quick", {"TS21", "TS23", "TS24", "TabSheet1"}},
+    {Edition::qtmaxQuick(), "QT MAX Quick", {"TS21", "TS23", "TS24", "TabSheet1"}},
+};
+
+QStringList pageNames(const TForm1& form)
 {
-    const struct {
-        const Edition& edition;
-        const char* caption;
-        const char* catalogueFile;
-    } cases[] = {
-        {Edition::planner(), "QT MAX Planner", "1.mdb"},
-        {Edition::peloraQuick(), "PELora Quick", "2.mdb"},
-        {Edition::qtmaxQuick(), "QT MAX Quick", "1.mdb"},
-    };
-    for (const auto& c : cases) {
-        TForm1 form(c.edition, QStringLiteral(VRF_PROGRAM_DIR));
+    QStringList names;
+    for (QTabWidget* tabs : {form.PC1, form.PC2}) {
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            names.append(tabs->widget(i)->objectName());
+    }
+    return names;
+}
+
+// Each program starts on its edition's catalogue under its caption, with its pages and the logo.
+TEST(TForm1, StartsOnTheEditionsCatalogueWithItsPages)
+{
+    for (const auto& c : editionCases) {
+        SCOPED_TRACE(c.caption);
+        ProgramFolder folder(c.edition);
+        MessageBoxRecorder boxes;
+        TForm1 form(c.edition, folder.environment());
+        EXPECT_TRUE(boxes.records().isEmpty());
+        EXPECT_EQ(form.startupOutcome(), StartupOutcome::Run);
         EXPECT_EQ(form.windowTitle(), QString::fromUtf8(c.caption));
-        form.openCatalogue();
         ASSERT_NE(form.catalogue(), nullptr);
-        EXPECT_TRUE(form.catalogue()->path().endsWith(QString::fromUtf8(c.catalogueFile)));
+        EXPECT_EQ(QDir::cleanPath(form.catalogue()->path()), folder.path(c.edition.catalogueFile));
         EXPECT_FALSE(form.catalogue()->tables.IndoorModels.empty());
         EXPECT_FALSE(form.catalogue()->tables.OutdoorPerfs.empty());
+        EXPECT_EQ(pageNames(form), c.pages);
+        EXPECT_EQ((form.PC1 ? form.PC1 : form.PC2)->currentIndex(), 0);
+        EXPECT_FALSE(form.Image5->pixmap().isNull());
+        EXPECT_EQ(form.size(), QSize(1013, 753));
     }
+}
+
+TEST(TForm1, LogoPathComesFromTheSettingsFilesFirstLine)
+{
+    ProgramFolder folder(Edition::planner());
+    const TForm1 form(Edition::planner(), folder.environment());
+    EXPECT_EQ(form.LogoPath, folder.path("Bmp/VORMAK.bmp"));
+    // The first start copies the settings file into the user's data folder.
+    EXPECT_TRUE(QFile::exists(QDir(folder.dataDir()).filePath("ppo.ini")));
+
+    ProgramFolder own(Edition::qtmaxQuick(), "/somewhere/logo.bmp");
+    MessageBoxRecorder boxes;
+    const TForm1 quick(Edition::qtmaxQuick(), own.environment());
+    EXPECT_EQ(quick.LogoPath, "/somewhere/logo.bmp");
+    // The logo cannot be read: its message, and the start-up stops there.
+    ASSERT_EQ(boxes.records().size(), 1);
+    EXPECT_EQ(boxes.records()[0].text, AppMessages::logoUnreadable("/somewhere/logo.bmp"));
+    EXPECT_EQ(quick.catalogue(), nullptr);
+}
+
+TEST(TForm1, AMissingSettingsFileStopsTheStartWithItsMessage)
+{
+    ProgramFolder folder(Edition::peloraQuick());
+    folder.removeSettingsFile();
+    MessageBoxRecorder boxes;
+    const TForm1 form(Edition::peloraQuick(), folder.environment());
+    ASSERT_EQ(boxes.records().size(), 1);
+    EXPECT_EQ(boxes.records()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(boxes.records()[0].text.contains("ppq.ini"));
+    EXPECT_EQ(form.catalogue(), nullptr);
+    EXPECT_EQ(form.startupOutcome(), StartupOutcome::Run);
+}
+
+TEST(TForm1, ASemicolonDecimalSeparatorShowsTheErrorAndEndsTheProgram)
+{
+    ProgramFolder folder(Edition::planner());
+    folder.writeOwnSettings("");
+    StartupEnvironment environment = folder.environment();
+    environment.decimalSeparator = QLatin1Char(';');
+    MessageBoxRecorder boxes;
+    const ProgramWindows windows = CreateProgramWindows(Edition::planner(), environment);
+    ASSERT_EQ(boxes.records().size(), 1);
+    EXPECT_EQ(boxes.records()[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes.records()[0].text, AppMessages::separatorRefused("help@example.ru"));
+    EXPECT_EQ(windows.Form1->startupOutcome(), StartupOutcome::Quit);
+    EXPECT_FALSE(windows.shouldRun());
+    // The rest of the start-up still ran.
+    EXPECT_NE(windows.Form1->catalogue(), nullptr);
+}
+
+// A program of the family already running with one of the edition's titles ends the start
+// silently; edition 2 registers "Pelora Quick" but looks for "PELora Quick".
+TEST(TForm1, ARunningProgramWithAGuardTitleEndsTheStartSilently)
+{
+    const struct {
+        const char* running;
+        const Edition& starting;
+        bool halts;
+    } cases[] = {
+        {"QT MAX Planner", Edition::planner(), true},   {"QT MAX Quick", Edition::planner(), true},
+        {"QT MAX Planner", Edition::qtmaxQuick(), true}, {"Tarif_mod", Edition::peloraQuick(), true},
+        {"PELora Quick", Edition::peloraQuick(), true},  {"Pelora Quick", Edition::peloraQuick(), false},
+        {"Pelora Quick", Edition::planner(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.running) + " / " + c.starting.applicationTitle.toStdString());
+        const QString scope = QUuid::createUuid().toString();
+        InstanceGuard running(scope), starting(scope);
+        ASSERT_TRUE(running.registerTitle(c.running));
+        ProgramFolder folder(c.starting);
+        StartupEnvironment environment = folder.environment();
+        environment.guard = &starting;
+        MessageBoxRecorder boxes;
+        const ProgramWindows windows = CreateProgramWindows(c.starting, environment);
+        EXPECT_TRUE(boxes.records().isEmpty());
+        EXPECT_EQ(windows.shouldRun(), !c.halts);
+        EXPECT_EQ(windows.Form5 == nullptr, c.halts);
+        EXPECT_EQ(windows.Form1->isVisible(), false);
+    }
+}
+
+TEST(TForm1, ScreenResolutionSetsTheFontCorrectionAndWarnsWhenNot96Dpi)
+{
+    ProgramFolder folder(Edition::planner());
+    for (int dpi : {96, 120}) {
+        StartupEnvironment environment = folder.environment();
+        environment.screenDpi = dpi;
+        MessageBoxRecorder boxes;
+        const TForm1 form(Edition::planner(), environment);
+        EXPECT_EQ(form.FontCorrection, dpi == 120 ? 2 : 0);
+        if (dpi == 96) {
+            EXPECT_TRUE(boxes.records().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(boxes.records().size(), 1);
+        EXPECT_EQ(boxes.records()[0].kind, MessageKind::Warning);
+        EXPECT_EQ(boxes.records()[0].text, AppMessages::largeFontWarning);
+        EXPECT_NE(form.catalogue(), nullptr);  // the start goes on
+    }
+}
+
+TEST(TForm1, ArmsTheOneShotTimersForTheCommandLineOrTheFirstQuickSystem)
+{
+    for (const auto& c : editionCases) {
+        SCOPED_TRACE(c.caption);
+        ProgramFolder folder(c.edition);
+        const TForm1 plain(c.edition, folder.environment());
+        EXPECT_FALSE(plain.Timer2->isActive());
+        EXPECT_EQ(plain.DelBut->isActive(), c.edition.isQuick());
+
+        StartupEnvironment withFile = folder.environment();
+        withFile.arguments = {"project.ppo"};
+        const TForm1 opening(c.edition, withFile);
+        EXPECT_TRUE(opening.Timer2->isActive());
+        EXPECT_EQ(opening.Timer2->interval(), 50);
+        EXPECT_FALSE(opening.DelBut->isActive());
+    }
+}
+
+TEST(TForm1, QuickEditionsSetUpTheCandidateGridAndThePlannedLoads)
+{
+    ProgramFolder folder(Edition::peloraQuick());
+    const TForm1 form(Edition::peloraQuick(), folder.environment());
+    const QStringList headers = {" №", "Тип", "Модель", "Индекс", "Холодопр.(полн/явн)", "Цена, у.е.", ""};
+    const int widths[] = {50, 160, 120, 60, 120, 70, 60};
+    ASSERT_EQ(form.Ob->rowCount(), 2);
+    ASSERT_EQ(form.Ob->columnCount(), 7);
+    for (int column = 0; column < 7; ++column) {
+        EXPECT_EQ(form.Ob->item(0, column)->text(), headers[column]);
+        EXPECT_EQ(form.Ob->columnWidth(column), widths[column]);
+    }
+    ASSERT_EQ(form.ComboBox6->count(), 9);
+    EXPECT_EQ(form.ComboBox6->itemText(0), "50");
+    EXPECT_EQ(form.ComboBox6->itemText(8), "130");
+    EXPECT_EQ(form.ComboBox6->currentText(), "120");
+}
+
+class ShownForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>(Edition::planner(), folder.environment());
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void resizeTo(int width, int height)
+    {
+        form->resize(width, height);
+        QCoreApplication::processEvents();
+    }
+
+    ProgramFolder folder{Edition::planner()};
+    std::unique_ptr<TForm1> form;
+};
+
+TEST_F(ShownForm, ResizingBelowTheStartSizeSnapsBackWithTheMessageOnce)
+{
+    MessageBoxRecorder boxes;
+    resizeTo(900, 700);
+    EXPECT_EQ(form->size(), QSize(1013, 753));
+    EXPECT_EQ(form->ResizeRatioX, 1.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.records().isEmpty(); }));
+    ASSERT_EQ(boxes.records().size(), 1);
+    EXPECT_EQ(boxes.records()[0].kind, MessageKind::Information);
+    EXPECT_EQ(boxes.records()[0].text, AppMessages::tooSmall);
+    EXPECT_FALSE(form->TimerR->isActive());
+}
+
+// Wider by 10 %: widths and lefts of the page controls and the scheme follow, heights stay.
+TEST_F(ShownForm, EnlargingScalesThePageControlsInProportion)
+{
+    const QRect pc1 = form->PC1->geometry(), pc2 = form->PC2->geometry(), scheme = form->ScrollBox1->geometry();
+    resizeTo(1114, 753);
+    ASSERT_EQ(form->size(), QSize(1114, 753));
+    EXPECT_EQ(form->PC1->geometry(), QRect(pc1.left(), pc1.top(), 1114, pc1.height()));
+    EXPECT_EQ(form->PC2->width(), qRound(pc2.width() * 1114.0 / 1013));
+    EXPECT_EQ(form->PC2->height(), pc2.height());
+    EXPECT_EQ(form->ScrollBox1->x(), qRound(scheme.x() * 1114.0 / 1013));
+    EXPECT_EQ(form->ScrollBox1->y(), scheme.y());
+    EXPECT_EQ(form->RefWidth, 1114);
+}
+
+// A main window whose rooms are given by the test.
+class FormWithRooms : public TForm1 {
+public:
+    struct Room {
+        int Number;
+        double Area;
+        int RoomType;
+    };
+    using TForm1::TForm1;
+    QList<Room> rooms;
+
+protected:
+    QStringList heatGainGaps() const override { return HeatGainGapMessages(rooms); }
+};
+
+TEST(TForm1, LeavingTheHeatGainTabNeedsAreaAndTypeForEveryRoom)
+{
+    ProgramFolder folder(Edition::planner());
+    FormWithRooms form(Edition::planner(), folder.environment());
+    form.rooms = {{1, 20, 1}, {3, 0, 2}, {5, 12, 0}, {6, 0, 0}};
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTabBar* bar = form.PC1->tabBar();
+    {
+        MessageBoxRecorder boxes;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        EXPECT_EQ(form.PC1->currentIndex(), 0);
+        ASSERT_EQ(boxes.records().size(), 2);
+        EXPECT_EQ(boxes.records()[0].text, AppMessages::roomWithoutArea(3));
+        EXPECT_EQ(boxes.records()[1].text, AppMessages::roomWithoutType(5));
+    }
+    form.rooms = {{1, 20, 1}};
+    MessageBoxRecorder boxes;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    EXPECT_EQ(form.PC1->currentIndex(), 2);
+    EXPECT_TRUE(boxes.records().isEmpty());
+}
+
+// A main window whose project has changes; the save succeeds or not as the test says.
+class FormWithChanges : public TForm1 {
+public:
+    using TForm1::TForm1;
+    bool saveSucceeds = true;
+    int saves = 0;
+
+protected:
+    bool projectNeedsSaving() const override { return true; }
+    void TButSaveClick() override
+    {
+        ++saves;
+        SaveDone = saveSucceeds;
+    }
+};
+
+TEST(TForm1, ClosingAsksToSaveChangesAndStaysOpenWhenTheSaveDoesNotHappen)
+{
+    const struct {
+        MessageAnswer answer;
+        bool saveSucceeds;
+        bool closes;
+        int saves;
+    } cases[] = {
+        {MessageAnswer::Yes, true, true, 1},
+        {MessageAnswer::Yes, false, false, 1},
+        {MessageAnswer::No, true, true, 0},
+        {MessageAnswer::Cancel, true, false, 0},
+    };
+    ProgramFolder folder(Edition::planner());
+    for (const auto& c : cases) {
+        FormWithChanges form(Edition::planner(), folder.environment());
+        form.saveSucceeds = c.saveSucceeds;
+        form.show();
+        MessageBoxRecorder boxes;
+        boxes.queueAnswer(c.answer);
+        EXPECT_EQ(form.close(), c.closes);
+        ASSERT_EQ(boxes.records().size(), 1);
+        EXPECT_EQ(boxes.records()[0].text, AppMessages::saveChanges);
+        EXPECT_EQ(boxes.records()[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(form.saves, c.saves);
+        // Closing releases the catalogue tables held in memory.
+        EXPECT_EQ(form.catalogue()->tables.IndoorModels.empty(), c.closes);
+    }
+
+    TForm1 unchanged(Edition::planner(), folder.environment());
+    unchanged.show();
+    MessageBoxRecorder boxes;
+    EXPECT_TRUE(unchanged.close());
+    EXPECT_TRUE(boxes.records().isEmpty());
 }
 
 }  // namespace

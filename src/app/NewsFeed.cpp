@@ -1,0 +1,119 @@
+#include "NewsFeed.h"
+
+#include <QFile>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+namespace {
+
+constexpr int skippedChannelChildren = 5;
+constexpr int pubDateLength = 50;
+
+// Moves to the document element; false on a document type declaration or an error.
+bool readToDocumentElement(QXmlStreamReader& reader)
+{
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return false;
+        if (token == QXmlStreamReader::StartElement)
+            return true;
+    }
+    return false;
+}
+
+Tnew readItem(QXmlStreamReader& reader)
+{
+    Tnew item;
+    bool seenTitle = false, seenDate = false, seenDescription = false, seenLink = false;
+    auto take = [&reader](bool& seen, QString& field) {
+        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (!seen)
+            field = text;
+        seen = true;
+    };
+    while (reader.readNextStartElement()) {
+        const auto name = reader.name();
+        if (name == QLatin1String("title"))
+            take(seenTitle, item.Title);
+        else if (name == QLatin1String("pubDate"))
+            take(seenDate, item.PubDate);
+        else if (name == QLatin1String("description"))
+            take(seenDescription, item.Description);
+        else if (name == QLatin1String("link"))
+            take(seenLink, item.Link);
+        else
+            reader.skipCurrentElement();
+    }
+    item.Title.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    item.PubDate.truncate(pubDateLength);
+    return item;
+}
+
+void readChannel(QXmlStreamReader& reader, NewsDocument& document)
+{
+    while (reader.readNextStartElement()) {
+        if (document.nodeCount++ < skippedChannelChildren)
+            reader.skipCurrentElement();
+        else
+            document.items.append(readItem(reader));
+    }
+}
+
+}  // namespace
+
+NewsDocument ParseNewsFeed(const QByteArray& xml)
+{
+    NewsDocument document;
+    QXmlStreamReader reader(xml);
+    if (!readToDocumentElement(reader) || !reader.readNextStartElement())
+        return document;
+    readChannel(reader, document);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::DTD)
+            return {};
+    }
+    if (reader.hasError() || document.nodeCount < skippedChannelChildren)
+        return {};
+    document.status = NewsStatus::Ok;
+    return document;
+}
+
+bool IsWebLink(const QString& link)
+{
+    const QUrl url(link.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+NewsFeed::NewsFeed(QString url, QString feedPath, HttpLimits limits)
+    : url_(std::move(url)), feedPath_(std::move(feedPath)), limits_(limits)
+{
+}
+
+NewsStatus NewsFeed::getNews()
+{
+    NewsItems_.clear();
+    NewsNodeCount = 0;
+    if (!DownloadToFile(url_, feedPath_, limits_).ok)
+        return NewsStatus::Unavailable;
+    QFile file(feedPath_);
+    if (!file.open(QIODevice::ReadOnly))
+        return NewsStatus::Unavailable;
+    NewsDocument document = ParseNewsFeed(file.readAll());
+    if (document.status != NewsStatus::Ok)
+        return document.status;
+    NewsItems_ = std::move(document.items);
+    NewsNodeCount = document.nodeCount;
+    return NewsStatus::Ok;
+}
+
+int NewsFeed::advance()
+{
+    if (NewsItems_.isEmpty())
+        return NewsPos;
+    if (++NewsPos >= NewsNodeCount - skippedChannelChildren)
+        NewsPos = 0;
+    return NewsPos;
+}

@@ -1,0 +1,23 @@
+#include "ProgramApplication.h"
+
+#include "platform/Errors.h"
+#include "platform/ui/MessageBox.h"
+
+bool DeliverShowingErrors(const std::function<bool()>& deliver)
+{
+    try {
+        return deliver();
+    } catch (const UserError& error) {
+        ShowError(error.message());
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()));
+    }
+    return false;
+}
+
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool ProgramApplication::notify(QObject* receiver, QEvent* event)
+{
+    return DeliverShowingErrors([&] { return QApplication::notify(receiver, event); });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+class InstanceGuard;
+
+// What the start-up takes from the system: folders, the screen, the regional settings, the
+// command line and the guard against running programs. The programs read it from the system;
+// tests make their own.
+struct StartupEnvironment {
+    QString programDir;             // the folder of the executable and its data files
+    QString dataDir;                // the per-user folder of the files the program writes
+    int screenDpi = 96;             // the screen's horizontal resolution
+    QChar decimalSeparator = QLatin1Char(',');
+    QStringList arguments;          // the command line without the program's own name
+    InstanceGuard* guard = nullptr; // none: no check for running programs
+
+    // The environment of a running program.
+    static StartupEnvironment fromSystem(InstanceGuard& guard);
+};

@@ -1,0 +1,188 @@
+// The main window's own handlers: size, clock, help, page guards and closing.
+#include "TForm1.h"
+
+#include "HelpWindow.h"
+#include "StartupRules.h"
+#include "TabChangeGuard.h"
+#include "messages.h"
+#include "platform/Errors.h"
+#include "platform/NumberFormat.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QTime>
+#include <QTimer>
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (StartWidth > 0)  // the start-up has recorded the start size
+        FormResize();
+}
+
+// Below the start size the window goes back to the last accepted size and says why; otherwise
+// the page controls and the scheme follow the window in proportion.
+void TForm1::FormResize()
+{
+    ResizeRatioX = double(RefWidth) / width();
+    ResizeRatioY = double(RefHeight) / height();
+    if (width() < StartWidth || height() < StartHeight) {
+        ResizeRatioX = ResizeRatioY = 1.0;
+        resize(RefWidth, RefHeight);
+        TimerR->start();
+        return;
+    }
+    RefWidth = width();
+    RefHeight = height();
+    if (ResizeRatioX == 1.0 && ResizeRatioY == 1.0)
+        return;
+    if (PC1)
+        rescale(PC1);
+    rescale(PC2);
+    rescale(ScrollBox1);
+    if (currentSystemHasScheme())
+        Pic->start();
+}
+
+void TForm1::rescale(QWidget* control)
+{
+    const QRect old = control->geometry();
+    control->setGeometry(int(Round(old.left() / ResizeRatioX)), int(Round(old.top() / ResizeRatioY)),
+                         int(Round(old.width() / ResizeRatioX)), int(Round(old.height() / ResizeRatioY)));
+}
+
+void TForm1::TimerRTimer()
+{
+    TimerR->stop();
+    ShowInformation(AppMessages::tooSmall, this);
+}
+
+void TForm1::Timer1Timer()
+{
+    StatusPanel0->setText(AppMessages::clockTime(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)));
+    StatusPanel1->setText(AppMessages::clockDate(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+}
+
+void TForm1::TButHelpClick()
+{
+    const int context = HelpContextFor(edition_, PC1 ? PC1->currentIndex() : -1, PC2->currentIndex());
+    if (!help_) {
+        help_ = new HelpWindow(this);
+        help_->openWebLink = [this](const QUrl& url) { openWebLink(url); };
+    }
+    try {
+        help_->showContext(QDir(ProgramDir).filePath(edition_.helpFile), context);
+    } catch (const UserError& error) {
+        ShowError(error.message(), this);
+    }
+}
+
+// Leaving the heat-gain tab needs an area and a type for every room.
+bool TForm1::PC1Changing(int)
+{
+    if (PC1->currentIndex() != PC1->indexOf(TS1))
+        return true;
+    const QStringList gaps = heatGainGaps();
+    for (const QString& message : gaps)
+        ShowWarning(message, this);
+    return gaps.isEmpty();
+}
+
+// Saving the options of the page being left joins here with the options page.
+bool TForm1::PC2Changing(int)
+{
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (projectNeedsSaving()) {
+        switch (ShowMessage(MessageKind::Warning, AppMessages::saveChanges, MessageButtons::YesNoCancel, this)) {
+        case MessageAnswer::Yes:
+            SaveDone = false;
+            TButSaveClick();
+            if (!SaveDone) {
+                event->ignore();
+                return;
+            }
+            break;
+        case MessageAnswer::No:
+            break;
+        default:
+            event->ignore();
+            return;
+        }
+    }
+    RE_News->setFocus();
+    FormClose();
+    event->accept();
+}
+
+void TForm1::FormClose()
+{
+    if (catalogue_) {
+        catalogue_->tables.IndoorModels.clear();
+        catalogue_->tables.OutdoorPerfs.clear();
+    }
+    if (windowProcsInstalled_) {
+        ScrollBox1->removeEventFilter(this);
+        NiceGrid1->removeEventFilter(this);
+        windowProcsInstalled_ = false;
+    }
+    destroyRunTimeButtons();
+}
+
+// The buttons the selection grids make at run time, found by their names.
+void TForm1::destroyRunTimeButtons()
+{
+    auto destroy = [this](const QString& name) { delete findChild<QWidget*>(name); };
+    for (int n = 1; n <= DobKCount; ++n)
+        destroy(QStringLiteral("DobK%1").arg(n));
+    for (int n = 1; n <= ZamKCount; ++n)
+        destroy(QStringLiteral("ZamK%1").arg(n));
+    const int vibCount = NiceGrid1->property("Tag").toInt();
+    for (int n = 0; n < vibCount; ++n)
+        destroy(QStringLiteral("Vib%1").arg(n));
+    DobKCount = ZamKCount = 0;
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        FormActivate();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == RE_News->viewport() && event->type() == QEvent::MouseButtonPress) {
+        RE_NewsMouseDown();
+        return false;
+    }
+    if (EditTT && watched == EditTT) {
+        // The read-only edit serves as a button: pressed it sinks, released it rises again.
+        if (event->type() == QEvent::MouseButtonPress)
+            EditTT->setStyleSheet(QStringLiteral("border: 2px inset gray;"));
+        else if (event->type() == QEvent::MouseButtonRelease)
+            EditTT->setStyleSheet(QStringLiteral("border: 2px outset gray;"));
+        return false;
+    }
+    if (windowProcsInstalled_ && watched == ScrollBox1)
+        return ScrollBox1WndProc(event);
+    if (windowProcsInstalled_ && watched == NiceGrid1)
+        return NiceGrid1WndProc(event);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The scheme's scroll box and the outdoor-unit grid get their own event handling with the
+// piping scheme and the outdoor-unit list; until then every event goes on as it is.
+bool TForm1::ScrollBox1WndProc(QEvent*) { return false; }
+bool TForm1::NiceGrid1WndProc(QEvent*) { return false; }

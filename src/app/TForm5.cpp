@@ -1,0 +1,81 @@
+#include "TForm5.h"
+
+#include "messages.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+namespace {
+
+const QColor moneyGreen(0xC0, 0xDC, 0xC0);
+const QColor navy(0x00, 0x00, 0x80);
+
+}  // namespace
+
+TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setFixedSize(600, 204);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(3, 1, 593, 201);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(3);
+    Panel1->setAutoFillBackground(true);
+    QPalette panelPalette = Panel1->palette();
+    panelPalette.setColor(QPalette::Window, moneyGreen);
+    Panel1->setPalette(panelPalette);
+
+    Label1 = new QLabel(AppMessages::pleaseWaitWord, Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(24, 28, 545, 40);
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(19);
+    Label1->setFont(font);
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText, navy);
+    Label1->setPalette(labelPalette);
+
+    ProgressBar1 = new QProgressBar(Panel1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(24, 96, 545, 73);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+}
+
+void TForm5::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    // The operation keeps the GUI thread busy: paint now, or the window would stay blank.
+    repaint();
+}
+
+ProgressScope::ProgressScope(QWidget& mainWindow, TForm5& progress, const QString& text, int labelWidth)
+    : mainWindow_(mainWindow), progress_(progress)
+{
+    mainWindow_.setEnabled(false);
+    progress_.ProgressBar1->setValue(0);
+    progress_.Label1->setText(text);
+    if (labelWidth > 0)
+        progress_.Label1->resize(labelWidth, progress_.Label1->height());
+    progress_.show();
+}
+
+ProgressScope::~ProgressScope()
+{
+    mainWindow_.setEnabled(true);
+    progress_.hide();
+}
+
+void ProgressScope::setPosition(int position)
+{
+    progress_.ProgressBar1->setValue(position);
+    progress_.ProgressBar1->repaint();
+}

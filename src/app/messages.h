@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+
+// Every text of the main window, its start-up, news strip and progress window, exactly as shown.
+namespace AppMessages {
+
+// The error box when the system's decimal separator is ';'; the support address follows it.
+inline QString separatorRefused(const QString& supportEmail)
+{
+    return QStringLiteral("  Языковые настройки операционной  \rсистемы не совместимы с программой.\r"
+                          "  Программа завершает свою работу. \r С вопросами обращайтесь по адресу \r"
+                          "           ")
+           + supportEmail + QStringLiteral(".        ");
+}
+
+inline const QString largeFontWarning = QStringLiteral(
+    "  В настройках системы установлен крупный(другой) шрифт.\rДля нормальной работы приложения, завершите свою работу и\r"
+    "       смените в настойках системы шрифт на мелкий.");
+
+inline const QString tooSmall = QStringLiteral("  Дальше уменьшать форму нельзя,\rчтобы все окна программы были видны.");
+
+inline const QString saveChanges = QStringLiteral("Сохранить изменения?");
+
+inline QString roomWithoutArea(int number)
+{
+    return QStringLiteral("Не для всех помещений задана площадь!\r       (см. помещение №") + QString::number(number)
+           + QStringLiteral(")");
+}
+
+inline QString roomWithoutType(int number)
+{
+    return QStringLiteral("Не для всех помещений задан тип!\r     (см. помещение №") + QString::number(number)
+           + QStringLiteral(")");
+}
+
+inline const QString newsUnavailable = QStringLiteral("На текущий момент связь с сайтом VORMAK отсутствует.");
+inline const QString newsMalformed = QStringLiteral("Новости загрузились не корректно!");
+inline const QString newsHeading = QStringLiteral("Новости VORMAK");
+
+inline const QString pleaseWait = QStringLiteral("Подождите, пожалуйста.");
+inline const QString pleaseWaitWord = QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Word.");
+inline const QString pleaseWaitExcel = QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Excel.");
+
+inline QString clockTime(const QString& time) { return QStringLiteral("Время  ") + time; }
+inline QString clockDate(const QString& date) { return QStringLiteral("Дата  ") + date; }
+
+inline QString logoUnreadable(const QString& path)
+{
+    return QStringLiteral("Не удалось загрузить рисунок \"%1\".").arg(path);
+}
+
+inline const QString newSystemDialogCaption = QStringLiteral("Тип новой системы");
+inline const QString orderMailDialogCaption = QStringLiteral("Отправка заказа на оборудование в Вормак");
+inline const QString helpCaption = QStringLiteral("Справка");
+
+}  // namespace AppMessages

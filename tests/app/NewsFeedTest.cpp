@@ -1,0 +1,180 @@
+#include "ProgramFolder.h"
+#include "TestHttpServer.h"
+#include "app/NewsFeed.h"
+#include "app/TForm1.h"
+#include "app/messages.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A feed whose channel has five leading children and then the given items.
+QByteArray feed(const QList<QByteArray>& items)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel>"
+                     "<title>VORMAK</title><link>https://news.example.ru/</link><description>d</description>"
+                     "<language>ru</language><lastBuildDate>today</lastBuildDate>";
+    for (const QByteArray& item : items)
+        xml += "<item>" + item + "</item>";
+    return xml + "</channel></rss>";
+}
+
+QByteArray item(const QByteArray& title, const QByteArray& link = "https://news.example.ru/1")
+{
+    return "<title>" + title + "</title><pubDate>Mon, 14 Dec 2026</pubDate><description>Text of " + title
+           + "</description><link>" + link + "</link>";
+}
+
+TEST(NewsFeed, ReadsTheItemsAfterTheChannelsFirstFiveChildren)
+{
+    const QByteArray longDate(60, '7');
+    const NewsDocument document = ParseNewsFeed(feed({
+        item("One &amp;quot;word&amp;quot; in quotes"),
+        "<pubDate>" + longDate + "</pubDate><description>a <![CDATA[<b>b</b>]]></description>",
+        item("Three"),
+    }));
+    ASSERT_EQ(document.status, NewsStatus::Ok);
+    EXPECT_EQ(document.nodeCount, 8);
+    ASSERT_EQ(document.items.size(), 3);
+    EXPECT_EQ(document.items[0].Title, "One \"word\" in quotes");
+    EXPECT_EQ(document.items[0].PubDate, "Mon, 14 Dec 2026");
+    EXPECT_EQ(document.items[0].Description, "Text of One &quot;word&quot; in quotes");
+    EXPECT_EQ(document.items[0].Link, "https://news.example.ru/1");
+    // Missing children read as empty; the date is cut to 50 characters; markup stays text.
+    EXPECT_EQ(document.items[1].Title, "");
+    EXPECT_EQ(document.items[1].PubDate, QString(50, '7'));
+    EXPECT_EQ(document.items[1].Description, "a <b>b</b>");
+}
+
+TEST(NewsFeed, RefusesDocumentsThatAreNotWellFormedFeeds)
+{
+    const QByteArray cases[] = {
+        "<rss><channel><title>unclosed</channel></rss>",
+        "not xml at all",
+        "",
+        "<rss/>",                                                         // no channel
+        "<rss><channel><a/><b/><c/><d/></channel></rss>",                 // four children
+        "<!DOCTYPE rss [<!ENTITY x \"y\">]><rss><channel><a/><b/><c/><d/><e/><f>&x;</f></channel></rss>",
+        "<!DOCTYPE rss SYSTEM \"file:///etc/passwd\"><rss/>",
+        "<rss><channel><a/><b/><c/><d/><e/></channel></rss><extra/>",
+    };
+    for (const QByteArray& xml : cases)
+        EXPECT_EQ(ParseNewsFeed(xml).status, NewsStatus::Malformed) << xml.constData();
+    EXPECT_EQ(ParseNewsFeed("<rss><channel><a/><b/><c/><d/><e/></channel></rss>").status, NewsStatus::Ok);
+}
+
+TEST(NewsFeed, OnlyWebLinksOpen)
+{
+    const struct {
+        const char* link;
+        bool opens;
+    } cases[] = {
+        {"https://news.example.ru/a?b=1", true}, {"http://news.example.ru/", true}, {" HTTPS://x.ru/ ", true},
+        {"javascript:alert(1)", false},          {"file:///etc/passwd", false},     {"mailto:a@b.ru", false},
+        {"news.example.ru/a", false},            {"", false},                       {"http://", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsWebLink(QString::fromUtf8(c.link)), c.opens) << c.link;
+}
+
+// The news strip of a main window started against a feed of the test's own server.
+class NewsStrip : public ::testing::Test {
+protected:
+    void start(const QString& url)
+    {
+        folder.writeOwnSettings(url);
+        form = std::make_unique<TForm1>(Edition::planner(), folder.environment());
+        form->openWebLink = [this](const QUrl& link) { opened.append(link.toString()); };
+    }
+
+    QStringList lines() const
+    {
+        QStringList result;
+        for (QTextBlock block = form->RE_News->document()->begin(); block.isValid(); block = block.next())
+            result.append(block.text());
+        return result;
+    }
+
+    QTextCharFormat formatOfLine(int index) const
+    {
+        return form->RE_News->document()->findBlockByNumber(index).begin().fragment().charFormat();
+    }
+
+    TestHttpServer server;
+    ProgramFolder folder{Edition::planner()};
+    std::unique_ptr<TForm1> form;
+    QStringList opened;
+};
+
+TEST_F(NewsStrip, ShowsTheFirstItemOnActivationAndRotatesThroughTheItems)
+{
+    server.setReply("/rss.xml", {200, feed({item("First"), item("Second"), item("Third", "javascript:alert(1)")}), {}});
+    start(server.url("/rss.xml"));
+    EXPECT_EQ(form->News->interval(), 5000);
+    EXPECT_TRUE(form->News->isActive());
+    form->FormActivate();
+    EXPECT_EQ(lines(), QStringList({"First", "Mon, 14 Dec 2026", "Text of First"}));
+    EXPECT_EQ(formatOfLine(0).fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatOfLine(0).foreground().color(), QColor(Qt::red));
+    EXPECT_TRUE(formatOfLine(1).fontItalic());
+    EXPECT_EQ(formatOfLine(2).fontWeight(), QFont::Normal);
+    EXPECT_TRUE(QFile::exists(QDir(folder.dataDir()).filePath("rss.xml")));
+
+    QStringList shown;
+    for (int tick = 0; tick < 4; ++tick) {
+        form->NewsTimer();
+        shown.append(lines().first());
+    }
+    EXPECT_EQ(shown, QStringList({"Second", "Third", "First", "Second"}));
+
+    // Another activation starts again from the first item.
+    form->FormActivate();
+    EXPECT_EQ(lines().first(), "First");
+
+    // A click opens the shown item's link, unless it is not a web address.
+    QTest::mouseClick(form->RE_News->viewport(), Qt::LeftButton);
+    form->NewsTimer();
+    form->NewsTimer();
+    QTest::mouseClick(form->RE_News->viewport(), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList({"https://news.example.ru/1"}));
+}
+
+TEST_F(NewsStrip, ShowsAFailureTextInBoldRed)
+{
+    server.setReply("/broken.xml", {200, "<rss><channel>", {}});
+    server.setReply("/short.xml", {200, "<rss><channel><title>t</title></channel></rss>", {}});
+    const struct {
+        QString url;
+        QString text;
+    } cases[] = {
+        {server.url("/missing.xml"), AppMessages::newsUnavailable},
+        {TestHttpServer::refusedUrl(), AppMessages::newsUnavailable},
+        {server.url("/broken.xml"), AppMessages::newsMalformed},
+        {server.url("/short.xml"), AppMessages::newsMalformed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url.toStdString());
+        MessageBoxRecorder boxes;
+        start(c.url);
+        EXPECT_TRUE(boxes.records().isEmpty());
+        form->FormActivate();
+        EXPECT_EQ(lines(), QStringList({c.text}));
+        EXPECT_EQ(formatOfLine(0).fontWeight(), QFont::Bold);
+        EXPECT_EQ(formatOfLine(0).foreground().color(), QColor(Qt::red));
+        // Neither the rotation nor a click does anything while the failure shows.
+        form->NewsTimer();
+        QTest::mouseClick(form->RE_News->viewport(), Qt::LeftButton);
+        EXPECT_EQ(lines(), QStringList({c.text}));
+        EXPECT_TRUE(opened.isEmpty());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/StartupEnvironment.h"
+#include "platform/Edition.h"
+
+#include <QTemporaryDir>
+
+// A temporary program folder for window tests: the edition's catalogue (from the build's program
+// folder), a settings file, the default logo, the help pages and an own settings file, with a
+// per-user data folder beside it.
+class ProgramFolder {
+public:
+    // settingsFirstLine: the settings file's first line (empty = the default logo).
+    explicit ProgramFolder(const Edition& edition, const QString& settingsFirstLine = {});
+
+    QString programDir() const { return dir_.filePath("program"); }
+    QString dataDir() const { return dir_.filePath("data"); }
+    QString path(const QString& relative) const;
+
+    void writeOwnSettings(const QString& newsUrl);
+    void removeSettingsFile();
+
+    // The environment of a start in this folder: 96 dpi, ',' separator, no arguments, no guard.
+    StartupEnvironment environment() const;
+
+private:
+    const Edition& edition_;
+    QTemporaryDir dir_;
+};

@@ -1,0 +1,82 @@
+#include "app/HeatGainGuard.h"
+#include "app/StartupRules.h"
+
+#include <QList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StartupRules, FontCorrectionFollowsTheScreenResolution)
+{
+    const struct {
+        int dpi;
+        int correction;
+        bool warns;
+    } cases[] = {{72, -3, true}, {96, 0, false}, {120, 2, true}, {144, 3, true}, {192, 5, true}, {110, 0, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(FontCorrectionFor(c.dpi), c.correction) << c.dpi;
+        EXPECT_EQ(LargeFontWarningDue(c.dpi), c.warns) << c.dpi;
+    }
+}
+
+TEST(StartupRules, HelpContextOfThePageInFront)
+{
+    const struct {
+        const Edition& edition;
+        int pc1;
+        int pc2;
+        int context;
+    } cases[] = {
+        {Edition::planner(), 0, 3, 4},     {Edition::planner(), 1, 0, 6},    {Edition::planner(), 1, 1, 7},
+        {Edition::planner(), 1, 2, 8},     {Edition::planner(), 1, 3, 9},    {Edition::planner(), 2, 0, 10},
+        {Edition::peloraQuick(), -1, 0, 6}, {Edition::qtmaxQuick(), -1, 1, 8}, {Edition::qtmaxQuick(), -1, 2, 9},
+        {Edition::peloraQuick(), -1, 3, 10},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpContextFor(c.edition, c.pc1, c.pc2), c.context) << c.pc1 << "/" << c.pc2;
+}
+
+TEST(StartupRules, HeatGainGapsNameTheFirstRoomOfEachKind)
+{
+    struct Room {
+        int Number;
+        double Area;
+        int RoomType;
+    };
+    const QList<Room> rooms = {{1, 20, 1}, {3, 0, 2}, {4, 0, 0}, {5, 12, 0}};
+    EXPECT_EQ(HeatGainGapMessages(rooms),
+              QStringList({AppMessages::roomWithoutArea(3), AppMessages::roomWithoutType(4)}));
+    EXPECT_EQ(HeatGainGapMessages(QList<Room>{{2, 0.001, 1}}), QStringList());
+    EXPECT_EQ(HeatGainGapMessages(QList<Room>{}), QStringList());
+}
+
+}  // namespace
+
+#include "app/OwnSettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+void writeIni(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The user's copy overrides value by value; a missing file or value reads as empty.
+TEST(OwnSettings, TheUsersCopyOverridesTheProgramFoldersValues)
+{
+    QTemporaryDir program, data;
+    EXPECT_EQ(OwnSettings::load(program.path(), data.path()).newsUrl, "");
+    writeIni(program.filePath("vrf.ini"), "[news]\nurl=https://news.example.ru/vrf/rss.xml\n[support]\nemail=a@example.ru\n");
+    writeIni(data.filePath("vrf.ini"), "[support]\nemail=b@example.ru\n");
+    const OwnSettings settings = OwnSettings::load(program.path(), data.path());
+    EXPECT_EQ(settings.newsUrl, "https://news.example.ru/vrf/rss.xml");
+    EXPECT_EQ(settings.supportEmail, "b@example.ru");
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "ProgramFolder.h"
+#include "app/HelpWindow.h"
+#include "app/ProgramApplication.h"
+#include "app/TForm1.h"
+#include "app/TForm5.h"
+#include "platform/Errors.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+TEST(ProgressScope, EnablesTheMainWindowAndHidesTheProgressOnEveryPathOut)
+{
+    QWidget main;
+    TForm5 progress;
+    try {
+        ProgressScope scope(main, progress, "Подождите, пожалуйста.", 465);
+        scope.setPosition(33);
+        EXPECT_FALSE(main.isEnabled());
+        EXPECT_TRUE(progress.isVisible());
+        EXPECT_EQ(progress.Label1->text(), "Подождите, пожалуйста.");
+        EXPECT_EQ(progress.Label1->width(), 465);
+        EXPECT_EQ(progress.ProgressBar1->value(), 33);
+        throw std::runtime_error("no table");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(progress.isVisible());
+
+    ProgressScope again(main, progress, "Подождите, пожалуйста. Не пользуйтесь MS Word.");
+    EXPECT_EQ(progress.ProgressBar1->value(), 0);
+}
+
+TEST(ProgramApplication, AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn)
+{
+    MessageBoxRecorder boxes;
+    EXPECT_FALSE(DeliverShowingErrors([]() -> bool { throw FileError("Файл не найден."); }));
+    EXPECT_FALSE(DeliverShowingErrors([]() -> bool { throw std::runtime_error("broken"); }));
+    EXPECT_TRUE(DeliverShowingErrors([] { return true; }));
+    ASSERT_EQ(boxes.records().size(), 2);
+    EXPECT_EQ(boxes.records()[0].text, "Файл не найден.");
+    EXPECT_EQ(boxes.records()[1].text, "broken");
+}
+
+// The help button opens the help page at the section of the page in front.
+TEST(HelpWindow, OpensAtTheContextOfThePageInFront)
+{
+    ProgramFolder folder(Edition::planner());
+    TForm1 form(Edition::planner(), folder.environment());
+    QStringList opened;
+    form.openWebLink = [&](const QUrl& url) { opened.append(url.toString()); };
+    form.PC1->setCurrentIndex(1);
+    form.PC2->setCurrentIndex(2);
+    form.TButHelp->click();
+    HelpWindow* help = form.helpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->browser()->source().fragment(), "ctx8");
+    EXPECT_TRUE(help->browser()->toPlainText().contains("Section 8"));
+
+    emit help->browser()->anchorClicked(QUrl("javascript:alert(1)"));
+    emit help->browser()->anchorClicked(QUrl("file:///etc/passwd"));
+    emit help->browser()->anchorClicked(QUrl("https://example.org/"));
+    EXPECT_EQ(opened, QStringList({"https://example.org/"}));
+    EXPECT_TRUE(help->browser()->source().isLocalFile());
+    EXPECT_TRUE(help->browser()->source().toLocalFile().endsWith("Help/help.html"));
+}
+
+TEST(HelpWindow, AMissingHelpPageIsReported)
+{
+    ProgramFolder folder(Edition::qtmaxQuick());
+    QFile::remove(folder.path("Help/help_qck.html"));
+    TForm1 form(Edition::qtmaxQuick(), folder.environment());
+    MessageBoxRecorder boxes;
+    form.TButHelp->click();
+    ASSERT_EQ(boxes.records().size(), 1);
+    EXPECT_TRUE(boxes.records()[0].text.contains("help_qck.html"));
+}
+
+}  // namespace
