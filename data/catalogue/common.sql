@@ -1,4 +1,5 @@
--- Room types, cities and solar radiation: the planner's heat-gain tables.
+-- Room types, cities and solar radiation: the planner's heat-gain tables (room_ is also
+-- the table every program checks when it opens its catalogue).
 -- Written by generate_catalogue.py; change the rules there, not this file.
 
 INSERT INTO room_ VALUES

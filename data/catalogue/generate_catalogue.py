@@ -38,7 +38,8 @@ def insert(table, rows):
 
 
 # ---------------------------------------------------------------------------------------------
-# Climate and room types (both catalogue files hold them; only the planner reads them).
+# Climate and room types. Both catalogue files hold them: every program checks room_ when it
+# opens its catalogue, and only the planner reads the rest.
 
 # (name, latitude class, design temperature °C, design enthalpy kJ/kg, degree-days)
 CITIES = [
@@ -97,7 +98,8 @@ ROOM_TYPES = [
 
 
 def common_sql():
-    out = ["-- Room types, cities and solar radiation: the planner's heat-gain tables.",
+    out = ["-- Room types, cities and solar radiation: the planner's heat-gain tables (room_ is also",
+           "-- the table every program checks when it opens its catalogue).",
            "-- Written by generate_catalogue.py; change the rules there, not this file.", ""]
     out.append(insert("room_", ROOM_TYPES))
     # Ind is the key a project file keeps. The rows after the first carry their position in
@@ -231,9 +233,7 @@ ADAPTERS = [
 class Line:
     """Names and prices of one catalogue's equipment line."""
 
-    def __init__(self, prefix, maker_note, joint_models, price_factor):
-        self.prefix = prefix
-        self.maker_note = maker_note
+    def __init__(self, joint_models, price_factor):
         self.joint_models = joint_models
         self.price_factor = price_factor
 
@@ -572,7 +572,7 @@ def indoor_rows(table, page_prefix, pages):
 
 
 def catalogue_sql(title, brand, indoor_table, outdoor_units, joint_models, page_prefix, price_factor):
-    line = Line(page_prefix, brand, joint_models, price_factor)
+    line = Line(joint_models, price_factor)
     pages = []
     out = [f"-- {title}", "-- Written by generate_catalogue.py; change the rules there, not this file.", ""]
     indoor = indoor_rows(indoor_table, page_prefix, pages)
