@@ -58,6 +58,8 @@ private:
     void writeRun(pugi::xml_node paragraph, const docx::Run& run);
     void writeText(pugi::xml_node run, const QString& text);
     void writePicture(pugi::xml_node run, const docx::Picture& picture);
+    void writeGraphic(pugi::xml_node inlined, const QString& relationship, long long id, long long width,
+                      long long height);
     QString pictureRelationship(const QImage& image);
     void writeSectionSetup(pugi::xml_node parent, const docx::PageSetup& page);
     void writeTable(pugi::xml_node parent, const docx::TableData& table);
@@ -168,31 +170,40 @@ QString BodyWriter::pictureRelationship(const QImage& image)
     return result_.media.back().relationshipId;
 }
 
+void setSize(pugi::xml_node node, long long width, long long height)
+{
+    setAttribute(node, "cx", width);
+    setAttribute(node, "cy", height);
+}
+
+void setIdAndName(pugi::xml_node node, long long id)
+{
+    setAttribute(node, "id", id);
+    node.append_attribute("name") = ("Picture " + std::to_string(id)).c_str();
+}
+
 void BodyWriter::writePicture(pugi::xml_node run, const docx::Picture& picture)
 {
-    const QString relationship = pictureRelationship(picture.image);
     const long long id = ++drawingCount_;
     const long long width = emus(picture.width);
     const long long height = emus(picture.height);
-    const std::string name = "Picture " + std::to_string(id);
-
     pugi::xml_node inlined = run.append_child("w:drawing").append_child("wp:inline");
     for (const char* distance : {"distT", "distB", "distL", "distR"})
         setAttribute(inlined, distance, 0);
-    pugi::xml_node extent = inlined.append_child("wp:extent");
-    setAttribute(extent, "cx", width);
-    setAttribute(extent, "cy", height);
-    pugi::xml_node properties = inlined.append_child("wp:docPr");
-    setAttribute(properties, "id", id);
-    properties.append_attribute("name") = name.c_str();
+    setSize(inlined.append_child("wp:extent"), width, height);
+    setIdAndName(inlined.append_child("wp:docPr"), id);
     inlined.append_child("wp:cNvGraphicFramePr").append_child("a:graphicFrameLocks").append_attribute("noChangeAspect") = 1;
+    writeGraphic(inlined, pictureRelationship(picture.image), id, width, height);
+}
+
+void BodyWriter::writeGraphic(pugi::xml_node inlined, const QString& relationship, long long id, long long width,
+                              long long height)
+{
     pugi::xml_node data = inlined.append_child("a:graphic").append_child("a:graphicData");
     data.append_attribute("uri") = PictureNamespace;
     pugi::xml_node pic = data.append_child("pic:pic");
     pugi::xml_node nonVisual = pic.append_child("pic:nvPicPr");
-    pugi::xml_node ids = nonVisual.append_child("pic:cNvPr");
-    setAttribute(ids, "id", id);
-    ids.append_attribute("name") = name.c_str();
+    setIdAndName(nonVisual.append_child("pic:cNvPr"), id);
     nonVisual.append_child("pic:cNvPicPr");
     pugi::xml_node fill = pic.append_child("pic:blipFill");
     fill.append_child("a:blip").append_attribute("r:embed") = relationship.toUtf8().constData();
@@ -202,9 +213,7 @@ void BodyWriter::writePicture(pugi::xml_node run, const docx::Picture& picture)
     pugi::xml_node offset = transform.append_child("a:off");
     setAttribute(offset, "x", 0);
     setAttribute(offset, "y", 0);
-    pugi::xml_node size = transform.append_child("a:ext");
-    setAttribute(size, "cx", width);
-    setAttribute(size, "cy", height);
+    setSize(transform.append_child("a:ext"), width, height);
     pugi::xml_node geometry = shape.append_child("a:prstGeom");
     geometry.append_attribute("prst") = "rect";
     geometry.append_child("a:avLst");

@@ -35,28 +35,28 @@ void WordDocument::Save()
     SaveAs(fullName_);
 }
 
-std::optional<BodyPlace> WordDocument::placeOf(const docx::Paragraph* paragraph) const
+template <typename Matches>
+std::optional<BodyPlace> WordDocument::findBlock(Matches matches) const
 {
+    // From the end: the insertion point is nearly always near it.
     for (std::size_t s = body_.sections.size(); s-- > 0;) {
         const auto& blocks = body_.sections[s]->blocks;
         for (std::size_t b = blocks.size(); b-- > 0;) {
-            if (blocks[b].paragraph.get() == paragraph)
+            if (matches(blocks[b]))
                 return BodyPlace{s, b};
         }
     }
     return std::nullopt;
 }
 
+std::optional<BodyPlace> WordDocument::placeOf(const docx::Paragraph* paragraph) const
+{
+    return findBlock([paragraph](const docx::Block& block) { return block.paragraph.get() == paragraph; });
+}
+
 std::optional<BodyPlace> WordDocument::placeOf(const docx::TableData* table) const
 {
-    for (std::size_t s = body_.sections.size(); s-- > 0;) {
-        const auto& blocks = body_.sections[s]->blocks;
-        for (std::size_t b = blocks.size(); b-- > 0;) {
-            if (blocks[b].table.get() == table)
-                return BodyPlace{s, b};
-        }
-    }
-    return std::nullopt;
+    return findBlock([table](const docx::Block& block) { return block.table.get() == table; });
 }
 
 docx::Section& WordDocument::cursorSection()

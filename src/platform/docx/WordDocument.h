@@ -49,6 +49,9 @@ public:
     docx::Section& cursorSection();
 
 private:
+    template <typename Matches>
+    std::optional<BodyPlace> findBlock(Matches matches) const;
+
     QString templatePath_;
     QString fullName_;
     docx::Body body_;
