@@ -1,5 +1,7 @@
 #include "platform/docx/DocumentModel.h"
 
+#include <algorithm>
+
 namespace docx {
 
 int Paragraph::length() const
@@ -10,11 +12,16 @@ int Paragraph::length() const
     return total;
 }
 
-QString Paragraph::text() const
+QString Paragraph::text(int from, int to) const
 {
     QString result;
-    for (const Run& run : runs)
-        result += run.text;
+    int start = 0;
+    for (const Run& run : runs) {
+        const int end = start + run.length();
+        if (!run.picture && end > from && start < to)
+            result += run.text.mid(std::max(from - start, 0), std::min(to, end) - std::max(from, start));
+        start = end;
+    }
     return result;
 }
 

@@ -53,7 +53,9 @@ struct Paragraph {
     std::vector<Run> runs;
 
     int length() const;
-    QString text() const;  // the text of its runs; pictures give nothing
+    // The text of its runs (of the characters from..to); pictures count as a character but give no text.
+    QString text() const { return text(0, length()); }
+    QString text(int from, int to) const;
     // Splits runs so that a run boundary falls at the character offset; returns the index of
     // the run that starts there (runs.size() at the end).
     std::size_t splitAt(int offset);

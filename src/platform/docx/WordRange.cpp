@@ -78,7 +78,7 @@ QString WordRange::Text() const
     for (const TextSpan& span : spans_) {
         if (previous && span.paragraph != previous)
             result += QLatin1Char('\r');
-        result += span.paragraph->text().mid(span.from, span.to - span.from);
+        result += span.paragraph->text(span.from, span.to);
         previous = span.paragraph;
     }
     return result;

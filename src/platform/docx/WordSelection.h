@@ -34,7 +34,8 @@ private:
 };
 
 // The insertion point of a document. It always stands at the end of a paragraph: typed text is
-// appended to that paragraph.
+// appended to that paragraph. It is never a stretch of text: to format what was typed, use the
+// range TypeText returns; to format a whole cell, the cell's Range().
 class WordSelection {
 public:
     explicit WordSelection(WordDocument& document) : document_(document) {}

@@ -28,6 +28,9 @@ TEST_F(PackageTest, PicturesGoInlineIntoParagraphsAndCellsAndAreStoredOnce)
     const WordTable table = document.Tables().Add(selection, 1, 2);
     table.Cell(1, 1).Select();
     selection.AddPicture(logo);
+    const WordRange caption = selection.TypeText(QStringLiteral("логотип"));
+    EXPECT_EQ(caption.Text(), QStringLiteral("логотип"));
+    EXPECT_EQ(table.Cell(1, 1).Range().Text(), QStringLiteral("логотип"));
     table.Cell(1, 2).Select();
     selection.AddPicture(logo, 50, 48);
     document.SaveAs(path());

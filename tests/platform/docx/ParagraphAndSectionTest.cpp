@@ -36,6 +36,7 @@ TEST_F(ParagraphTest, TypedRangeFormatsOnlyWhatWasTyped)
     const WordRange typed = selection.TypeText(QStringLiteral("5 дней"));
     typed.Font().SetBold(true);
     typed.LastCharacters(5).Font().SetItalic(true);
+    EXPECT_EQ(typed.LastCharacters(5).Text(), QStringLiteral(" дней"));
     selection.TypeText(QStringLiteral("м2"));
     selection.InsertParagraph();
     selection.TypeText(QStringLiteral("м")).Font().SetSize(10);
