@@ -1,0 +1,137 @@
+#pragma once
+
+#include "platform/docx/WordTypes.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The content of a document as the writer keeps it: sections of paragraphs and tables.
+// Sizes and distances are in points.
+namespace docx {
+
+struct RunFormat {
+    double size = 12;
+    bool bold = false;
+    bool italic = false;
+    bool superscript = false;
+
+    bool operator==(const RunFormat&) const = default;
+};
+
+struct ParagraphFormat {
+    WdAlignment alignment = WdAlignment::Left;
+    double firstLineIndent = 0;
+    double spaceBefore = 0;
+    double spaceAfter = 0;
+};
+
+// An inline picture; it counts as one character of its paragraph.
+struct Picture {
+    QImage image;
+    double width = 0;
+    double height = 0;
+};
+
+// A piece of text in one format, or one picture (text empty).
+struct Run {
+    QString text;
+    RunFormat format;
+    std::shared_ptr<const Picture> picture;
+
+    int length() const { return picture ? 1 : int(text.size()); }
+};
+
+// A paragraph; markFormat is the format of its paragraph mark, which text typed at its end takes.
+struct Paragraph {
+    ParagraphFormat format;
+    RunFormat markFormat;
+    std::vector<Run> runs;
+
+    int length() const;
+    // The text of its runs (of the characters from..to); pictures count as a character but give no text.
+    QString text() const { return text(0, length()); }
+    QString text(int from, int to) const;
+    // Splits runs so that a run boundary falls at the character offset; returns the index of
+    // the run that starts there (runs.size() at the end).
+    std::size_t splitAt(int offset);
+    // Appends text in the format, joining it to the last run when that has the same format.
+    void append(const QString& text, const RunFormat& runFormat);
+    bool isEmpty() const { return runs.empty(); }
+};
+
+// A new empty paragraph with the paragraph and mark settings of another.
+std::unique_ptr<Paragraph> paragraphLike(const Paragraph& model);
+
+// A text cut at its paragraph breaks: "\r\n", '\r' and '\n' each end a paragraph.
+QStringList splitAtParagraphBreaks(const QString& text);
+
+using ParagraphList = std::vector<std::unique_ptr<Paragraph>>;
+
+// One cell of the table grid. A merged cell is kept by its top-left grid cell (the owner, with
+// its spans); the other grid cells it covers point to the owner and hold nothing.
+struct GridCell {
+    int ownerRow = 0;
+    int ownerColumn = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    ParagraphList paragraphs;
+    WdVerticalAlignment verticalAlignment = WdVerticalAlignment::Top;
+    WdTextDirection textDirection = WdTextDirection::Horizontal;
+};
+
+// A table with fixed column widths. Borders are kept per grid edge so that two neighbouring
+// cells always agree on the line between them.
+struct TableData {
+    int rows = 0;
+    int columns = 0;
+    std::vector<double> columnWidths;
+    std::vector<std::optional<double>> rowHeights;  // at least this high; none: as the text needs
+    std::vector<GridCell> cells;                    // row by row
+    std::vector<WdLine> horizontalEdges;            // (rows + 1) x columns
+    std::vector<WdLine> verticalEdges;              // rows x (columns + 1)
+
+    TableData(int rowCount, int columnCount, double width, const Paragraph& cellParagraph);
+
+    GridCell& cell(int row, int column) { return cells[std::size_t(row * columns + column)]; }
+    const GridCell& cell(int row, int column) const { return cells[std::size_t(row * columns + column)]; }
+    GridCell& owner(int row, int column);
+    WdLine& horizontalEdge(int row, int column) { return horizontalEdges[std::size_t(row * columns + column)]; }
+    WdLine& verticalEdge(int row, int column) { return verticalEdges[std::size_t(row * (columns + 1) + column)]; }
+    WdLine horizontalEdge(int row, int column) const { return horizontalEdges[std::size_t(row * columns + column)]; }
+    WdLine verticalEdge(int row, int column) const { return verticalEdges[std::size_t(row * (columns + 1) + column)]; }
+};
+
+// A body element: a paragraph or a table.
+struct Block {
+    std::unique_ptr<Paragraph> paragraph;
+    std::unique_ptr<TableData> table;
+};
+
+struct PageSetup {
+    double pageWidth = A4WidthPt;
+    double pageHeight = A4HeightPt;
+    WdOrientation orientation = WdOrientation::Portrait;
+    double topMargin = 56.7;
+    double bottomMargin = 56.7;
+    double leftMargin = 85.05;
+    double rightMargin = 42.55;
+
+    double textWidth() const { return pageWidth - leftMargin - rightMargin; }
+};
+
+// A section starts on a new page; every section but the last ends with a paragraph.
+struct Section {
+    PageSetup page;
+    std::vector<Block> blocks;
+};
+
+struct Body {
+    std::vector<std::unique_ptr<Section>> sections;
+};
+
+}  // namespace docx

@@ -1,0 +1,192 @@
+#include "platform/docx/DocxPackage.h"
+
+#include "platform/Errors.h"
+#include "platform/docx/DocumentXml.h"
+#include "platform/docx/messages.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <pugixml.hpp>
+#include <zip.h>
+
+#include <list>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr char ContentTypesPart[] = "[Content_Types].xml";
+constexpr char RelationshipsPart[] = "word/_rels/document.xml.rels";
+constexpr char DocumentPart[] = "word/document.xml";
+constexpr char ImageRelationship[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+
+struct ZipDeleter {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+std::string savedXml(const pugi::xml_document& document)
+{
+    StringWriter writer;
+    document.save(writer, "", pugi::format_raw);
+    return std::move(writer.text);
+}
+
+// A package opened from bytes in memory; parts are replaced or added and the result read back.
+class PackageEditor {
+public:
+    PackageEditor(const QByteArray& bytes, const QString& templatePath);
+    ~PackageEditor();
+
+    std::string readPart(const char* name) const;
+    void putPart(const std::string& name, std::string content, bool compress = true);
+    QByteArray finish();
+
+private:
+    [[noreturn]] void failTemplate() const { throw FileError(DocxMessages::templateUnreadable(templatePath_)); }
+
+    QString templatePath_;
+    zip_source_t* source_ = nullptr;
+    std::unique_ptr<zip_t, ZipDeleter> archive_;
+    std::list<std::string> contents_;  // the new parts' bytes, kept until the archive is closed
+};
+
+PackageEditor::PackageEditor(const QByteArray& bytes, const QString& templatePath) : templatePath_(templatePath)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    source_ = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    if (!source_)
+        failTemplate();
+    zip_source_keep(source_);
+    archive_.reset(zip_open_from_source(source_, 0, &error));
+    zip_error_fini(&error);
+    if (!archive_) {
+        zip_source_free(source_);
+        failTemplate();
+    }
+}
+
+PackageEditor::~PackageEditor()
+{
+    archive_.reset();
+    zip_source_free(source_);
+}
+
+std::string PackageEditor::readPart(const char* name) const
+{
+    zip_stat_t stat;
+    if (zip_stat(archive_.get(), name, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+        failTemplate();
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen(archive_.get(), name, 0), zip_fclose);
+    std::string content(stat.size, '\0');
+    if (!file || zip_fread(file.get(), content.data(), stat.size) != zip_int64_t(stat.size))
+        failTemplate();
+    return content;
+}
+
+void PackageEditor::putPart(const std::string& name, std::string content, bool compress)
+{
+    const std::string& kept = contents_.emplace_back(std::move(content));
+    zip_source_t* part = zip_source_buffer(archive_.get(), kept.data(), kept.size(), 0);
+    const zip_int64_t index =
+        part ? zip_file_add(archive_.get(), name.c_str(), part, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+        zip_source_free(part);
+        failTemplate();
+    }
+    zip_set_file_compression(archive_.get(), zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+}
+
+QByteArray PackageEditor::finish()
+{
+    if (zip_close(archive_.get()) != 0)
+        failTemplate();
+    archive_.release();
+    zip_stat_t stat;
+    if (zip_source_stat(source_, &stat) != 0 || zip_source_open(source_) != 0)
+        failTemplate();
+    QByteArray bytes(qsizetype(stat.size), '\0');
+    const zip_int64_t read = zip_source_read(source_, bytes.data(), stat.size);
+    zip_source_close(source_);
+    if (read != zip_int64_t(stat.size))
+        failTemplate();
+    return bytes;
+}
+
+pugi::xml_document parsedXml(const std::string& text, const QString& templatePath)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration))
+        throw FileError(DocxMessages::templateUnreadable(templatePath));
+    return document;
+}
+
+std::string withPngType(const std::string& contentTypes, const QString& templatePath)
+{
+    pugi::xml_document document = parsedXml(contentTypes, templatePath);
+    pugi::xml_node types = document.document_element();
+    if (!types.find_child_by_attribute("Default", "Extension", "png")) {
+        pugi::xml_node png = types.prepend_child("Default");
+        png.append_attribute("Extension") = "png";
+        png.append_attribute("ContentType") = "image/png";
+    }
+    return savedXml(document);
+}
+
+std::string withPictureRelationships(const std::string& relationships, const std::vector<MediaFile>& media,
+                                     const QString& templatePath)
+{
+    pugi::xml_document document = parsedXml(relationships, templatePath);
+    pugi::xml_node list = document.document_element();
+    for (const MediaFile& file : media) {
+        pugi::xml_node relationship = list.append_child("Relationship");
+        relationship.append_attribute("Id") = file.relationshipId.toUtf8().constData();
+        relationship.append_attribute("Type") = ImageRelationship;
+        relationship.append_attribute("Target") = file.target.toUtf8().constData();
+    }
+    return savedXml(document);
+}
+
+QByteArray readTemplate(const QString& templatePath)
+{
+    QFile file(templatePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(DocxMessages::templateUnreadable(templatePath));
+    return file.readAll();
+}
+
+void writeAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw FileError(DocxMessages::writeFailed(path));
+}
+
+}  // namespace
+
+void WriteDocxPackage(const QString& templatePath, const QString& path, const docx::Body& body)
+{
+    DocumentXml document = BuildDocumentXml(body);
+    const QByteArray templateBytes = readTemplate(templatePath);
+    QByteArray package;
+    {
+        PackageEditor editor(templateBytes, templatePath);
+        const std::string contentTypes = withPngType(editor.readPart(ContentTypesPart), templatePath);
+        const std::string relationships =
+            withPictureRelationships(editor.readPart(RelationshipsPart), document.media, templatePath);
+        editor.readPart(DocumentPart);
+        editor.putPart(ContentTypesPart, contentTypes);
+        editor.putPart(RelationshipsPart, relationships);
+        editor.putPart(DocumentPart, std::move(document.xml));
+        for (MediaFile& file : document.media)
+            editor.putPart("word/" + file.target.toStdString(), file.bytes.toStdString(), false);
+        package = editor.finish();
+    }
+    writeAtomically(path, package);
+}

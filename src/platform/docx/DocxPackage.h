@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/docx/DocumentModel.h"
+
+#include <QString>
+
+// Writes the body as a .docx package: a copy of the template package whose main document is
+// replaced by the body, with the body's pictures added to it (their files, relationships and
+// content type). The package is made in memory and written to a temporary file beside the
+// target, which replaces the target only when complete. Throws FileError when the template
+// cannot be read as a package or the file cannot be written.
+void WriteDocxPackage(const QString& templatePath, const QString& path, const docx::Body& body);

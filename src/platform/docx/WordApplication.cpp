@@ -1,0 +1,16 @@
+#include "platform/docx/WordApplication.h"
+
+#include <stdexcept>
+
+WordDocument& WordDocuments::Add()
+{
+    documents_.push_back(std::make_unique<WordDocument>(templatePath_));
+    return *documents_.back();
+}
+
+WordDocument& WordDocuments::Active()
+{
+    if (documents_.empty())
+        throw std::logic_error("no document has been added");
+    return *documents_.back();
+}

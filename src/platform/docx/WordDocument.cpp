@@ -1,0 +1,67 @@
+#include "platform/docx/WordDocument.h"
+
+#include "platform/Errors.h"
+#include "platform/docx/DocxPackage.h"
+#include "platform/docx/messages.h"
+
+WordDocument::WordDocument(QString templatePath)
+    : templatePath_(std::move(templatePath)), selection_(*this)
+{
+    auto section = std::make_unique<docx::Section>();
+    section->blocks.push_back(docx::Block{std::make_unique<docx::Paragraph>(), nullptr});
+    selection_.setCursor(Cursor{section->blocks.front().paragraph.get(), nullptr, 0, 0});
+    body_.sections.push_back(std::move(section));
+}
+
+void WordDocument::InsertSectionBreakAtEnd()
+{
+    const docx::Section& last = *body_.sections.back();
+    auto next = std::make_unique<docx::Section>();
+    next->page = last.page;
+    next->blocks.push_back(docx::Block{docx::paragraphLike(*last.blocks.back().paragraph), nullptr});
+    body_.sections.push_back(std::move(next));
+}
+
+void WordDocument::SaveAs(const QString& path)
+{
+    WriteDocxPackage(templatePath_, path, body_);
+    fullName_ = path;
+}
+
+void WordDocument::Save()
+{
+    if (fullName_.isEmpty())
+        throw FileError(DocxMessages::notSavedYet());
+    SaveAs(fullName_);
+}
+
+template <typename Matches>
+std::optional<BodyPlace> WordDocument::findBlock(Matches matches) const
+{
+    // From the end: the insertion point is nearly always near it.
+    for (std::size_t s = body_.sections.size(); s-- > 0;) {
+        const auto& blocks = body_.sections[s]->blocks;
+        for (std::size_t b = blocks.size(); b-- > 0;) {
+            if (matches(blocks[b]))
+                return BodyPlace{s, b};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<BodyPlace> WordDocument::placeOf(const docx::Paragraph* paragraph) const
+{
+    return findBlock([paragraph](const docx::Block& block) { return block.paragraph.get() == paragraph; });
+}
+
+std::optional<BodyPlace> WordDocument::placeOf(const docx::TableData* table) const
+{
+    return findBlock([table](const docx::Block& block) { return block.table.get() == table; });
+}
+
+docx::Section& WordDocument::cursorSection()
+{
+    const Cursor& cursor = selection_.cursor();
+    const auto place = cursor.table ? placeOf(cursor.table) : placeOf(cursor.paragraph);
+    return *body_.sections[place ? place->section : body_.sections.size() - 1];
+}

@@ -1,0 +1,176 @@
+// The package around the document: pictures, text cleaning, the template, safe saving, showing.
+#include "DocxTestSupport.h"
+#include "platform/Errors.h"
+#include "platform/docx/DocumentViewer.h"
+#include "platform/docx/XmlText.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <algorithm>
+
+namespace {
+
+QImage picture(int width, int height, Qt::GlobalColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+using PackageTest = DocxTest;
+
+TEST_F(PackageTest, PicturesGoInlineIntoParagraphsAndCellsAndAreStoredOnce)
+{
+    const QImage logo = picture(125, 120, Qt::blue);
+    selection.AddPicture(picture(40, 20, Qt::red), 200, 100);
+    selection.InsertParagraph();
+    const WordTable table = document.Tables().Add(selection, 1, 2);
+    table.Cell(1, 1).Select();
+    selection.AddPicture(logo);
+    const WordRange caption = selection.TypeText(QStringLiteral("логотип"));
+    EXPECT_EQ(caption.Text(), QStringLiteral("логотип"));
+    EXPECT_EQ(table.Cell(1, 1).Range().Text(), QStringLiteral("логотип"));
+    table.Cell(1, 2).Select();
+    selection.AddPicture(logo, 50, 48);
+    document.SaveAs(path());
+
+    const DocxPackageReader package(path());
+    const pugi::xml_document xml = package.xml("word/document.xml");
+    const pugi::xpath_node_set extents = xml.select_nodes("//wp:inline/wp:extent");
+    ASSERT_EQ(extents.size(), 3u);
+    EXPECT_STREQ(extents[0].node().attribute("cx").value(), "2540000");
+    EXPECT_STREQ(extents[0].node().attribute("cy").value(), "1270000");
+    EXPECT_STREQ(extents[1].node().attribute("cx").value(), "1190625");  // 125 px at 96 dpi = 93.75 pt
+    EXPECT_EQ(count(xml, "//w:tc//wp:inline"), 2u);
+    std::vector<std::string> ids;
+    for (const pugi::xpath_node& blip : xml.select_nodes("//a:blip"))
+        ids.push_back(blip.node().attribute("r:embed").value());
+    EXPECT_NE(ids[0], ids[1]);
+    EXPECT_EQ(ids[1], ids[2]);
+
+    const auto& names = package.partNames();
+    EXPECT_EQ(std::count_if(names.begin(), names.end(), [](const std::string& n) { return n.rfind("word/media/", 0) == 0; }), 2);
+    const pugi::xml_document relationships = package.xml("word/_rels/document.xml.rels");
+    const std::string query = "//Relationship[@Id='" + ids[1] + "']";
+    const std::string target = attribute(relationships, query.c_str(), "Target");
+    const std::string media = package.part("word/" + target);
+    EXPECT_TRUE(QImage::fromData(QByteArray::fromStdString(media), "PNG").size() == QSize(125, 120));
+    EXPECT_TRUE(relationships.select_node("//Relationship[@Target='styles.xml']"));  // the template's own stay
+    EXPECT_EQ(attribute(package.xml("[Content_Types].xml"), "//Default[@Extension='png']", "ContentType"), "image/png");
+}
+
+TEST(XmlSafeText, LeavesOutWhatXmlCannotHold)
+{
+    const struct {
+        QString text;
+        QString expected;
+    } cases[] = {
+        {QStringLiteral("Ш <&> \"'"), QStringLiteral("Ш <&> \"'")},
+        {QStringLiteral("a\tb"), QStringLiteral("a\tb")},
+        {QString::fromUtf16(u"a\u0001\u0008\u000B\u001Fb"), QStringLiteral("ab")},
+        {QString::fromUtf16(u"x\uFFFE\uFFFFy\uFFFD"), QString::fromUtf16(u"xy\uFFFD")},
+        {QString::fromUtf16(u"\U0001F600"), QString::fromUtf16(u"\U0001F600")},
+        {QString(QChar(0xD800)) + QLatin1Char('z') + QChar(0xDC00), QStringLiteral("z")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(XmlSafeText(c.text), c.expected) << c.text.toStdString();
+}
+
+TEST_F(PackageTest, TextIsEscapedAndCleanedInTheWrittenXml)
+{
+    selection.TypeText(QStringLiteral("<b>&amp;\"Q\"") + QChar(0x0001) + QChar(0xD800) + QStringLiteral("конец"));
+    const pugi::xml_document xml = saved();
+    EXPECT_EQ(paragraphText(xml.select_node("//w:body/w:p").node()), "<b>&amp;\"Q\"конец");
+}
+
+TEST_F(PackageTest, SaveReplacesAnOldFileAndSaveWritesUnderTheSameName)
+{
+    QFile old(path());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old content");
+    old.close();
+    selection.TypeText(QStringLiteral("первый"));
+    document.SaveAs(path());
+    selection.TypeText(QStringLiteral(" и второй"));
+    document.Save();
+
+    EXPECT_EQ(document.FullName(), path());
+    EXPECT_EQ(paragraphText(DocxPackageReader(path()).xml("word/document.xml").select_node("//w:p").node()),
+              "первый и второй");
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("out.docx")});
+}
+
+TEST_F(PackageTest, FailuresLeaveNothingHalfWritten)
+{
+    EXPECT_THROW(document.Save(), FileError);
+
+    QFile old(path());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old content");
+    old.close();
+    WordDocument withoutTemplate(folder_.filePath(QStringLiteral("missing.docx")));
+    EXPECT_THROW(withoutTemplate.SaveAs(path()), FileError);
+    QFile notAPackage(path(QStringLiteral("not-a-package.docx")));
+    ASSERT_TRUE(notAPackage.open(QIODevice::WriteOnly));
+    notAPackage.write("PK but not really");
+    notAPackage.close();
+    WordDocument brokenTemplate(notAPackage.fileName());
+    EXPECT_THROW(brokenTemplate.SaveAs(path()), FileError);
+    EXPECT_THROW(document.SaveAs(folder_.filePath(QStringLiteral("no/such/folder/out.docx"))), FileError);
+
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old content"));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("not-a-package.docx"), QStringLiteral("out.docx")}));
+    EXPECT_TRUE(document.FullName().isEmpty());
+}
+
+class RecordingOpener : public DocumentOpener {
+public:
+    bool Open(const QString& path) override
+    {
+        opened << path;
+        return answer;
+    }
+    QStringList opened;
+    bool answer = true;
+};
+
+TEST_F(PackageTest, ViewerOpensSavedDocumentsAndUnsavedOnesThroughATemporaryFile)
+{
+    RecordingOpener opener;
+    DocumentViewer viewer(opener);
+    EXPECT_FALSE(viewer.ShowSaved(document));
+    EXPECT_TRUE(opener.opened.isEmpty());
+
+    selection.TypeText(QStringLiteral("лист"));
+    EXPECT_TRUE(viewer.ShowUnsaved(document));
+    opener.answer = false;
+    EXPECT_FALSE(viewer.ShowUnsaved(document));
+    ASSERT_EQ(opener.opened.size(), 2);
+    EXPECT_TRUE(opener.opened[0].endsWith(QStringLiteral("/Документ1.docx")));
+    EXPECT_TRUE(opener.opened[1].endsWith(QStringLiteral("/Документ2.docx")));
+    EXPECT_EQ(paragraphText(DocxPackageReader(opener.opened[0]).xml("word/document.xml").select_node("//w:p").node()),
+              "лист");
+    EXPECT_TRUE(document.FullName().isEmpty());
+
+    opener.answer = true;
+    document.SaveAs(path());
+    EXPECT_TRUE(viewer.ShowSaved(document));
+    EXPECT_EQ(opener.opened.last(), path());
+}
+
+TEST(WordApplicationTest, ReportsVersionSixteenAndKeepsTheLastDocumentActive)
+{
+    WordApplication application(QStringLiteral(VRF_DOCX_TEMPLATE));
+    EXPECT_EQ(WordApplication::Version(), QStringLiteral("16.0"));
+    EXPECT_THROW(application.ActiveDocument(), std::logic_error);
+    application.Documents().Add();
+    WordDocument& second = application.Documents().Add();
+    EXPECT_EQ(&application.ActiveDocument(), &second);
+    EXPECT_EQ(&application.Selection(), &second.Selection());
+    EXPECT_EQ(application.Documents().Count(), 2);
+}
+
+}  // namespace
