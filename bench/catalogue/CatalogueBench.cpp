@@ -7,7 +7,6 @@
 #include "catalogue/CatalogueLoader.h"
 #include "catalogue/CatalogueSource.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -70,11 +69,3 @@ BENCHMARK(LoadCatalogueTablesFromSqlite)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

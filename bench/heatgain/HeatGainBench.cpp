@@ -5,7 +5,6 @@
 #include "catalogue/CatalogueLoader.h"
 #include "heatgain/RoomOperatingPoint.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -89,11 +88,3 @@ BENCHMARK(RateSixtyIndoorUnitsForOneRoom)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
