@@ -36,9 +36,9 @@ void computeOneUnit(SchemeWork& w)
 void computeScheme(SchemeWork& w)
 {
     BuildNodes(w);
+    ClearStaleSizesAndLengths(w);
     SizeOutletPorts(w);
     SizeUnitPipes(w);
-    ClearStaleSizesAndLengths(w);
     SizeFirstJointAndMainLine(w);
     SizeInlets(w);
     CapLongUnitPipes(w);

@@ -136,6 +136,8 @@ private:
 
     bool useReducerAndAdapter(const Side& side, std::size_t s);
     const TReducerRec* holdNearestReducer(const Side& side, std::size_t s);
+    void offerBehindReducer(const Side& side, std::size_t s, const TReducerRec& held);
+    void offerStraightToPort(const Side& side, std::size_t s);
     void offer(const TNewReducerRec& row);
 
     void addAdapter(const TNewReducerRec& row) { w_.items.add(adapterItemCode(row.Code, number_), 1); }
@@ -185,36 +187,46 @@ void JointMatcher::offer(const TNewReducerRec& row)
     }
 }
 
+// An adapter from the pipe to the held reducer's pipe side or straight to a port size.
+void JointMatcher::offerBehindReducer(const Side& side, std::size_t s, const TReducerRec& held)
+{
+    best_ = NoneTaken;
+    for (const TNewReducerRec& row : adapters_) {
+        if (!sameSize(row.PipeDia, side.pipe[s]))
+            continue;
+        for (const TReducerRec& red : reducers_)
+            if (red.Type == held.Type && sameSize(red.OD, held.OD) && red.Numb == held.Numb
+                && sameSize(red.ID, row.JointDia))
+                offer(row);
+        for (double size : side.portSizes[s])
+            if (sameSize(size, row.JointDia))
+                offer(row);
+    }
+}
+
+// Every adapter from the pipe to a port size, each row starting afresh: the last one wins.
+void JointMatcher::offerStraightToPort(const Side& side, std::size_t s)
+{
+    for (const TNewReducerRec& row : adapters_) {
+        best_ = EveryRowWins;
+        if (!sameSize(row.PipeDia, side.pipe[s]))
+            continue;
+        for (double size : side.portSizes[s])
+            if (sameSize(size, row.JointDia))
+                offer(row);
+    }
+}
+
 bool JointMatcher::useReducerAndAdapter(const Side& side, std::size_t s)
 {
     taken_ = nullptr;
-    const TReducerRec* held = holdNearestReducer(side, s);
-    if (held) {
-        best_ = NoneTaken;
-        for (const TNewReducerRec& row : adapters_) {
-            if (!sameSize(row.PipeDia, side.pipe[s]))
-                continue;
-            for (const TReducerRec& red : reducers_)
-                if (red.Type == held->Type && sameSize(red.OD, held->OD) && red.Numb == held->Numb
-                    && sameSize(red.ID, row.JointDia))
-                    offer(row);
-            for (double size : side.portSizes[s])
-                if (sameSize(size, row.JointDia))
-                    offer(row);
-        }
+    if (const TReducerRec* held = holdNearestReducer(side, s)) {
+        offerBehindReducer(side, s, *held);
         if (!taken_)
             used(held->Numb) = false;
     }
-    if (!taken_) {
-        for (const TNewReducerRec& row : adapters_) {
-            best_ = EveryRowWins;
-            if (!sameSize(row.PipeDia, side.pipe[s]))
-                continue;
-            for (double size : side.portSizes[s])
-                if (sameSize(size, row.JointDia))
-                    offer(row);
-        }
-    }
+    if (!taken_)
+        offerStraightToPort(side, s);
     if (!taken_)
         return false;
     addAdapter(*taken_);

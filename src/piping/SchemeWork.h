@@ -52,11 +52,13 @@ struct SchemeWork {
     int reducerCount(const QString& jointCode);
 };
 
-// The steps of one computation, in the order they run.
+// The steps of one computation, in the order they run. The lengths of sections that no longer
+// exist are cleared before any pipe is sized, so that the rules on path lengths see the scheme
+// as it now is.
 void BuildNodes(SchemeWork& w);
+void ClearStaleSizesAndLengths(SchemeWork& w);
 void SizeOutletPorts(SchemeWork& w);
 void SizeUnitPipes(SchemeWork& w);
-void ClearStaleSizesAndLengths(SchemeWork& w);
 void SizeFirstJointAndMainLine(SchemeWork& w);
 void SizeInlets(SchemeWork& w);
 void CapLongUnitPipes(SchemeWork& w);

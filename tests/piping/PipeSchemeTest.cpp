@@ -206,6 +206,29 @@ TEST_F(PipeSchemeTest, BuildPipeSchemeComputesTheCurrentSystem)
     EXPECT_THROW(BuildPipeScheme(project, selection, db_.catalogue(), state_, 3, 1), PipingError);
 }
 
+// A rule on the total length sees the lengths of existing sections only: the length left in a
+// section that the layout no longer has does not make the unit pipes of 6.4 mm larger.
+TEST(PipeSchemeThresholds, RulesSeeTheLengthsOfTheSchemeAsItNowIs)
+{
+    std::vector<RuleRow> rules = standardRules();
+    rules[0].rule1 = QStringLiteral("3");
+    rules[0].limit1 = QStringLiteral("50");
+    rules[0].code1 = QStringLiteral("'3109500'");
+    rules[0].name1 = QStringLiteral("'9.5'");
+    PipingCatalogue db(rules);
+    struct Case {
+        int row, column;
+        double liquid;
+    };
+    for (const Case& c : {Case{1, 0, 6.4}, Case{0, 1, 9.5}}) {
+        TSystema s = schemeSystem({28, 28, 28});
+        s.HLengths[c.row][c.column] = 51;
+        PipingState state;
+        ComputePipeScheme(s, db.catalogue(), state);
+        EXPECT_EQ(s.HLiquidDia[1][1], c.liquid) << c.row << c.column;
+    }
+}
+
 // Many units in the default layout, every joint's port 1 (a unit pipe of 6.4 mm) lacking its
 // size: each joint gets the adapter "2570000" with its node number in characters 3 and 4.
 TEST(PipeSchemeAdapters, AdapterCodesCarryTheJointNumber)
