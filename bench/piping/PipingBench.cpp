@@ -1,5 +1,5 @@
 // The piping computation of one system of 8, 32 and 64 indoor units, as the scheme tab runs it
-// on every redraw: node cells cleared, then the whole computation with its catalogue reads.
+// on every redraw: the whole computation with its catalogue reads.
 #include "PipingFixtures.h"
 #include "piping/RefnetRules.h"
 
@@ -54,7 +54,6 @@ void ComputePipeSchemeOfUnits(benchmark::State& state)
     TSystema system = benchSystem(int(state.range(0)), state.range(1) != 0);
     PipingState piping;
     for (auto _ : state) {
-        resetNodes(system);
         ComputePipeScheme(system, db.catalogue(), piping);
         benchmark::DoNotOptimize(piping.SchemeCodes);
     }

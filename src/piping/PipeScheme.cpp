@@ -7,8 +7,13 @@
 
 namespace {
 
+// Empties what every computation makes anew, the node cells included: a node left from an
+// earlier computation would stop the sweep from making the node that belongs there.
 void resetResults(TSystema& s)
 {
+    for (int r = 0; r < s.UnitCount; ++r)
+        for (int j = 0; j + 1 < s.UnitCount; ++j)
+            s.Cells[r][j] = 0;
     s.NodeCount = 0;
     s.Nodes.clear();
     for (int r = 0; r < s.CellNames.rowCount(); ++r)

@@ -7,8 +7,8 @@
 class Catalogue;
 
 // The piping computation of one system. The caller has sized the system's scheme matrices for
-// its UnitCount units and filled Cells: the last column with each row's capacity index, every
-// other cell 0 (the nodes are made here).
+// its UnitCount units and filled the last column of Cells with each row's capacity index; the
+// other cells of Cells hold the nodes, which are cleared and made anew here.
 //
 // From the layout in Links (the column each row r ≥ 1 turns up into) it makes the branch
 // joints (Nodes, NodeCount, Cells, CellNames), sizes every pipe section and port from the

@@ -35,8 +35,6 @@ void checkRow(const TSystema& s, int n, int r)
         if (link != 0 && link != 1)
             notSetUp(s, QStringLiteral("строка %1: недопустимое соединение").arg(r));
         ones += link;
-        if (s.Cells[r][j] != 0)
-            notSetUp(s, QStringLiteral("строка %1: узлы прежнего расчёта не сброшены").arg(r));
     }
     if (ones != (r == 0 ? 0 : 1))
         notSetUp(s, QStringLiteral("строка %1: число подключений %2").arg(r).arg(ones));

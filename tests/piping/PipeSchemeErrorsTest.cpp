@@ -69,7 +69,6 @@ TEST(PipeSchemeErrors, SchemeNotSetUpIsRefused)
         [](TSystema& s) { s.Links[2][0] = 0; },
         [](TSystema& s) { s.Links[2][1] = 1; },
         [](TSystema& s) { s.Links[0][1] = 1; },
-        [](TSystema& s) { s.Cells[1][0] = 84; },
         [](TSystema& s) { s.Cells[2][2] = 0; },
         [](TSystema& s) { s.UnitCount = 0; },
     };

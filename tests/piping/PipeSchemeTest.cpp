@@ -157,7 +157,6 @@ TEST_F(PipeSchemeTest, LayoutChangeClearsLengthsWhereNoPipeRuns)
     compute(h);
     ASSERT_EQ(h.HLengths[1][0], 4);  // row 1 runs from column 0 to the node at (1, 1)
     turnUpInto(h, 1, 1);
-    resetNodes(h);
     compute(h);
     ASSERT_NE(h.Cells[1][1], 0);  // still a node at the section's right end
     EXPECT_EQ(h.HLengths[1][0], 0);
@@ -169,11 +168,25 @@ TEST_F(PipeSchemeTest, LayoutChangeClearsLengthsWhereNoPipeRuns)
     compute(v);
     ASSERT_EQ(v.VLengths[0][1], 3);  // the vertical above row 1's turn-up node
     turnUpInto(v, 1, 0);
-    resetNodes(v);
     compute(v);
     ASSERT_NE(v.Cells[1][1], 0);
     EXPECT_EQ(v.VLengths[0][1], 0);
     EXPECT_EQ(TotalPipeLength(v), 0);
+}
+
+// The nodes of the last computation are made anew, also where a row turns up into a node
+// cell that the last computation filled.
+TEST_F(PipeSchemeTest, ComputingAgainGivesTheSameScheme)
+{
+    TSystema s = schemeSystem({28, 56, 71, 40});
+    turnUpInto(s, 2, 1);
+    compute(s);
+    ASSERT_EQ(s.CellNames[1][0], QStringLiteral("(2*)"));
+    const TSystema once = s;
+    const QString codes = state_.SchemeCodes;
+    compute(s);
+    EXPECT_TRUE(s == once);
+    EXPECT_EQ(state_.SchemeCodes, codes);
 }
 
 TEST_F(PipeSchemeTest, LengthsOfSectionsThatStillRunAreKept)

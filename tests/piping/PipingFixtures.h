@@ -46,14 +46,6 @@ inline void turnUpInto(TSystema& s, int row, int column)
         s.Links[row][j] = j == column ? 1 : 0;
 }
 
-// Clears the node cells, as every caller does before the computation runs again.
-inline void resetNodes(TSystema& s)
-{
-    for (int r = 0; r < s.Cells.rowCount(); ++r)
-        for (int j = 0; j + 1 < s.Cells.columnCount(); ++j)
-            s.Cells[r][j] = 0;
-}
-
 // One row of RefnetNew.
 struct RuleRow {
     QString kind;
