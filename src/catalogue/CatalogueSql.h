@@ -54,6 +54,13 @@ inline constexpr char RadiationByLatitude[] =
     "select north, n_east_west, east_west, s_east_west, south, no_rad from radiation_ "
     "where lat = ? ORDER BY rowid";
 
+// The piping computation (MS_QRnew): the joint and pipe rules of a series in code2 order, and
+// the number of reducers supplied with a branch joint (the first row counts).
+inline constexpr char PipingRulesOfSeries[] =
+    "select * from RefnetNew where Series = ?" CATALOGUE_TEXT " ORDER BY code2, rowid";
+inline constexpr char ReducerCountOfJoint[] =
+    "select KolReduc from KolReducer where CodeRefnet = ?" CATALOGUE_TEXT " ORDER BY rowid";
+
 #undef CATALOGUE_TEXT
 
 }  // namespace CatalogueSql

@@ -143,6 +143,10 @@ struct TSystema {
     TMatrFloat VLiquidDia;
     TMatrFloat VGasDia;
     double MainLength = 0;
+    // The main line's liquid and gas size (mm) of the last piping computation; with two or more
+    // units the first joint's inlet sizes. Not kept in the project file.
+    double MainLiquidDia = 0;
+    double MainGasDia = 0;
     std::vector<std::int32_t> RowSlot;  // planner: slot of row r; quick: index in Blocks
     std::vector<std::int32_t> RowUnit;  // planner only: unit of row r within its slot
     FixedText<16> OutdoorPos14;

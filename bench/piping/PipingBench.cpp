@@ -1,0 +1,84 @@
+// The piping computation of one system of 8, 32 and 64 indoor units, as the scheme tab runs it
+// on every redraw: the whole computation with its catalogue reads.
+#include "PipingFixtures.h"
+#include "piping/RefnetRules.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Units of indices 28 … 140; row r ≥ 1 turns up into column r mod 5 (or the default column 0),
+// every section has a length, and the unit pipes have a threshold rule on the longest path.
+TSystema benchSystem(int units, bool staggered)
+{
+    std::vector<double> indices;
+    for (int r = 0; r < units; ++r)
+        indices.push_back(28 + 28 * (r % 5));
+    TSystema s = schemeSystem(indices);
+    for (int r = 1; r < units && staggered; ++r)
+        turnUpInto(s, r, std::min(r % 5, units - 2));
+    for (int r = 0; r < units; ++r)
+        for (int j = 0; j < units - 1; ++j)
+            s.HLengths[r][j] = 2.5;
+    for (int r = 0; r + 1 < units; ++r)
+        for (int j = 0; j < units - 1; ++j)
+            s.VLengths[r][j] = 1.5;
+    s.MainLength = 20;
+    return s;
+}
+
+std::vector<RuleRow> benchRules()
+{
+    std::vector<RuleRow> rules = standardRules();
+    for (RuleRow& r : rules) {
+        if (r.kind == QLatin1String("DL_ind")) {
+            r.rule1 = QStringLiteral("1");
+            r.limit1 = QStringLiteral("90");
+            r.code1 = QStringLiteral("'3112700'");
+            r.name1 = QStringLiteral("'12.7'");
+        }
+    }
+    return rules;
+}
+
+void ComputePipeSchemeOfUnits(benchmark::State& state)
+{
+    PortSizes sizes = everySize();
+    sizes.liquid[0] = {9.5, 12.7};
+    PipingCatalogue db(benchRules(), sizes,
+                       QStringLiteral("INSERT INTO NewReducer (Code, PipeDia, JointDia) VALUES ('2570000', 6.4, 9.5);"
+                                      "INSERT INTO Reducer (CodeRef, Type, OD, ID, Numb) VALUES "
+                                      "('2301005', 1, 9.5, 6.4, 0), ('2302005', 1, 9.5, 6.4, 0);"));
+    TSystema system = benchSystem(int(state.range(0)), state.range(1) != 0);
+    PipingState piping;
+    for (auto _ : state) {
+        ComputePipeScheme(system, db.catalogue(), piping);
+        benchmark::DoNotOptimize(piping.SchemeCodes);
+    }
+    state.SetLabel(state.range(1) != 0 ? "staggered layout" : "default layout");
+}
+BENCHMARK(ComputePipeSchemeOfUnits)
+    ->ArgsProduct({{8, 32, 64}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The fixed part of every computation: reading the series' seventeen rules.
+void LoadRulesOfOneSeries(benchmark::State& state)
+{
+    PipingCatalogue db(benchRules());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadRefnetRules(db.catalogue(), QStringLiteral("S")));
+}
+BENCHMARK(LoadRulesOfOneSeries)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

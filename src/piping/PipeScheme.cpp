@@ -1,0 +1,87 @@
+#include "PipeScheme.h"
+
+#include "PipingError.h"
+#include "SchemeContract.h"
+#include "SchemeWork.h"
+#include "messages.h"
+
+namespace {
+
+// Empties what every computation makes anew, the node cells included: a node left from an
+// earlier computation would stop the sweep from making the node that belongs there.
+void resetResults(TSystema& s)
+{
+    for (int r = 0; r < s.UnitCount; ++r)
+        for (int j = 0; j + 1 < s.UnitCount; ++j)
+            s.Cells[r][j] = 0;
+    s.NodeCount = 0;
+    s.Nodes.clear();
+    for (int r = 0; r < s.CellNames.rowCount(); ++r)
+        for (int j = 0; j < s.CellNames.columnCount(); ++j)
+            s.CellNames.set(r, j, QString());
+    s.MainLiquidDia = 0;
+    s.MainGasDia = 0;
+}
+
+// One unit: its own pipe and the main line, which takes the outdoor unit's main-line sizes.
+void computeOneUnit(SchemeWork& w)
+{
+    SizeUnitPipes(w);
+    const QString model = w.sys.OutdoorModel.text();
+    const SchemeWork::PipeSize liquid = w.pipe(-1, QStringLiteral("DL_f"), model, 1, w.unitIndex(0));
+    const SchemeWork::PipeSize gas = w.pipe(-1, QStringLiteral("DG_f"), model, 1, w.unitIndex(0));
+    w.sys.MainLiquidDia = liquid.diameter;
+    w.sys.MainGasDia = gas.diameter;
+    w.items.add(w.hGasCodes[0][0], w.sys.HLengths[0][0]);
+    w.items.add(w.hLiquidCodes[0][0], w.sys.HLengths[0][0]);
+    w.items.add(liquid.code, w.sys.MainLength);
+    w.items.add(gas.code, w.sys.MainLength);
+}
+
+void computeScheme(SchemeWork& w)
+{
+    BuildNodes(w);
+    ClearStaleSizesAndLengths(w);
+    SizeOutletPorts(w);
+    SizeUnitPipes(w);
+    SizeFirstJointAndMainLine(w);
+    SizeInlets(w);
+    CapLongUnitPipes(w);
+    ListSchemeItems(w);
+    MatchJointPorts(w);
+}
+
+}  // namespace
+
+void ComputePipeScheme(TSystema& system, Catalogue& catalogue, PipingState& state)
+{
+    CheckSchemeSetUp(system);
+    TRefnetRules rules = LoadRefnetRules(catalogue, system.Series.text());
+    TSystema result = system;
+    resetResults(result);
+    SchemeWork work(result, rules, catalogue);
+    if (work.n == 1)
+        computeOneUnit(work);
+    else
+        computeScheme(work);
+
+    state.SchemeCodes = work.items.codesText();
+    state.SchemeQuantities = work.items.quantitiesText(state.Numbers);
+    state.JointNames = std::move(work.jointNames);
+    state.RefnetRules = std::move(rules);
+    system = std::move(result);
+}
+
+void BuildPipeScheme(Project& project, const Selection& selection, Catalogue& catalogue, PipingState& state,
+                     int n, int scale)
+{
+    const int current = selection.CurSys;
+    if (current < 0 || std::size_t(current) >= project.Systems.size())
+        throw PipingError(QString::fromUtf8(PipingMessages::NoCurrentSystem));
+    TSystema& system = project.Systems[std::size_t(current)];
+    if (n != system.UnitCount)
+        throw PipingError(QString::fromUtf8(PipingMessages::SchemeNotSetUp)
+                              .arg(system.Name.text(), QStringLiteral("число блоков %1").arg(n)));
+    ComputePipeScheme(system, catalogue, state);
+    state.SchemeScale = scale;
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "TestCatalogue.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueLoader.h"
+#include "piping/PipeScheme.h"
+#include "project/TSystema.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A system of series "S" with outdoor unit "OUT-1" and one indoor unit per given capacity
+// index, its scheme set up as the selection tab sets it up: every row r ≥ 1 turned up into
+// column 0, the last column of Cells holding the units' indices, everything else empty.
+inline TSystema schemeSystem(const std::vector<double>& indices)
+{
+    const int n = int(indices.size());
+    const int h = n == 1 ? 1 : n - 1;
+    TSystema s;
+    s.Name = QStringLiteral("Система 1");
+    s.Series = QStringLiteral("S");
+    s.OutdoorModel = QStringLiteral("OUT-1");
+    s.UnitCount = n;
+    s.Cells.resize(n, n);
+    s.Links.resize(n, n - 1);
+    s.CellNames.resize(n, n - 1);
+    for (TMatrFloat* m : {&s.HLengths, &s.HLiquidDia, &s.HGasDia})
+        m->resize(n, h);
+    for (TMatrFloat* m : {&s.VLengths, &s.VLiquidDia, &s.VGasDia})
+        m->resize(n - 1, n - 1);
+    for (int r = 0; r < n; ++r) {
+        s.Cells[r][n - 1] = indices[std::size_t(r)];
+        s.IndexSum += indices[std::size_t(r)];
+        if (r >= 1)
+            s.Links[r][0] = 1;
+    }
+    return s;
+}
+
+// Turns row up into column instead of where it turned up before.
+inline void turnUpInto(TSystema& s, int row, int column)
+{
+    for (int j = 0; j < s.Links.columnCount(); ++j)
+        s.Links[row][j] = j == column ? 1 : 0;
+}
+
+// One row of RefnetNew.
+struct RuleRow {
+    QString kind;
+    int mode;
+    QString key;   // "" = empty cell
+    int limit;
+    QString code;
+    QString name;
+    QString rule1 = QStringLiteral("NULL");  // rule kind, limit, code, name as SQL values
+    QString limit1 = QStringLiteral("0");
+    QString code1 = QStringLiteral("NULL");
+    QString name1 = QStringLiteral("NULL");
+};
+
+inline QString ruleInsert(const std::vector<RuleRow>& rows, const QString& series = QStringLiteral("S"))
+{
+    QStringList values;
+    int code2 = 0;
+    for (const RuleRow& r : rows) {
+        values << QStringLiteral("('%1', '%2', %3, %4, %5, '%6', '%7', %8, %9, %10, %11, NULL, 0, NULL, NULL, %12)")
+                      .arg(series, r.kind)
+                      .arg(r.mode)
+                      .arg(r.key.isEmpty() ? QStringLiteral("NULL") : QLatin1Char('\'') + r.key + QLatin1Char('\''))
+                      .arg(r.limit)
+                      .arg(r.code, r.name, r.rule1, r.limit1, r.code1, r.name1)
+                      .arg(++code2);
+    }
+    return QStringLiteral(
+               "INSERT INTO RefnetNew (Series, Kind, Mode, KeyText, IndexBound, Code, Name, Rule1, Threshold1, "
+               "Code1, Name1, Rule2, Threshold2, CodeB, NameB, code2) VALUES ")
+           + values.join(QStringLiteral(", ")) + QLatin1Char(';');
+}
+
+// The pipe and joint rules of series "S": unit pipes by index up to 56, 112 and 160; pipes
+// between joints up to 200, 400 and beyond; the main line and the first joint of "OUT-1";
+// joints J-1 (group 1) up to a sum of 200 and J-2 (group 2) beyond.
+inline std::vector<RuleRow> standardRules()
+{
+    return {
+        {"DL_ind", 2, "", 56, "3106400", "6.4"},   {"DL_ind", 2, "", 112, "3109500", "9.5"},
+        {"DL_ind", 2, "", 160, "3112700", "12.7"}, {"DG_ind", 2, "", 56, "3212700", "12.7"},
+        {"DG_ind", 2, "", 112, "3215900", "15.9"}, {"DG_ind", 2, "", 160, "3219100", "19.1"},
+        {"DL_m", 2, "", 200, "3109500", "9.5"},    {"DL_m", 2, "", 400, "3112700", "12.7"},
+        {"DL_m", 2, "", 9999, "3115900", "15.9"},  {"DG_m", 2, "", 200, "3219100", "19.1"},
+        {"DG_m", 2, "", 400, "3222200", "22.2"},   {"DG_m", 2, "", 9999, "3228600", "28.6"},
+        {"DL_f", 1, "OUT-1", 0, "3115900", "15.9"}, {"DG_f", 1, "OUT-1", 0, "3228600", "28.6"},
+        {"R_m", 2, "", 200, "2301005", "J-1"},     {"R_m", 2, "", 9999, "2302005", "J-2"},
+        {"R_f", 1, "OUT-1", 0, "2302005", "J-2"},
+    };
+}
+
+// The own port sizes of both joint groups: liquid and gas sizes of ports 1, 2 and 3.
+struct PortSizes {
+    std::vector<std::vector<double>> liquid;
+    std::vector<std::vector<double>> gas;
+};
+
+inline PortSizes everySize()
+{
+    const std::vector<double> l{6.4, 9.5, 12.7, 15.9};
+    const std::vector<double> g{12.7, 15.9, 19.1, 22.2, 28.6};
+    return {{l, l, l}, {g, g, g}};
+}
+
+inline QString jointTablesInsert(const PortSizes& sizes)
+{
+    QString sql = QStringLiteral(
+        "INSERT INTO room_ (Num, Type) VALUES (1, 'Офис');"
+        "INSERT INTO Opzii (Kod, NameOp) VALUES ('2301005', 'J-1'), ('2302005', 'J-2');"
+        "INSERT INTO KolReducer (KolReduc, CodeRefnet) VALUES (2, '2301005'), (3, '2302005');");
+    for (const char* code : {"2301005", "2302005"}) {
+        for (int line = 1; line <= 2; ++line) {
+            const auto& ports = line == 1 ? sizes.liquid : sizes.gas;
+            for (int port = 1; port <= 3; ++port)
+                for (double d : ports[std::size_t(port - 1)])
+                    sql += QStringLiteral("INSERT INTO Refnet (Code, Line, Port, Dia) VALUES ('%1', %2, %3, %4);")
+                               .arg(code).arg(line).arg(port).arg(d);
+        }
+    }
+    return sql;
+}
+
+// A catalogue with the given rules and joint tables, opened and its tables loaded.
+class PipingCatalogue {
+public:
+    explicit PipingCatalogue(const std::vector<RuleRow>& rules = standardRules(),
+                             const PortSizes& sizes = everySize(), const QString& extraSql = {})
+        : file_({ruleInsert(rules), jointTablesInsert(sizes), extraSql}),
+          catalogue_(file_.path(), NumberFormat())
+    {
+        catalogue_.tables = LoadCatalogueTables(catalogue_, IndoorModelOrder::ByTypeAndIndex);
+    }
+
+    Catalogue& catalogue() { return catalogue_; }
+
+private:
+    TestCatalogue file_;
+    Catalogue catalogue_;
+};
