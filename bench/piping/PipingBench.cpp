@@ -3,7 +3,6 @@
 #include "PipingFixtures.h"
 #include "piping/RefnetRules.h"
 
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -74,11 +73,3 @@ BENCHMARK(LoadRulesOfOneSeries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
