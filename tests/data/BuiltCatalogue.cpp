@@ -16,8 +16,8 @@ QString programFile(const QString& relativePath)
 
 OpenCatalogue::OpenCatalogue(const BuiltCatalogue& built)
     : catalogue_(std::make_unique<Catalogue>(programFile(QString::fromLatin1(built.file)), NumberFormat()))
-    , tables_(LoadCatalogueTables(*catalogue_, built.order))
 {
+    catalogue_->tables = LoadCatalogueTables(*catalogue_, built.order);
 }
 
 std::vector<Row> OpenCatalogue::rows(const QString& sql, const QVariantList& values)

@@ -38,11 +38,10 @@ public:
     QStringList texts(const QString& sql, const QVariantList& values = {});
 
     Catalogue& catalogue() { return *catalogue_; }
-    const CatalogueTables& tables() const { return tables_; }
+    const CatalogueTables& tables() const { return catalogue_->tables; }
 
 private:
     std::unique_ptr<Catalogue> catalogue_;
-    CatalogueTables tables_;
 };
 
 QString programFile(const QString& relativePath);
