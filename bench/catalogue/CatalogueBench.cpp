@@ -16,7 +16,7 @@ namespace {
 
 const QString& nwind()
 {
-    static const QString path = TestPaths::testData(QStringLiteral("mdb/nwind.mdb"));
+    static const QString path = TestPaths::fixture(QStringLiteral("mdb/nwind.mdb"));
     return path;
 }
 

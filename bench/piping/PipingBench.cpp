@@ -1,8 +1,11 @@
 // The piping computation of one system of 8, 32 and 64 indoor units, as the scheme tab runs it
-// on every redraw: the whole computation with its catalogue reads.
+// on every redraw: the whole computation with its catalogue reads, on small rules of our own
+// and on the rules of the demo catalogue the build lays out.
 #include "PipingFixtures.h"
+#include "piping/PipingError.h"
 #include "piping/RefnetRules.h"
 
+#include <QDir>
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +62,51 @@ void ComputePipeSchemeOfUnits(benchmark::State& state)
     state.SetLabel(state.range(1) != 0 ? "staggered layout" : "default layout");
 }
 BENCHMARK(ComputePipeSchemeOfUnits)
+    ->ArgsProduct({{8, 32, 64}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The largest outdoor unit of the QT MAX demo catalogue with indoor units of indices 15, 22 and
+// 28 in turn, every section 3 m long (the unit pipes 12 m, past the catalogue's 10 m cap on
+// their size) and a main line of 40 m.
+TSystema demoSystem(int units, bool staggered)
+{
+    std::vector<double> indices;
+    for (int r = 0; r < units; ++r)
+        indices.push_back(std::vector<double>{15, 22, 28}[std::size_t(r % 3)]);
+    TSystema s = schemeSystem(indices);
+    s.Series = QStringLiteral("QT MAX IV");
+    s.OutdoorModel = QStringLiteral("QTM4-1120");
+    for (int r = 1; r < units && staggered; ++r)
+        turnUpInto(s, r, std::min(r % 5, units - 2));
+    for (int r = 0; r < units; ++r)
+        for (int j = 0; j < units - 1; ++j)
+            s.HLengths[r][j] = j == units - 2 ? 12 : 3;
+    for (int r = 0; r + 1 < units; ++r)
+        for (int j = 0; j < units - 1; ++j)
+            s.VLengths[r][j] = 3;
+    s.MainLength = 40;
+    return s;
+}
+
+void ComputePipeSchemeOnDemoCatalogue(benchmark::State& state)
+{
+    Catalogue catalogue(QDir(QStringLiteral(VRF_PROGRAM_DIR)).filePath(QStringLiteral("1.mdb")), NumberFormat());
+    catalogue.tables = LoadCatalogueTables(catalogue, IndoorModelOrder::ByTypeAndIndex);
+    TSystema system = demoSystem(int(state.range(0)), state.range(1) != 0);
+    PipingState piping;
+    try {
+        ComputePipeScheme(system, catalogue, piping);
+    } catch (const PipingError& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
+    for (auto _ : state) {
+        ComputePipeScheme(system, catalogue, piping);
+        benchmark::DoNotOptimize(piping.SchemeCodes);
+    }
+    state.SetLabel(state.range(1) != 0 ? "staggered layout" : "default layout");
+}
+BENCHMARK(ComputePipeSchemeOnDemoCatalogue)
     ->ArgsProduct({{8, 32, 64}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 

@@ -79,13 +79,17 @@ void CatalogueSource::importAccessFile()
     }
 }
 
+// Connections only read. The exclusive locking mode keeps the shared read lock for the
+// connection's life instead of taking it, checking the file for changes and releasing it
+// around every query; other readers are not kept out.
 QSqlDatabase CatalogueSource::connect(const QString& purpose) const
 {
     const QString name = uniqueConnectionName(purpose);
     QSqlDatabase db = addConnection(name);
     sqlite3* handle = db.open() ? nativeHandle(db) : nullptr;
     if (!handle || !RegisterCatalogueCollation(handle)
-        || !QSqlQuery(QStringLiteral("PRAGMA query_only = ON"), db).isActive()) {
+        || !QSqlQuery(QStringLiteral("PRAGMA query_only = ON"), db).isActive()
+        || !QSqlQuery(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), db).isActive()) {
         const QString detail = db.lastError().text();
         db = QSqlDatabase();
         CloseCatalogueConnection(name);

@@ -37,8 +37,8 @@ RoomBalance roomBalance(const TRoom& room, Extended tr)
     b.D = static_cast<double>(room.LoadK1 * b.to - room.LoadK2 * tr);
     b.G = static_cast<double>(room.LoadK6 * 219293.06L * (2.5L + 0.0018L * b.to) / (b.to + 273)
                               / (1.8146L * b.to + room.LoadK5 + 1555));
-    b.S = static_cast<double>(b.D + room.LoadK4 + b.G * (b.to - tr));
-    b.U = static_cast<double>(1.005L * (b.D + room.LoadK3 + b.G * b.hOut));
+    b.S = static_cast<double>(Extended(b.D) + room.LoadK4 + b.G * (b.to - tr));
+    b.U = static_cast<double>(1.005L * (Extended(b.D) + room.LoadK3 + b.G * b.hOut));
     b.V = static_cast<double>(1.005L * b.G);
     return b;
 }

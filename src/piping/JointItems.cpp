@@ -25,12 +25,12 @@ void listCell(SchemeWork& w, int r, int j)
     if (number != 0 && number != s.NodeCount)
         chooseJoint(w, number, R_m, 2);
     if (s.HLiquidDia[r][j] != 0) {
-        w.items.add(w.hGasCodes[r][j], s.HLengths[r][j]);
-        w.items.add(w.hLiquidCodes[r][j], s.HLengths[r][j]);
+        w.addItem(w.hGasItems[r][j], s.HLengths[r][j]);
+        w.addItem(w.hLiquidItems[r][j], s.HLengths[r][j]);
     }
     if (r <= w.n - 2 && s.VLiquidDia[r][j] != 0) {
-        w.items.add(w.vGasCodes[r][j], s.VLengths[r][j]);
-        w.items.add(w.vLiquidCodes[r][j], s.VLengths[r][j]);
+        w.addItem(w.vGasItems[r][j], s.VLengths[r][j]);
+        w.addItem(w.vLiquidItems[r][j], s.VLengths[r][j]);
     }
 }
 
@@ -43,6 +43,6 @@ void ListSchemeItems(SchemeWork& w)
         for (int r = 0; r < w.n; ++r)
             listCell(w, r, j);
     chooseJoint(w, w.sys.NodeCount, R_f, 1);
-    w.items.add(w.mainLiquidCode, w.sys.MainLength);
-    w.items.add(w.mainGasCode, w.sys.MainLength);
+    w.addItem(w.mainLiquidItem, w.sys.MainLength);
+    w.addItem(w.mainGasItem, w.sys.MainLength);
 }

@@ -7,22 +7,6 @@
 
 namespace {
 
-// Empties what every computation makes anew, the node cells included: a node left from an
-// earlier computation would stop the sweep from making the node that belongs there.
-void resetResults(TSystema& s)
-{
-    for (int r = 0; r < s.UnitCount; ++r)
-        for (int j = 0; j + 1 < s.UnitCount; ++j)
-            s.Cells[r][j] = 0;
-    s.NodeCount = 0;
-    s.Nodes.clear();
-    for (int r = 0; r < s.CellNames.rowCount(); ++r)
-        for (int j = 0; j < s.CellNames.columnCount(); ++j)
-            s.CellNames.set(r, j, QString());
-    s.MainLiquidDia = 0;
-    s.MainGasDia = 0;
-}
-
 // One unit: its own pipe and the main line, which takes the outdoor unit's main-line sizes.
 void computeOneUnit(SchemeWork& w)
 {
@@ -32,10 +16,10 @@ void computeOneUnit(SchemeWork& w)
     const SchemeWork::PipeSize gas = w.pipe(-1, QStringLiteral("DG_f"), model, 1, w.unitIndex(0));
     w.sys.MainLiquidDia = liquid.diameter;
     w.sys.MainGasDia = gas.diameter;
-    w.items.add(w.hGasCodes[0][0], w.sys.HLengths[0][0]);
-    w.items.add(w.hLiquidCodes[0][0], w.sys.HLengths[0][0]);
-    w.items.add(liquid.code, w.sys.MainLength);
-    w.items.add(gas.code, w.sys.MainLength);
+    w.addItem(w.hGasItems[0][0], w.sys.HLengths[0][0]);
+    w.addItem(w.hLiquidItems[0][0], w.sys.HLengths[0][0]);
+    w.addItem(liquid.item, w.sys.MainLength);
+    w.addItem(gas.item, w.sys.MainLength);
 }
 
 void computeScheme(SchemeWork& w)
@@ -57,9 +41,8 @@ void ComputePipeScheme(TSystema& system, Catalogue& catalogue, PipingState& stat
 {
     CheckSchemeSetUp(system);
     TRefnetRules rules = LoadRefnetRules(catalogue, system.Series.text());
-    TSystema result = system;
-    resetResults(result);
-    SchemeWork work(result, rules, catalogue);
+    state.Buffers.load(system);
+    SchemeWork work(state.Buffers, rules, catalogue);
     if (work.n == 1)
         computeOneUnit(work);
     else
@@ -69,7 +52,7 @@ void ComputePipeScheme(TSystema& system, Catalogue& catalogue, PipingState& stat
     state.SchemeQuantities = work.items.quantitiesText(state.Numbers);
     state.JointNames = std::move(work.jointNames);
     state.RefnetRules = std::move(rules);
-    system = std::move(result);
+    state.Buffers.handResultsTo(system);
 }
 
 void BuildPipeScheme(Project& project, const Selection& selection, Catalogue& catalogue, PipingState& state,

@@ -50,9 +50,9 @@ void SizeUnitPipes(SchemeWork& w)
         const SchemeWork::PipeSize liquid = w.pipe(r, DL_ind, {}, 2, w.unitIndex(r));
         const SchemeWork::PipeSize gas = w.pipe(r, DG_ind, {}, 2, w.unitIndex(r));
         w.sys.HLiquidDia[r][c] = liquid.diameter;
-        w.hLiquidCodes[r][c] = liquid.code;
+        w.hLiquidItems[r][c] = liquid.item;
         w.sys.HGasDia[r][c] = gas.diameter;
-        w.hGasCodes[r][c] = gas.code;
+        w.hGasItems[r][c] = gas.item;
     }
 }
 
@@ -96,18 +96,18 @@ void SizeFirstJointAndMainLine(SchemeWork& w)
     const SchemeWork::PipeSize gas = w.pipe(-1, DG_f, model, 1, first.PortIndexSum[2]);
     first.PortLiquidDiam[2] = liquid.diameter;
     first.PortGasDiam[2] = gas.diameter;
-    w.mainLiquidCode = liquid.code;
-    w.mainGasCode = gas.code;
+    w.mainLiquidItem = liquid.item;
+    w.mainGasItem = gas.item;
     w.sys.MainLiquidDia = liquid.diameter;
     w.sys.MainGasDia = gas.diameter;
 }
 
 void SizeInlets(SchemeWork& w)
 {
-    w.inletLiquidCodes.assign(w.sys.Nodes.size(), QString());
-    w.inletGasCodes.assign(w.sys.Nodes.size(), QString());
-    w.inletLiquidCodes.back() = w.mainLiquidCode;
-    w.inletGasCodes.back() = w.mainGasCode;
+    w.inletLiquidItems.assign(w.sys.Nodes.size(), NoRefnetItem);
+    w.inletGasItems.assign(w.sys.Nodes.size(), NoRefnetItem);
+    w.inletLiquidItems.back() = w.mainLiquidItem;
+    w.inletGasItems.back() = w.mainGasItem;
     for (int k = 1; k < w.sys.NodeCount; ++k) {
         TPipeNode& node = w.node(k);
         node.PortLiquidKind[2] = DL_m;
@@ -117,21 +117,21 @@ void SizeInlets(SchemeWork& w)
         const SchemeWork::PipeSize gas = w.pipe(-1, DG_m, {}, 2, node.PortIndexSum[2]);
         node.PortLiquidDiam[2] = liquid.diameter;
         node.PortGasDiam[2] = gas.diameter;
-        w.inletLiquidCodes[std::size_t(k - 1)] = liquid.code;
-        w.inletGasCodes[std::size_t(k - 1)] = gas.code;
+        w.inletLiquidItems[std::size_t(k - 1)] = liquid.item;
+        w.inletGasItems[std::size_t(k - 1)] = gas.item;
         const int r = w.nodeRow[std::size_t(k - 1)];
         const int j = w.nodeColumn[std::size_t(k - 1)];
         const bool atTurnUp = r >= 1 && w.turnUp[std::size_t(r)] == j;
         TMatrFloat& liquidDia = atTurnUp ? w.sys.VLiquidDia : w.sys.HLiquidDia;
         TMatrFloat& gasDia = atTurnUp ? w.sys.VGasDia : w.sys.HGasDia;
-        CodeMatrix& liquidCodes = atTurnUp ? w.vLiquidCodes : w.hLiquidCodes;
-        CodeMatrix& gasCodes = atTurnUp ? w.vGasCodes : w.hGasCodes;
+        ItemMatrix& liquidItems = atTurnUp ? w.vLiquidItems : w.hLiquidItems;
+        ItemMatrix& gasItems = atTurnUp ? w.vGasItems : w.hGasItems;
         const int cr = atTurnUp ? r - 1 : r;
         const int cc = atTurnUp ? j : j - 1;
         liquidDia[cr][cc] = liquid.diameter;
         gasDia[cr][cc] = gas.diameter;
-        liquidCodes[cr][cc] = liquid.code;
-        gasCodes[cr][cc] = gas.code;
+        liquidItems[cr][cc] = liquid.item;
+        gasItems[cr][cc] = gas.item;
     }
 }
 
@@ -148,11 +148,11 @@ void CapLongUnitPipes(SchemeWork& w)
         const std::size_t k = std::size_t(number - 1);
         if (w.sys.HLiquidDia[r][c] > node.PortLiquidDiam[2]) {
             w.sys.HLiquidDia[r][c] = node.PortLiquidDiam[2];
-            w.hLiquidCodes[r][c] = w.inletLiquidCodes[k];
+            w.hLiquidItems[r][c] = w.inletLiquidItems[k];
         }
         if (w.sys.HGasDia[r][c] > node.PortGasDiam[2]) {
             w.sys.HGasDia[r][c] = node.PortGasDiam[2];
-            w.hGasCodes[r][c] = w.inletGasCodes[k];
+            w.hGasItems[r][c] = w.inletGasItems[k];
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SchemeBuffers.h"
 #include "TRefnetRule.h"
 #include "platform/NumberFormat.h"
 
@@ -34,4 +35,5 @@ struct PipingState {
     // The name of each node's joint rule, node k at [k - 1], for the scheme's labels.
     std::vector<QString> JointNames;
     TChargeTable ChargeTable{};  // filled by SumPipeLengthsByDiameter
+    SchemeBuffers Buffers;       // the computation's working storage, reused by the next one
 };

@@ -82,19 +82,25 @@ std::optional<double> firstRuleValue(const TRefnetRule& rule, RuleValues& values
     }
 }
 
-void applyThresholds(const TRefnetRule& rule, RuleValues& values, int row, RefnetItem& item)
+// Which of the rule's items applies: 0 its own, 1 or 2 the item of a threshold rule exceeded.
+int thresholdItem(const TRefnetRule& rule, RuleValues& values, int row)
 {
     if (rule.Rule1Kind == -1)
-        return;
+        return 0;
+    int choice = 0;
     const std::optional<double> value = firstRuleValue(rule, values, row);
-    if (value && *value > rule.Rule1Limit) {
-        item.code = rule.Rule1Code;
-        item.name = rule.Rule1Name;
-    }
-    if (rule.Rule2Kind == 11 && values.indexSum() > rule.Rule2Limit) {
-        item.code = rule.Rule2Code;
-        item.name = rule.Rule2Name;
-    }
+    if (value && *value > rule.Rule1Limit)
+        choice = 1;
+    if (rule.Rule2Kind == 11 && values.indexSum() > rule.Rule2Limit)
+        choice = 2;
+    return choice;
+}
+
+const TRefnetRule* ruleOf(const TRefnetRules& rules, RefnetItemId id)
+{
+    if (id <= NoRefnetItem || std::size_t(id - 1) / 3 >= rules.size())
+        return nullptr;
+    return &rules[std::size_t(id - 1) / 3];
 }
 
 }  // namespace
@@ -142,14 +148,34 @@ RefnetItem PickRefnetItem(const TRefnetRules& rules, RuleValues& values, int row
                           const QString& key, int mode, int capIndex)
 {
     RefnetItem item;
-    for (const TRefnetRule& rule : rules) {
-        if (!matches(rule, kind, key, mode, capIndex))
+    for (std::size_t k = 0; k < rules.size(); ++k) {
+        if (!matches(rules[k], kind, key, mode, capIndex))
             continue;
-        item.code = rule.ItemCode;
-        item.name = rule.ItemName;
+        item.id = RefnetItemId(3 * k + 1) + thresholdItem(rules[k], values, row);
+        item.code = RefnetItemCode(rules, item.id);
+        item.name = RefnetItemName(rules, item.id);
         item.found = true;
-        applyThresholds(rule, values, row, item);
         break;
     }
     return item;
+}
+
+const QString& RefnetItemCode(const TRefnetRules& rules, RefnetItemId id)
+{
+    static const QString none = QStringLiteral("0000000");
+    const TRefnetRule* rule = ruleOf(rules, id);
+    if (!rule)
+        return none;
+    const int choice = (id - 1) % 3;
+    return choice == 0 ? rule->ItemCode.text() : choice == 1 ? rule->Rule1Code.text() : rule->Rule2Code.text();
+}
+
+const QString& RefnetItemName(const TRefnetRules& rules, RefnetItemId id)
+{
+    static const QString none;
+    const TRefnetRule* rule = ruleOf(rules, id);
+    if (!rule)
+        return none;
+    const int choice = (id - 1) % 3;
+    return choice == 0 ? rule->ItemName.text() : choice == 1 ? rule->Rule1Name.text() : rule->Rule2Name.text();
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 class Catalogue;
@@ -34,10 +35,17 @@ private:
     std::optional<double> total_;
 };
 
+// An item of the loaded rules named by its place: 3k + 1 is rule k's own item, 3k + 2 and
+// 3k + 3 its first and second threshold items; 0 is no item ("0000000" with an empty name).
+// A computation keeps these small numbers per pipe section instead of the codes' texts.
+using RefnetItemId = std::int32_t;
+inline constexpr RefnetItemId NoRefnetItem = 0;
+
 struct RefnetItem {
     QString code = QStringLiteral("0000000");
     QString name;
     bool found = false;  // a rule row matched
+    RefnetItemId id = NoRefnetItem;
 };
 
 // The item of a kind: the first rule with that kind and match mode whose key equals the key
@@ -46,3 +54,7 @@ struct RefnetItem {
 // own pipe is chosen, -1 for any other item.
 RefnetItem PickRefnetItem(const TRefnetRules& rules, RuleValues& values, int row, const QString& kind,
                           const QString& key, int mode, int capIndex);
+
+// The code and the name of an item by its id; an id outside the rules is no item.
+const QString& RefnetItemCode(const TRefnetRules& rules, RefnetItemId id);
+const QString& RefnetItemName(const TRefnetRules& rules, RefnetItemId id);

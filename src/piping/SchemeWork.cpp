@@ -6,46 +6,60 @@
 #include "messages.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
-int columnsOf(int n) { return n == 1 ? 1 : n - 1; }
+constexpr double NotRead = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
-SchemeWork::SchemeWork(TSystema& system, const TRefnetRules& rules_, Catalogue& catalogue_)
-    : sys(system),
-      n(system.UnitCount),
+SchemeWork::SchemeWork(SchemeBuffers& buffers, const TRefnetRules& rules_, Catalogue& catalogue_)
+    : sys(buffers.system),
+      n(buffers.system.UnitCount),
       rules(rules_),
       catalogue(catalogue_),
-      values(system),
-      turnUp(static_cast<std::size_t>(n), -1),
-      nodeAt(n, n),
-      hLiquidCodes(n, columnsOf(n)),
-      hGasCodes(n, columnsOf(n)),
-      vLiquidCodes(n - 1, n - 1),
-      vGasCodes(n - 1, n - 1)
+      values(buffers.system),
+      turnUp(buffers.turnUp),
+      nodeAt(buffers.nodeAt),
+      nodeRow(buffers.nodeRow),
+      nodeColumn(buffers.nodeColumn),
+      hLiquidItems(buffers.hLiquidItems),
+      hGasItems(buffers.hGasItems),
+      vLiquidItems(buffers.vLiquidItems),
+      vGasItems(buffers.vGasItems),
+      inletLiquidItems(buffers.inletLiquidItems),
+      inletGasItems(buffers.inletGasItems),
+      diameters_(3 * rules_.size() + 1, NotRead)
 {
-    for (int r = 1; r < n; ++r) {
-        const auto links = sys.Links[r];
-        turnUp[static_cast<std::size_t>(r)] = int(std::find(links.begin(), links.end(), 1) - links.begin());
-    }
 }
 
 SchemeWork::PipeSize SchemeWork::pipe(int row, const QString& kind, const QString& key, int mode, double index)
 {
     const int capIndex = int(Round(index));
     const RefnetItem item = PickRefnetItem(rules, values, row, kind, key, mode, capIndex);
-    const QString series = sys.Series.text();
     if (!item.found) {
+        const QString series = sys.Series.text();
         if (mode == 1)
             throw PipingError(QString::fromUtf8(PipingMessages::PipeRuleMissingForModel).arg(series, kind, key));
         throw PipingError(QString::fromUtf8(PipingMessages::PipeRuleMissingForIndex).arg(series, kind).arg(capIndex));
     }
-    const std::optional<long double> diameter = NumberFormat().userToNumber(item.name.trimmed());
-    if (!diameter)
-        throw PipingError(QString::fromUtf8(PipingMessages::PipeSizeNotNumber).arg(series, kind, item.name));
-    return {double(*diameter), item.code};
+    return {pipeDiameter(item, kind), item.id};
+}
+
+// A pipe rule's name holds the pipe's outside diameter; each name is read once per computation.
+double SchemeWork::pipeDiameter(const RefnetItem& item, const QString& kind)
+{
+    double& known = diameters_[std::size_t(item.id)];
+    if (std::isnan(known)) {
+        const std::optional<long double> diameter = NumberFormat().userToNumber(item.name.trimmed());
+        if (!diameter)
+            throw PipingError(
+                QString::fromUtf8(PipingMessages::PipeSizeNotNumber).arg(sys.Series.text(), kind, item.name));
+        known = double(*diameter);
+    }
+    return known;
 }
 
 int SchemeWork::reducerCount(const QString& jointCode)

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <locale.h>
@@ -164,6 +165,20 @@ long long toLongLong(long double integral)
     return static_cast<long long>(integral);
 }
 
+// Most values rounded are doubles of ordinary size; those are rounded in double arithmetic,
+// several times faster than the extended floor and with the same result. r - d is exact here,
+// so a half is told without error.
+std::optional<long long> roundDouble(long double value)
+{
+    const double d = static_cast<double>(value);
+    if (!(d == value && std::abs(d) < 4503599627370496.0))  // 2^52; NaN fails as well
+        return std::nullopt;
+    double r = std::round(d);
+    if (std::abs(r - d) == 0.5)
+        r = 2 * std::round(d / 2);
+    return static_cast<long long>(r);
+}
+
 }  // namespace
 
 NumberFormat::NumberFormat(QChar decimalSeparator)
@@ -208,6 +223,8 @@ QString NumberFormat::toTextRounded(long double value, int decimals) const
 
 long long Round(long double value)
 {
+    if (const std::optional<long long> rounded = roundDouble(value))
+        return *rounded;
     return toLongLong(roundHalfEven(value));
 }
 

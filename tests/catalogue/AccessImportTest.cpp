@@ -15,7 +15,7 @@ namespace {
 class ImportedAccessFile {
 public:
     explicit ImportedAccessFile(const QString& file)
-        : source_(TestPaths::testData(file)), db_(source_.connect(QStringLiteral("test")))
+        : source_(TestPaths::fixture(file)), db_(source_.connect(QStringLiteral("test")))
     {
     }
     ~ImportedAccessFile()

@@ -23,8 +23,8 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
 
 TEST(CatalogueFormat, ToldByTheFirstBytes)
 {
-    EXPECT_EQ(DetectCatalogueFormat(TestPaths::testData(QStringLiteral("mdb/nwind.mdb"))), CatalogueFormat::Access);
-    EXPECT_EQ(DetectCatalogueFormat(TestPaths::testData(QStringLiteral("mdb/DateTestDatabase.mdb"))),
+    EXPECT_EQ(DetectCatalogueFormat(TestPaths::fixture(QStringLiteral("mdb/nwind.mdb"))), CatalogueFormat::Access);
+    EXPECT_EQ(DetectCatalogueFormat(TestPaths::fixture(QStringLiteral("mdb/DateTestDatabase.mdb"))),
               CatalogueFormat::Access);
     const TestCatalogue sqlite({});
     EXPECT_EQ(DetectCatalogueFormat(sqlite.path()), CatalogueFormat::Sqlite);
@@ -58,7 +58,7 @@ TEST(CatalogueFormat, UnusableFilesGiveAnErrorNamingTheFile)
 
 TEST(CatalogueFormat, AnAccessFileCutShortIsRefused)
 {
-    QFile original(TestPaths::testData(QStringLiteral("mdb/nwind.mdb")));
+    QFile original(TestPaths::fixture(QStringLiteral("mdb/nwind.mdb")));
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     QTemporaryDir dir;
     const QString path = writeFile(dir, QStringLiteral("cut.mdb"), original.read(3000));

@@ -24,7 +24,7 @@ TEST(Catalogue, ACatalogueWithoutRoomTypesIsRefused)
 {
     const TestCatalogue withoutRooms({QStringLiteral("CREATE TABLE VRVinS (Mod TEXT)")}, TestCatalogue::Schema::None);
     expectRefusedNaming(withoutRooms.path());
-    expectRefusedNaming(TestPaths::testData(QStringLiteral("mdb/nwind.mdb")));
+    expectRefusedNaming(TestPaths::fixture(QStringLiteral("mdb/nwind.mdb")));
 }
 
 TEST(Catalogue, OpensWithAnEmptyRoomTable)

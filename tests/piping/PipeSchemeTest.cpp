@@ -189,6 +189,44 @@ TEST_F(PipeSchemeTest, ComputingAgainGivesTheSameScheme)
     EXPECT_EQ(state_.SchemeCodes, codes);
 }
 
+// The state keeps the computation's working storage: used for systems of other sizes, other
+// layouts and cell-name widths, and after a failed computation, it gives what a fresh state gives.
+TEST_F(PipeSchemeTest, AReusedStateGivesWhatAFreshStateGives)
+{
+    auto system = [](int units, int column) {
+        std::vector<double> indices;
+        for (int r = 0; r < units; ++r)
+            indices.push_back(28 + 28 * (r % 4));
+        TSystema s = schemeSystem(indices);
+        for (int r = 2; r < units; r += 3)
+            turnUpInto(s, r, std::min(column, units - 2));
+        for (int r = 0; r < units; ++r)
+            for (int j = 0; j < s.HLengths.columnCount(); ++j)
+                s.HLengths[r][j] = 2 + r % 7;
+        s.MainLength = 15;
+        return s;
+    };
+    TSystema quick = system(5, 2);
+    quick.CellNames = TMatrName(TMatrName::QuickWidth);
+    quick.CellNames.resize(5, 4);
+    TSystema failing = system(6, 1);
+    failing.OutdoorModel = QStringLiteral("нет такого");
+    for (TSystema s : {system(24, 3), system(24, 5), system(1, 0), failing, system(7, 1), quick, system(3, 1)}) {
+        TSystema fresh = s;
+        PipingState freshState;
+        if (s.OutdoorModel == QStringLiteral("нет такого")) {
+            EXPECT_THROW(compute(s), PipingError);
+            continue;
+        }
+        compute(s);
+        ComputePipeScheme(fresh, db_.catalogue(), freshState);
+        EXPECT_TRUE(s == fresh) << s.UnitCount;
+        EXPECT_EQ(state_.SchemeCodes, freshState.SchemeCodes) << s.UnitCount;
+        EXPECT_EQ(state_.SchemeQuantities, freshState.SchemeQuantities) << s.UnitCount;
+        EXPECT_EQ(state_.JointNames, freshState.JointNames) << s.UnitCount;
+    }
+}
+
 TEST_F(PipeSchemeTest, LengthsOfSectionsThatStillRunAreKept)
 {
     TSystema s = schemeSystem({28, 28, 28, 28});

@@ -12,6 +12,7 @@ class PortMatchingTest : public ::testing::Test {
 protected:
     PortMatchingTest()
     {
+        system_ = schemeSystem({28, 56});
         TPipeNode node;
         node.JointCode = QStringLiteral("2301005");
         node.PortGasDiam = {12.7, 12.7, 12.7};
@@ -33,14 +34,15 @@ protected:
         joint().ReducerUsed.assign(std::size_t(reducerSlots), false);
         joint().PortLiquidFits = {};
         joint().PortGasFits = {};
-        SchemeWork work(system_, rules_, db_.catalogue());
+        SchemeWork work(buffers_, rules_, db_.catalogue());
         MatchJointPorts(work);
         return work.items.codesText();
     }
 
     PipingCatalogue db_;
     TRefnetRules rules_;
-    TSystema system_ = schemeSystem({28, 56});
+    SchemeBuffers buffers_;
+    TSystema& system_ = buffers_.system;
 };
 
 TEST_F(PortMatchingTest, OwnSizesFitWithoutReducerOrAdapter)

@@ -123,6 +123,9 @@ TEST(NumberFormatTest, RoundsHalvesToEvenAndTruncatesTowardZero)
         {2.6L, 3, 2},
         {-2.6L, -3, -2},
         {2.4999999999L, 2, 2},
+        {-0.5L, 0, 0},
+        {0.49999999999999994L, 0, 0},                               // the largest double below 0.5
+        {4503599627370495.5L, 4503599627370496, 4503599627370495},  // the last double with a half
         {4503599627370497.5L, 4503599627370498, 4503599627370497},  // beyond double precision
         {1e30L, max, max},
         {-1e30L, min, min},
@@ -131,6 +134,16 @@ TEST(NumberFormatTest, RoundsHalvesToEvenAndTruncatesTowardZero)
     for (const Case& c : cases) {
         EXPECT_EQ(Round(c.value), c.rounded) << static_cast<double>(c.value);
         EXPECT_EQ(Trunc(c.value), c.truncated) << static_cast<double>(c.value);
+    }
+}
+
+// Quarters and tenths (sizes in mm times ten, capacity indices) round as the processor's own
+// round-to-nearest-even does.
+TEST(NumberFormatTest, RoundsEveryQuarterAndTenthToTheNearestEven)
+{
+    for (int k = -4000; k <= 4000; ++k) {
+        for (double value : {k * 0.25, k * 0.1, k * 0.1 * 10})
+            ASSERT_EQ(Round(value), std::llrint(value)) << value;
     }
 }
 

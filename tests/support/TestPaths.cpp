@@ -14,11 +14,6 @@ QString folderFromEnvironment(const char* name, const char* fallback)
 
 namespace TestPaths {
 
-QString testData(const QString& relativePath)
-{
-    return QDir(folderFromEnvironment("VRF_TESTDATA_DIR", VRF_DEFAULT_TESTDATA_DIR)).filePath(relativePath);
-}
-
 QString fixture(const QString& relativePath)
 {
     return QDir(folderFromEnvironment("VRF_FIXTURES_DIR", VRF_DEFAULT_FIXTURES_DIR)).filePath(relativePath);

@@ -5,10 +5,7 @@
 // Where tests find their inputs.
 namespace TestPaths {
 
-// A file of the shared sample data (outside the repository), e.g. "mdb/nwind.mdb".
-QString testData(const QString& relativePath);
-
-// A file of tests/fixtures.
+// A file of tests/fixtures, e.g. "mdb/nwind.mdb".
 QString fixture(const QString& relativePath);
 
 }  // namespace TestPaths
