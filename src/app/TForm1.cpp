@@ -4,9 +4,11 @@
 #include "HelpWindow.h"
 #include "SettingsFile.h"
 #include "StartupRules.h"
+#include "TForm5.h"
 #include "TabChangeGuard.h"
 #include "messages.h"
 #include "catalogue/CatalogueLoader.h"
+#include "heatgain/ui/HeatGainTab.h"
 #include "platform/Errors.h"
 #include "platform/InstanceGuard.h"
 #include "platform/ui/MessageBox.h"
@@ -43,7 +45,7 @@ TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QW
     FormCreate(environment);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() = default;  // the tabs go before the state they refer to
 
 void TForm1::setForms(TForm5* form5, TForm4* form4, TForm7* form7)
 {
@@ -94,8 +96,10 @@ void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
 
 void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
 {
-    catalogue_ = std::make_unique<Catalogue>(QDir(ProgramDir).filePath(edition_.catalogueFile),
-                                             NumberFormat(environment.decimalSeparator));
+    numbers_ = NumberFormat(environment.decimalSeparator);
+    catalogue_ = std::make_unique<Catalogue>(QDir(ProgramDir).filePath(edition_.catalogueFile), numbers_);
+    if (!edition_.isQuick())
+        DrowTabSh(environment);
     if (environment.guard && environment.guard->anyRunning(edition_.guardTitles)) {
         outcome_ = StartupOutcome::Halt;
         return;
@@ -106,6 +110,14 @@ void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
     armOpeningTimers(environment);
     if (edition_.isQuick())
         setUpQuickGrids();
+}
+
+// The heat-gain tab builds itself on the first page with the window's state.
+void TForm1::DrowTabSh(const StartupEnvironment&)
+{
+    const HeatGainTabContext context{project_, selection_, *catalogue_, roomTypeCoefs_, *this,
+                                     numbers_,  FontCorrection, ProgramDir};
+    heatGain_ = std::make_unique<HeatGainTab>(*TS1, context);
 }
 
 void TForm1::centreOnScreen()

@@ -4,14 +4,21 @@
 #include "OwnSettings.h"
 #include "StartupEnvironment.h"
 #include "catalogue/Catalogue.h"
+#include "heatgain/RoomTypeCoefs.h"
+#include "heatgain/ui/HeatGainLinks.h"
+#include "piping/PipingState.h"
 #include "platform/Edition.h"
+#include "project/Project.h"
+#include "project/Selection.h"
 
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
 
+class HeatGainTab;
 class HelpWindow;
+class ProgressScope;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -38,7 +45,11 @@ enum class StartupOutcome {
 
 // The main window of every edition. Creating it runs the whole start-up pass; the pages are
 // filled by the tabs' own classes. Controls keep their design names (objectName).
-class TForm1 : public QMainWindow {
+//
+// It owns the state the tabs share (the project, the selection, the piping state, the
+// catalogue) and one object per tab, and forwards what one tab asks of another (the Links
+// interfaces it implements). It holds no rule of its own.
+class TForm1 : public QMainWindow, public HeatGainLinks {
     Q_OBJECT
 public:
     TForm1(const Edition& edition, const StartupEnvironment& environment, QWidget* parent = nullptr);
@@ -53,6 +64,14 @@ public:
     TForm5* progressWindow() const { return Form5; }
     HelpWindow* helpWindow() const { return help_; }
     const NewsFeed* news() const { return news_.get(); }
+
+    // The state the tabs share.
+    Project& project() { return project_; }
+    Selection& selection() { return selection_; }
+    PipingState& piping() { return piping_; }
+    // The planner's heat-gain tab; null in the quick editions and when the start-up stopped
+    // before building it.
+    HeatGainTab* heatGainTab() const { return heatGain_.get(); }
 
     // Start-up values.
     QString ProgramDir, DataDir, ProjectName, LogoPath;
@@ -103,6 +122,24 @@ public:
     void FormClose();
     void Timer2Timer();
     void DelButTimer();
+    void showHelp(int context);
+
+    // HeatGainLinks.
+    bool heatGainPageShown() const override;
+    bool unitsPageShown() const override;
+    bool CheckBox1Checked() const override;
+    void CzvPom() override;
+    void VneshCvt() override;
+    void startTimer3() override;
+    void ShowTree(int system) override;
+    void ShowTabl(int system, int slot, int unit) override;
+    void OtbrSys() override;
+    void showRoomLoads() override;
+    void OtchCl() override;
+    void doHelp() override;
+    void beginProgress() override;
+    void stepProgress(int position) override;
+    void endProgress() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -110,11 +147,10 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Hooks for what comes with the project records; until then a project counts as unchanged,
-    // has no rooms and no systems.
+    // Hooks for what comes with the project file and the selection; until then a project counts
+    // as unchanged and has no systems.
     virtual bool projectNeedsSaving() const { return false; }
     virtual void TButSaveClick() {}
-    virtual QStringList heatGainGaps() const { return {}; }
     virtual bool currentSystemHasScheme() const { return false; }
     virtual bool projectHasSystems() const { return false; }
 
@@ -135,6 +171,7 @@ private:
     void centreOnScreen();
     void rescale(QWidget* control);
     void destroyRunTimeButtons();
+    void DrowTabSh(const StartupEnvironment& environment);
 
     bool ScrollBox1WndProc(QEvent* event);
     bool NiceGrid1WndProc(QEvent* event);
@@ -143,6 +180,13 @@ private:
     StartupOutcome outcome_ = StartupOutcome::Run;
     OwnSettings ownSettings_;
     std::unique_ptr<Catalogue> catalogue_;
+    NumberFormat numbers_;
+    Project project_;
+    Selection selection_;
+    PipingState piping_;
+    TRoomTypeCoefs roomTypeCoefs_;
+    std::unique_ptr<HeatGainTab> heatGain_;
+    std::unique_ptr<ProgressScope> progress_;
     std::unique_ptr<NewsFeed> news_;
     HelpWindow* help_ = nullptr;  // made on first use, owned as a child window
     TabChangeGuard* pc1Guard_ = nullptr;

@@ -2,6 +2,7 @@
 #include "TForm1.h"
 
 #include "messages.h"
+#include "platform/ui/PressedLook.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -139,9 +140,7 @@ void TForm1::buildPlannerPages()
     Memo1->setReadOnly(true);
     EditTT = make<QLineEdit>(Panel1, "EditTT", QRect(8, 524, 100, 24));
     EditTT->setText(QStringLiteral("Пересчитать"));
-    EditTT->setReadOnly(true);
-    EditTT->setStyleSheet(QStringLiteral("border: 2px outset gray;"));
-    EditTT->installEventFilter(this);
+    GivePressedLook(*EditTT);
 
     ScrollBox1 = make<QScrollArea>(TS23, "ScrollBox1", QRect(8, 32, designWidth - 30, pagesHeight - 100));
     Image5 = make<QLabel>(reportsPage, "Image5", QRect(16, 16, 129, 121));

@@ -4,6 +4,7 @@
 #include "HelpWindow.h"
 #include "StartupRules.h"
 #include "TabChangeGuard.h"
+#include "heatgain/ui/HeatGainTab.h"
 #include "messages.h"
 #include "platform/Errors.h"
 #include "platform/NumberFormat.h"
@@ -73,7 +74,11 @@ void TForm1::Timer1Timer()
 
 void TForm1::TButHelpClick()
 {
-    const int context = HelpContextFor(edition_, PC1 ? PC1->currentIndex() : -1, PC2->currentIndex());
+    showHelp(HelpContextFor(edition_, PC1 ? PC1->currentIndex() : -1, PC2->currentIndex()));
+}
+
+void TForm1::showHelp(int context)
+{
     if (!help_) {
         help_ = new HelpWindow(this);
         help_->openWebLink = [this](const QUrl& url) { openWebLink(url); };
@@ -85,15 +90,12 @@ void TForm1::TButHelpClick()
     }
 }
 
-// Leaving the heat-gain tab needs an area and a type for every room.
+// Whether the heat-gain tab may be left is asked of the tab.
 bool TForm1::PC1Changing(int)
 {
-    if (PC1->currentIndex() != PC1->indexOf(TS1))
+    if (PC1->currentIndex() != PC1->indexOf(TS1) || !heatGain_)
         return true;
-    const QStringList gaps = heatGainGaps();
-    for (const QString& message : gaps)
-        ShowWarning(message, this);
-    return gaps.isEmpty();
+    return heatGain_->mayLeave();
 }
 
 // Saving the options of the page being left joins here with the options page.
@@ -128,15 +130,19 @@ void TForm1::closeEvent(QCloseEvent* event)
 
 void TForm1::FormClose()
 {
+    project_.Rooms.clear();
     if (catalogue_) {
         catalogue_->tables.IndoorModels.clear();
         catalogue_->tables.OutdoorPerfs.clear();
     }
+    if (heatGain_)
+        heatGain_->DelAll();
     if (windowProcsInstalled_) {
         ScrollBox1->removeEventFilter(this);
         NiceGrid1->removeEventFilter(this);
         windowProcsInstalled_ = false;
     }
+    project_.Systems.clear();
     destroyRunTimeButtons();
 }
 
@@ -165,14 +171,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == RE_News->viewport() && event->type() == QEvent::MouseButtonPress) {
         RE_NewsMouseDown();
-        return false;
-    }
-    if (EditTT && watched == EditTT) {
-        // The read-only edit serves as a button: pressed it sinks, released it rises again.
-        if (event->type() == QEvent::MouseButtonPress)
-            EditTT->setStyleSheet(QStringLiteral("border: 2px inset gray;"));
-        else if (event->type() == QEvent::MouseButtonRelease)
-            EditTT->setStyleSheet(QStringLiteral("border: 2px outset gray;"));
         return false;
     }
     if (windowProcsInstalled_ && watched == ScrollBox1)

@@ -22,18 +22,6 @@ inline const QString tooSmall = QStringLiteral("  Дальше уменьшат�
 
 inline const QString saveChanges = QStringLiteral("Сохранить изменения?");
 
-inline QString roomWithoutArea(int number)
-{
-    return QStringLiteral("Не для всех помещений задана площадь!\r       (см. помещение №") + QString::number(number)
-           + QStringLiteral(")");
-}
-
-inline QString roomWithoutType(int number)
-{
-    return QStringLiteral("Не для всех помещений задан тип!\r     (см. помещение №") + QString::number(number)
-           + QStringLiteral(")");
-}
-
 inline const QString newsUnavailable = QStringLiteral("На текущий момент связь с сайтом VORMAK отсутствует.");
 inline const QString newsMalformed = QStringLiteral("Новости загрузились не корректно!");
 inline const QString newsHeading = QStringLiteral("Новости VORMAK");

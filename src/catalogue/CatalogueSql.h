@@ -29,6 +29,10 @@ inline constexpr char ReducerRows[] =
 inline constexpr char RefnetRows[] = "SELECT * FROM Refnet ORDER BY rowid";
 inline constexpr char NewReducerRows[] = "select * from NewReducer ORDER BY rowid";
 
+// The heat-gain tab's lists: every city and every room type, in table order.
+inline constexpr char CityNames[] = "Select CityName from City_ ORDER BY rowid";
+inline constexpr char RoomTypeNames[] = "Select Type from room_ ORDER BY rowid";
+
 // The heat-gain calculation (the planner's MS_QT): cities, room types and the sun by latitude.
 // The first row in table order counts.
 inline constexpr char CityIndexByName[] =
@@ -43,6 +47,12 @@ inline constexpr char RoomTypeDefaultsByName[] =
     "select Num, h, Tr, KL1, KSw from room_ where Type = ?" CATALOGUE_TEXT " ORDER BY rowid";
 inline constexpr char RoomPlanCoefsByName[] =
     "select KL1, KSw from room_ where Type = ?" CATALOGUE_TEXT " ORDER BY rowid";
+// The room editor: the glazing share after a wall length, and with the ventilation rates
+// after a height.
+inline constexpr char RoomGlazingShareByName[] =
+    "select KSw from room_ where Type = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char RoomHeightCoefsByName[] =
+    "select KSw, Kgven1, Kgven2, Kgven3 from room_ where Type = ?" CATALOGUE_TEXT " ORDER BY rowid";
 inline constexpr char RoomGainCoefsByNumber[] =
     "select KQeq, KQl, Kgven1, Kgven2, Kgven3, Knp, KQst from room_ where Num = ? ORDER BY rowid";
 inline constexpr char RoomLoadCoefsByNumber[] =

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 // A temporary program folder for window tests: the edition's catalogue (from the build's program
-// folder), a settings file, the default logo, the help pages and an own settings file, with a
-// per-user data folder beside it.
+// folder), a settings file, the default logo, the plan's turn glyphs, the help pages and an own
+// settings file, with a per-user data folder beside it.
 class ProgramFolder {
 public:
     // settingsFirstLine: the settings file's first line (empty = the default logo).

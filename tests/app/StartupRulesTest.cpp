@@ -1,4 +1,3 @@
-#include "app/HeatGainGuard.h"
 #include "app/StartupRules.h"
 
 #include <QList>
@@ -35,20 +34,6 @@ TEST(StartupRules, HelpContextOfThePageInFront)
     };
     for (const auto& c : cases)
         EXPECT_EQ(HelpContextFor(c.edition, c.pc1, c.pc2), c.context) << c.pc1 << "/" << c.pc2;
-}
-
-TEST(StartupRules, HeatGainGapsNameTheFirstRoomOfEachKind)
-{
-    struct Room {
-        int Number;
-        double Area;
-        int RoomType;
-    };
-    const QList<Room> rooms = {{1, 20, 1}, {3, 0, 2}, {4, 0, 0}, {5, 12, 0}};
-    EXPECT_EQ(HeatGainGapMessages(rooms),
-              QStringList({AppMessages::roomWithoutArea(3), AppMessages::roomWithoutType(4)}));
-    EXPECT_EQ(HeatGainGapMessages(QList<Room>{{2, 0.001, 1}}), QStringList());
-    EXPECT_EQ(HeatGainGapMessages(QList<Room>{}), QStringList());
 }
 
 }  // namespace

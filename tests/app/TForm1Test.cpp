@@ -1,8 +1,8 @@
 #include "ProgramFolder.h"
-#include "app/HeatGainGuard.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
 #include "app/messages.h"
+#include "heatgain/messages.h"
 #include "platform/Edition.h"
 #include "platform/InstanceGuard.h"
 #include "platform/ui/MessageBox.h"
@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -60,6 +61,9 @@ TEST(TForm1, StartsOnTheEditionsCatalogueWithItsPages)
         EXPECT_FALSE(form.catalogue()->tables.IndoorModels.empty());
         EXPECT_FALSE(form.catalogue()->tables.OutdoorPerfs.empty());
         EXPECT_EQ(pageNames(form), c.pages);
+        // The planner builds its heat-gain tab on the first page.
+        EXPECT_EQ(form.heatGainTab() != nullptr, !c.edition.isQuick());
+        EXPECT_EQ(form.findChild<QTableWidget*>("SPom") != nullptr, !c.edition.isQuick());
         EXPECT_EQ((form.PC1 ? form.PC1 : form.PC2)->currentIndex(), 0);
         EXPECT_FALSE(form.Image5->pixmap().isNull());
         EXPECT_EQ(form.size(), QSize(1013, 753));
@@ -247,26 +251,25 @@ TEST_F(ShownForm, EnlargingScalesThePageControlsInProportion)
     EXPECT_EQ(form->RefWidth, 1114);
 }
 
-// A main window whose rooms are given by the test.
-class FormWithRooms : public TForm1 {
-public:
-    struct Room {
-        int Number;
-        double Area;
-        int RoomType;
-    };
-    using TForm1::TForm1;
-    QList<Room> rooms;
-
-protected:
-    QStringList heatGainGaps() const override { return HeatGainGapMessages(rooms); }
-};
+// Rooms given by number, area and type.
+TRooms roomsOf(std::initializer_list<std::array<double, 3>> rooms)
+{
+    TRooms result;
+    for (const auto& [number, area, type] : rooms) {
+        TRoom room;
+        room.Number = int(number);
+        room.Area = area;
+        room.RoomType = std::uint8_t(type);
+        result.push_back(room);
+    }
+    return result;
+}
 
 TEST(TForm1, LeavingTheHeatGainTabNeedsAreaAndTypeForEveryRoom)
 {
     ProgramFolder folder(Edition::planner());
-    FormWithRooms form(Edition::planner(), folder.environment());
-    form.rooms = {{1, 20, 1}, {3, 0, 2}, {5, 12, 0}, {6, 0, 0}};
+    TForm1 form(Edition::planner(), folder.environment());
+    form.project().Rooms = roomsOf({{1, 20, 1}, {3, 0, 2}, {5, 12, 0}, {6, 0, 0}});
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTabBar* bar = form.PC1->tabBar();
@@ -275,10 +278,10 @@ TEST(TForm1, LeavingTheHeatGainTabNeedsAreaAndTypeForEveryRoom)
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
         EXPECT_EQ(form.PC1->currentIndex(), 0);
         ASSERT_EQ(boxes.records().size(), 2);
-        EXPECT_EQ(boxes.records()[0].text, AppMessages::roomWithoutArea(3));
-        EXPECT_EQ(boxes.records()[1].text, AppMessages::roomWithoutType(5));
+        EXPECT_EQ(boxes.records()[0].text, HeatGainMessages::roomWithoutArea(3));
+        EXPECT_EQ(boxes.records()[1].text, HeatGainMessages::roomWithoutType(5));
     }
-    form.rooms = {{1, 20, 1}};
+    form.project().Rooms = roomsOf({{1, 20, 1}});
     MessageBoxRecorder boxes;
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
     EXPECT_EQ(form.PC1->currentIndex(), 2);
@@ -335,6 +338,9 @@ TEST(TForm1, ClosingAsksToSaveChangesAndStaysOpenWhenTheSaveDoesNotHappen)
     MessageBoxRecorder boxes;
     EXPECT_TRUE(unchanged.close());
     EXPECT_TRUE(boxes.records().isEmpty());
+    // Closing destroys the heat-gain tab's controls.
+    EXPECT_EQ(unchanged.findChild<QTableWidget*>("SPom"), nullptr);
+    EXPECT_EQ(unchanged.findChild<QLineEdit*>("EditAll"), nullptr);
 }
 
 }  // namespace

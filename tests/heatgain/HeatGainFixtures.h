@@ -1,5 +1,6 @@
 #pragma once
 
+#include "heatgain/RoomPlan.h"
 #include "heatgain/RoomTypeCoefs.h"
 #include "heatgain/SolarRadiation.h"
 #include "project/Project.h"
@@ -40,4 +41,15 @@ inline CityValues moscow()
 inline SolarRadiation sunAt56()
 {
     return {100, 150, 300, 250, 200, 50};
+}
+
+// A room whose walls face west, north, east and south, with the plan of a new room.
+inline TRoom newPlanRoom()
+{
+    TRoom room;
+    const char* orientations[4] = {"З", "С", "В", "Ю"};
+    for (std::size_t k = 0; k < 4; ++k)
+        room.Walls[k].Orientation = QString::fromUtf8(orientations[k]);
+    NewRoomPlan(room);
+    return room;
 }

@@ -1,6 +1,29 @@
+#include "platform/ui/MessageBox.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A message box that a test did not expect (no recorder of its own) would wait for a click
+// that never comes; it is recorded instead and fails the test with its text.
+class UnexpectedMessageBoxes : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { recorder_ = std::make_unique<MessageBoxRecorder>(); }
+
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        for (const MessageBoxRecorder::Record& box : recorder_->records())
+            ADD_FAILURE() << "unexpected message box: " << box.text.toStdString();
+        recorder_.reset();
+    }
+
+    std::unique_ptr<MessageBoxRecorder> recorder_;
+};
+
+}  // namespace
 
 // Every test program runs with an application object so that code using Qt's text codecs,
 // timers or widgets behaves as in the program. Tests run offscreen.
@@ -10,5 +33,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedMessageBoxes);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 
 #include "messages.h"
 
+#include <QString>
 #include <QStringList>
 
 // What keeps the user on the heat-gain tab: the first room, in order, whose area is exactly 0,
@@ -14,13 +15,13 @@ QStringList HeatGainGapMessages(const Rooms& rooms)
     QStringList messages;
     for (const auto& room : rooms) {
         if (room.Area == 0) {
-            messages.append(AppMessages::roomWithoutArea(room.Number));
+            messages.append(HeatGainMessages::roomWithoutArea(room.Number));
             break;
         }
     }
     for (const auto& room : rooms) {
         if (room.RoomType == 0) {
-            messages.append(AppMessages::roomWithoutType(room.Number));
+            messages.append(HeatGainMessages::roomWithoutType(room.Number));
             break;
         }
     }

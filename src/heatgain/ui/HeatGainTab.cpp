@@ -1,0 +1,275 @@
+// The heat-gain tab: construction, wiring, the grid's design coordinates and the guard that
+// every handler runs in.
+#include "HeatGainTab.h"
+
+#include "HeatGainLinks.h"
+#include "heatgain/HeatGainGuard.h"
+#include "platform/Errors.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+const QColor navy(0, 0, 128);
+const QColor buttonFace(240, 240, 240);
+const QColor activeBorder(180, 180, 180);
+
+// Keeps the user's keys in the editor's number fields to what they may hold.
+class EntryKeyFilter : public QObject {
+public:
+    EntryKeyFilter(QObject* parent, QChar separator) : QObject(parent), separator_(separator) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (!edit || event->type() != QEvent::KeyPress)
+            return false;
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.size() != 1 || !text[0].isPrint())
+            return false;  // Enter, backspace, navigation: the edit's own
+        const bool whole = edit->property("wholeNumber").toBool();
+        const std::optional<QChar> key = FilterEntryKey(text[0], edit->text(), whole, separator_);
+        if (key && *key == text[0])
+            return false;
+        if (key)
+            edit->insert(QString(*key));
+        return true;
+    }
+
+private:
+    QChar separator_;
+};
+
+}  // namespace
+
+HeatGainTab::HeatGainTab(QWidget& page, const HeatGainTabContext& context)
+    : page_(page),
+      project_(context.project),
+      selection_(context.selection),
+      catalogue_(context.catalogue),
+      coefs_(context.coefs),
+      links_(context.links),
+      numbers_(context.numbers),
+      fontCorrection_(context.fontCorrection),
+      programDir_(context.programDir)
+{
+    buildCityAndRoomLines(page);
+    buildGrid(page);
+    buildParameterBlock(page);
+    buildWallTable(page);
+    buildPlanAndResults(page);
+    selRoomRow_ = 1;
+    fillCityList();
+    fillTypeList();
+    wireHandlers();
+    EnbDisenb(false);
+    PlPom->setEnabled(false);
+    tPom->setEnabled(false);
+    SPom->setEnabled(false);
+    built_ = true;
+}
+
+HeatGainTab::~HeatGainTab() = default;
+
+void HeatGainTab::wireHandlers()
+{
+    connect(City, &QComboBox::activated, this, [this] { guarded([this] { ChCity(); }); });
+    connect(tPom, &QComboBox::activated, this, [this] { guarded([this] { ChangeType(); }); });
+    connect(SPom, &QTableWidget::currentCellChanged, this, [this](int row, int, int oldRow, int) {
+        if (!fillingGrid_ && row >= 0 && row != oldRow)
+            guarded([this, row] {
+                Box(row + 1);
+                SelectRow();
+            });
+    });
+    const std::pair<QPushButton*, void (HeatGainTab::*)()> buttons[] = {
+        {StartPom, &HeatGainTab::doPomCl}, {newPom, &HeatGainTab::copyPom}, {delPom, &HeatGainTab::ydPomCl},
+        {proCh, &HeatGainTab::proChCl},    {poCh, &HeatGainTab::poChCl},    {Raschet, &HeatGainTab::doRascht},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    connect(Otchet, &QPushButton::clicked, this, [this] { guarded([this] { links_.OtchCl(); }); });
+    connect(Instr, &QPushButton::clicked, this, [this] { links_.doHelp(); });
+
+    auto* keys = new EntryKeyFilter(this, numbers_.decimalSeparator());
+    PlPom->installEventFilter(keys);
+    connect(PlPom, &QLineEdit::editingFinished, this, [this] { guarded([this] { TemKeyPress(); }); });
+    const std::pair<QLineEdit*, RoomEntry> parameters[] = {
+        {EH, RoomEntry::Height},       {ETr, RoomEntry::RoomTemp}, {ETs, RoomEntry::OutdoorTemp},
+        {EQeq, RoomEntry::Equipment},  {EQl, RoomEntry::Lighting}, {EGven, RoomEntry::FreshAir},
+        {Enp, RoomEntry::People},
+    };
+    for (const auto& [edit, entry] : parameters)
+        connectEntry(edit, entry, 0, keys);
+    for (int k = 0; k < 4; ++k) {
+        connectEntry(EL[std::size_t(k)], RoomEntry::WallLength, k, keys);
+        connectEntry(Eost[std::size_t(k)], RoomEntry::Glazing, k, keys);
+        for (QComboBox* combo : {Etps[std::size_t(k)], Ezhal[std::size_t(k)], Eort[std::size_t(k)], Ekond[std::size_t(k)]})
+            connect(combo, &QComboBox::activated, this, [this, combo] { guarded([this, combo] { ComBoxChange(*combo); }); });
+    }
+}
+
+void HeatGainTab::connectEntry(QLineEdit* edit, RoomEntry entry, int wall, QObject* keys)
+{
+    edit->setProperty("wholeNumber", IsWholeNumberEntry(entry));
+    edit->installEventFilter(keys);
+    connect(edit, &QLineEdit::editingFinished, this,
+            [this, edit, entry, wall] { guarded([this, edit, entry, wall] { EditKeyPress(*edit, entry, wall); }); });
+}
+
+void HeatGainTab::DelAll()
+{
+    if (!built_)
+        return;
+    built_ = false;
+    const QList<QWidget*> controls = page_.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls)
+        delete control;
+}
+
+bool HeatGainTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (built_ && watched == &page_ && event->type() == QEvent::Resize)
+        fitParameterFrames();
+    return false;
+}
+
+bool HeatGainTab::mayLeave()
+{
+    const QStringList gaps = HeatGainGapMessages(project_.Rooms);
+    for (const QString& message : gaps)
+        ShowWarning(message, &page_);
+    return gaps.isEmpty();
+}
+
+// Every handler runs here: a failure puts the rooms, the city and the slots' loads back as they
+// were when the handler started and shows the message once.
+void HeatGainTab::guarded(const std::function<void()>& handler)
+{
+    if (!built_)
+        return;
+    const TRooms rooms = project_.Rooms;
+    const CityValues city = project_.City;
+    std::vector<std::vector<double>> loads;
+    for (const TSystema& system : project_.Systems) {
+        loads.emplace_back();
+        for (const TNum& slot : system.Slots)
+            loads.back().push_back(slot.SlotLoad);
+    }
+    try {
+        handler();
+        return;
+    } catch (const UserError& error) {
+        ShowError(error.message(), &page_);
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()), &page_);
+    }
+    if (project_.Rooms.size() == rooms.size()) {
+        project_.Rooms = rooms;
+        project_.City = city;
+        for (std::size_t s = 0; s < loads.size() && s < project_.Systems.size(); ++s)
+            for (std::size_t k = 0; k < loads[s].size() && k < project_.Systems[s].Slots.size(); ++k)
+                project_.Systems[s].Slots[k].SlotLoad = loads[s][k];
+    }
+    SelectRow();
+}
+
+// ---- the grid by its design coordinates ------------------------------------------------------
+
+QString HeatGainTab::cell(int column, int row) const
+{
+    const QTableWidgetItem* item = SPom->item(row - 1, column);
+    return item ? item->text() : QString();
+}
+
+void HeatGainTab::setCell(int column, int row, const QString& text)
+{
+    fillingGrid_ = true;
+    if (QTableWidgetItem* item = SPom->item(row - 1, column))
+        item->setText(text);
+    fillingGrid_ = false;
+}
+
+int HeatGainTab::gridRowCount() const
+{
+    return SPom->rowCount() + 1;
+}
+
+int HeatGainTab::currentGridRow() const
+{
+    return std::max(SPom->currentRow(), 0) + 1;
+}
+
+void HeatGainTab::setGridRowCount(int rows)
+{
+    fillingGrid_ = true;
+    const int old = SPom->rowCount();
+    SPom->setRowCount(std::max(rows, 2) - 1);
+    for (int r = old; r < SPom->rowCount(); ++r) {
+        for (int column = 0; column < 7; ++column) {
+            auto* item = new QTableWidgetItem;
+            Qt::ItemFlags flags = Qt::ItemIsEnabled;
+            if (column >= 1)
+                flags |= Qt::ItemIsSelectable;
+            if (column == 1 || column == 2)
+                flags |= Qt::ItemIsEditable;
+            item->setFlags(flags);
+            SPom->setItem(r, column, item);
+        }
+    }
+    fillingGrid_ = false;
+    paintRows();
+}
+
+void HeatGainTab::setCurrentCell(int column, int row)
+{
+    fillingGrid_ = true;
+    SPom->setCurrentCell(row - 1, column);
+    fillingGrid_ = false;
+}
+
+// White cells with navy text at the top left; the row SelRoomRow on the active-border colour;
+// the number column as a raised header.
+void HeatGainTab::paintRows()
+{
+    fillingGrid_ = true;
+    for (int r = 0; r < SPom->rowCount(); ++r) {
+        const bool selected = !project_.Rooms.empty() && r + 1 == selRoomRow_;
+        for (int column = 0; column < 7; ++column) {
+            QTableWidgetItem* item = SPom->item(r, column);
+            if (!item)
+                continue;
+            item->setForeground(navy);
+            item->setBackground(column == 0 ? buttonFace : selected ? activeBorder : QColor(Qt::white));
+            item->setTextAlignment(column == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+    fillingGrid_ = false;
+}
+
+RoomGridRow HeatGainTab::gridRow(int room) const
+{
+    const int row = room + 1;
+    return {cell(1, row), cell(2, row), cell(3, row), cell(4, row)};
+}
+
+int HeatGainTab::currentRoom() const
+{
+    return currentGridRow() - 1;
+}
+
+void HeatGainTab::setResultLabels(const QString& total, const QString& sensible)
+{
+    Label27->setText(total);
+    Label28->setText(sensible);
+    Label27->setFixedWidth(70);
+    Label28->setFixedWidth(70);
+}

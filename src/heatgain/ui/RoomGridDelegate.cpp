@@ -1,0 +1,58 @@
+#include "RoomGridDelegate.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int NumberColumn = 1;
+
+bool passesNumberCell(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if (text.size() != 1 || !text[0].isPrint())
+        return true;  // backspace, navigation and the like
+    return text[0].isDigit();
+}
+
+}  // namespace
+
+RoomGridDelegate::RoomGridDelegate(QObject* parent, Typed typed, Entered entered)
+    : QStyledItemDelegate(parent), typed_(std::move(typed)), entered_(std::move(entered))
+{
+}
+
+QWidget* RoomGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) const
+{
+    auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
+    if (!editor)
+        return nullptr;
+    editor->setProperty("column", index.column());
+    editor->setProperty("row", index.row() + 1);
+    const int column = index.column();
+    const int row = index.row() + 1;
+    connect(editor, &QLineEdit::textEdited, editor, [this, column, row](const QString& text) {
+        typed_(column, row, text);
+    });
+    return editor;
+}
+
+bool RoomGridDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QLineEdit*>(object);
+    if (!editor || event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(object, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const int column = editor->property("column").toInt();
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        const int row = editor->property("row").toInt();
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        entered_(column, row);
+        return true;
+    }
+    if (column == NumberColumn && !passesNumberCell(key))
+        return true;
+    return QStyledItemDelegate::eventFilter(object, event);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QStyledItemDelegate>
+
+#include <functional>
+
+// The in-place editor of the room grid's number and name cells. The number cell takes digits
+// and backspace only; the name cell takes every key. Each change of the text is reported as it
+// is typed, and Enter reports the cell as entered once its text is in the grid. Rows are
+// reported as the grid's design rows (1 for the first room).
+class RoomGridDelegate : public QStyledItemDelegate {
+public:
+    using Typed = std::function<void(int column, int row, const QString& text)>;
+    using Entered = std::function<void(int column, int row)>;
+
+    RoomGridDelegate(QObject* parent, Typed typed, Entered entered);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+protected:
+    bool eventFilter(QObject* editor, QEvent* event) override;
+
+private:
+    Typed typed_;
+    Entered entered_;
+};

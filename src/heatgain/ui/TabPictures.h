@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// The decorations of the heat-gain tab, drawn once when the tab is built.
+
+// The background of the parameter block and the wall table: the button-face colour with a
+// thin frame around each of the seven parameter rows and the grid of the wall table (a header
+// row and six rows; a title column and four wall columns).
+QImage DrawParameterFrames(QSize size);
+
+// The 2 × 2 results table: a light blue box framed in navy, split after its head row and
+// between the total and the sensible column.
+QImage DrawResultsBox();

@@ -1,0 +1,8 @@
+#pragma once
+
+class QLineEdit;
+
+// A read-only edit that serves as a button: while the mouse button is held on it, it looks
+// pressed (a lowered border); released, it rises again. Clicking it takes the focus, so the
+// field being edited before commits its value. The look goes with the edit.
+void GivePressedLook(QLineEdit& edit);
