@@ -9,6 +9,7 @@
 #include "messages.h"
 #include "catalogue/CatalogueLoader.h"
 #include "heatgain/ui/HeatGainTab.h"
+#include "selection/ui/SelectionTab.h"
 #include "platform/Errors.h"
 #include "platform/InstanceGuard.h"
 #include "platform/ui/MessageBox.h"
@@ -19,6 +20,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -86,7 +88,6 @@ void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
     StartWidth = RefWidth = width();
     StartHeight = RefHeight = height();
     FontCorrection = FontCorrectionFor(environment.screenDpi);
-    DobKCount = ZamKCount = 0;
     (PC1 ? PC1 : PC2)->setCurrentIndex(0);
     getNews();
     News->start();
@@ -98,8 +99,10 @@ void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
 {
     numbers_ = NumberFormat(environment.decimalSeparator);
     catalogue_ = std::make_unique<Catalogue>(QDir(ProgramDir).filePath(edition_.catalogueFile), numbers_);
-    if (!edition_.isQuick())
+    if (!edition_.isQuick()) {
         DrowTabSh(environment);
+        buildSelectionTab();
+    }
     if (environment.guard && environment.guard->anyRunning(edition_.guardTitles)) {
         outcome_ = StartupOutcome::Halt;
         return;
@@ -118,6 +121,20 @@ void TForm1::DrowTabSh(const StartupEnvironment&)
     const HeatGainTabContext context{project_, selection_, *catalogue_, roomTypeCoefs_, *this,
                                      numbers_,  FontCorrection, ProgramDir};
     heatGain_ = std::make_unique<HeatGainTab>(*TS1, context);
+}
+
+// The selection pages take over the controls the design placed on them.
+void TForm1::buildSelectionTab()
+{
+    const SelectionTabContext context{project_, selection_, *catalogue_, piping_, *this,
+                                      numbers_,  FontCorrection, ProgramDir};
+    selection_tab_ = std::make_unique<SelectionTab>(*TS21, *TS23, context);
+    selection_tab_->slotTemperatureEntered = [this](QLineEdit& edit, bool roomTemperature) {
+        if (heatGain_)
+            heatGain_->enterSlotTemperature(edit, roomTemperature ? RoomEntry::RoomTemp : RoomEntry::OutdoorTemp);
+    };
+    connect(PC1, &QTabWidget::currentChanged, this, &TForm1::PC1Change);
+    connect(PC2, &QTabWidget::currentChanged, this, &TForm1::PC2Change);
 }
 
 void TForm1::centreOnScreen()

@@ -6,6 +6,7 @@
 #include "catalogue/Catalogue.h"
 #include "heatgain/RoomTypeCoefs.h"
 #include "heatgain/ui/HeatGainLinks.h"
+#include "selection/ui/SelectionLinks.h"
 #include "piping/PipingState.h"
 #include "platform/Edition.h"
 #include "project/Project.h"
@@ -17,6 +18,7 @@
 #include <memory>
 
 class HeatGainTab;
+class SelectionTab;
 class HelpWindow;
 class ProgressScope;
 class QComboBox;
@@ -49,7 +51,7 @@ enum class StartupOutcome {
 // It owns the state the tabs share (the project, the selection, the piping state, the
 // catalogue) and one object per tab, and forwards what one tab asks of another (the Links
 // interfaces it implements). It holds no rule of its own.
-class TForm1 : public QMainWindow, public HeatGainLinks {
+class TForm1 : public QMainWindow, public HeatGainLinks, public SelectionLinks {
     Q_OBJECT
 public:
     TForm1(const Edition& edition, const StartupEnvironment& environment, QWidget* parent = nullptr);
@@ -72,6 +74,9 @@ public:
     // The planner's heat-gain tab; null in the quick editions and when the start-up stopped
     // before building it.
     HeatGainTab* heatGainTab() const { return heatGain_.get(); }
+    // The planner's selection pages; null in the quick editions and when the start-up stopped
+    // before building them.
+    SelectionTab* selectionTab() const { return selection_tab_.get(); }
 
     // Start-up values.
     QString ProgramDir, DataDir, ProjectName, LogoPath;
@@ -79,7 +84,6 @@ public:
     int StartWidth = 0, StartHeight = 0, RefWidth = 0, RefHeight = 0;
     double ResizeRatioX = 1.0, ResizeRatioY = 1.0;
     int FontCorrection = 0;
-    int DobKCount = 0, ZamKCount = 0;
 
     // Controls of the design. The planner's main page control PC1 holds TS1 (heat gains), TS2
     // (selection, with the page control PC2: TS21, TS22, TS23, TS24) and TabSheet2 (reports);
@@ -123,6 +127,8 @@ public:
     void Timer2Timer();
     void DelButTimer();
     void showHelp(int context);
+    void PC1Change(int page);
+    void PC2Change(int page);
 
     // HeatGainLinks.
     bool heatGainPageShown() const override;
@@ -141,18 +147,30 @@ public:
     void stepProgress(int position) override;
     void endProgress() override;
 
+    // SelectionLinks.
+    int mainPage() const override;
+    int selectionPage() const override;
+    void showSelectionPage(int page) override;
+    void showRoomRow(int row) override;
+    void setUpInformationPage() override;
+    void setUpOptionsPage() override;
+    void startPic() override;
+    void AvtoSaveOp(int system) override;
+    void showReportFields(const QString& date, const QString& project, const QString& customer,
+                          const QString& executor) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Hooks for what comes with the project file and the selection; until then a project counts
-    // as unchanged and has no systems.
+    // Hooks for what comes with the project file and the piping page; until then a project
+    // counts as unchanged and no system has a scheme.
     virtual bool projectNeedsSaving() const { return false; }
     virtual void TButSaveClick() {}
     virtual bool currentSystemHasScheme() const { return false; }
-    virtual bool projectHasSystems() const { return false; }
+    bool projectHasSystems() const { return !project_.Systems.empty(); }
 
 private:
     void buildCommonControls();
@@ -172,6 +190,7 @@ private:
     void rescale(QWidget* control);
     void destroyRunTimeButtons();
     void DrowTabSh(const StartupEnvironment& environment);
+    void buildSelectionTab();
 
     bool ScrollBox1WndProc(QEvent* event);
     bool NiceGrid1WndProc(QEvent* event);
@@ -186,7 +205,9 @@ private:
     PipingState piping_;
     TRoomTypeCoefs roomTypeCoefs_;
     std::unique_ptr<HeatGainTab> heatGain_;
+    std::unique_ptr<SelectionTab> selection_tab_;
     std::unique_ptr<ProgressScope> progress_;
+    int progressDepth_ = 0;  // operations running under the progress window
     std::unique_ptr<NewsFeed> news_;
     HelpWindow* help_ = nullptr;  // made on first use, owned as a child window
     TabChangeGuard* pc1Guard_ = nullptr;

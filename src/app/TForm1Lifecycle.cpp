@@ -150,14 +150,14 @@ void TForm1::FormClose()
 void TForm1::destroyRunTimeButtons()
 {
     auto destroy = [this](const QString& name) { delete findChild<QWidget*>(name); };
-    for (int n = 1; n <= DobKCount; ++n)
+    for (int n = 1; n <= selection_.DobKCount; ++n)
         destroy(QStringLiteral("DobK%1").arg(n));
-    for (int n = 1; n <= ZamKCount; ++n)
+    for (int n = 1; n <= selection_.ZamKCount; ++n)
         destroy(QStringLiteral("ZamK%1").arg(n));
     const int vibCount = NiceGrid1->property("Tag").toInt();
     for (int n = 0; n < vibCount; ++n)
         destroy(QStringLiteral("Vib%1").arg(n));
-    DobKCount = ZamKCount = 0;
+    selection_.DobKCount = selection_.ZamKCount = 0;
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -1,0 +1,95 @@
+// The candidate list on the demo catalogue: every indoor unit rated for one room (the plain
+// listing), and the same list shown on the selection page with its buttons, without painting.
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueLoader.h"
+#include "heatgain/RoomHeatGain.h"
+#include "piping/PipingState.h"
+#include "selection/CandidateList.h"
+#include "selection/SystemRecords.h"
+#include "selection/ui/SelectionLinks.h"
+#include "selection/ui/SelectionTab.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+class NoOtherTabs : public SelectionLinks {
+public:
+    int mainPage() const override { return 1; }
+    int selectionPage() const override { return 0; }
+    void showSelectionPage(int) override {}
+    void showRoomRow(int) override {}
+    void setUpInformationPage() override {}
+    void setUpOptionsPage() override {}
+    void startPic() override {}
+    void AvtoSaveOp(int) override {}
+    void showReportFields(const QString&, const QString&, const QString&, const QString&) override {}
+    void beginProgress() override {}
+    void stepProgress(int) override {}
+    void endProgress() override {}
+};
+
+// An office of 30 m² in Moscow in the first slot of a system, with one wall unit placed.
+class DemoProject {
+public:
+    DemoProject() : catalogue_(QDir(QStringLiteral(VRF_PROGRAM_DIR)).filePath(QStringLiteral("1.mdb")), NumberFormat())
+    {
+        catalogue_.tables = LoadCatalogueTables(catalogue_, IndoorModelOrder::ByTypeAndIndex);
+        TRoom room;
+        room.Number = 1;
+        room.Area = 30;
+        const char* orientations[4] = {"З", "С", "В", "Ю"};
+        for (int k = 0; k < 4; ++k) {
+            room.Walls[std::size_t(k)].Orientation = QString::fromUtf8(orientations[k]);
+            room.Walls[std::size_t(k)].Kind = QLatin1Char(k == 0 ? 'n' : 's');
+            room.Walls[std::size_t(k)].NeighbourCooled = 1;
+        }
+        project_.Rooms = {room};
+        TRoomTypeCoefs coefs;
+        ChCity(catalogue_, project_, QStringLiteral("Москва"), {{"1", "Офис", "Офис", ""}}, coefs, NumberFormat());
+        AppendSystem(project_, selection_, QString());
+        FillRoomLists(project_, selection_);
+        AddRoomToSystem(project_, selection_, 1);
+    }
+
+    Catalogue catalogue_;
+    Project project_;
+    Selection selection_;
+};
+
+void RateEveryUnitForOneRoom(benchmark::State& state)
+{
+    DemoProject demo;
+    const RatingConditions conditions{false, 7};
+    for (auto _ : state) {
+        const CandidateListing listing = ListCandidates(demo.project_, demo.catalogue_.tables, 0, 0, -1,
+                                                        CandidateFilter{}, conditions, NumberFormat());
+        benchmark::DoNotOptimize(listing.rows.size());
+    }
+    state.SetLabel(std::to_string(demo.catalogue_.tables.IndoorModels.size()) + " units");
+}
+BENCHMARK(RateEveryUnitForOneRoom)->Unit(benchmark::kMicrosecond);
+
+void FillTheCandidateList(benchmark::State& state)
+{
+    DemoProject demo;
+    PipingState piping;
+    NoOtherTabs links;
+    QWidget units, scheme;
+    units.resize(1000, 590);
+    SelectionTab tab(units, scheme, SelectionTabContext{demo.project_, demo.selection_, demo.catalogue_, piping, links,
+                                                        NumberFormat(), 0, QStringLiteral(VRF_PROGRAM_DIR)});
+    tab.ComboBox6->addItems({"50", "60", "70", "80", "90", "100", "110", "120", "130"});
+    tab.ComboBox6->setCurrentIndex(7);
+    for (auto _ : state)
+        tab.ShowTabl(0, 0, -1);
+}
+BENCHMARK(FillTheCandidateList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

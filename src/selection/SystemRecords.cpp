@@ -1,0 +1,205 @@
+#include "SystemRecords.h"
+
+#include "messages.h"
+#include "project/Invalidation.h"
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+const QString SystemNamePrefix = QStringLiteral("Система");
+
+bool isRoomIndex(const Project& project, std::int32_t room)
+{
+    return room >= 0 && static_cast<std::size_t>(room) < project.Rooms.size();
+}
+
+bool systemHasRoom(const TSystema& system, std::int32_t room)
+{
+    for (const TNum& slot : system.Slots)
+        if (slot.Room == room)
+            return true;
+    return false;
+}
+
+bool anySystemHasRoom(const Project& project, std::int32_t room)
+{
+    for (const TSystema& system : project.Systems)
+        if (systemHasRoom(system, room))
+            return true;
+    return false;
+}
+
+// Ascending by room Number; a pass swaps two neighbours only when the second has the smaller
+// number, so rooms of equal number keep their order.
+void sortByNumber(const Project& project, std::vector<std::int32_t>& rooms)
+{
+    const auto number = [&](std::int32_t room) { return project.Rooms.at(static_cast<std::size_t>(room)).Number; };
+    for (std::size_t pass = 0; pass + 1 < rooms.size(); ++pass)
+        for (std::size_t j = 0; j + 1 < rooms.size() - pass; ++j)
+            if (number(rooms[j + 1]) < number(rooms[j]))
+                std::swap(rooms[j], rooms[j + 1]);
+}
+
+TNum newSlot(const TRoom& room, std::int32_t roomIndex)
+{
+    TNum slot;
+    slot.Room = roomIndex;
+    slot.SlotLoad = room.TotalGain;
+    slot.Verdict = 1;
+    slot.Light = 1;
+    slot.VerdictText = SelectionMessages::NoUnit;
+    return slot;
+}
+
+// The room moves from the free rooms (entry `entry`) to the placed ones, which stay sorted.
+void movePlacedRoom(const Project& project, Selection& selection, std::size_t entry)
+{
+    const std::int32_t room = selection.FreeRooms[entry];
+    selection.FreeRooms.erase(selection.FreeRooms.begin() + static_cast<std::ptrdiff_t>(entry));
+    selection.FreeRoomCount = static_cast<std::int32_t>(selection.FreeRooms.size());
+    selection.PlacedRooms.push_back(room);
+    sortByNumber(project, selection.PlacedRooms);
+}
+
+// The name of the last system, in index order, that has a slot with the room.
+QString holdingSystemName(const Project& project, std::int32_t room)
+{
+    QString name;
+    for (const TSystema& system : project.Systems)
+        if (systemHasRoom(system, room))
+            name = system.Name.text();
+    return name;
+}
+
+RoomListRow roomListRow(const Project& project, std::int32_t roomIndex, bool free, const NumberFormat& numbers)
+{
+    const TRoom& room = project.Rooms.at(static_cast<std::size_t>(roomIndex));
+    RoomListRow row;
+    row.system = free ? QString() : holdingSystemName(project, roomIndex);
+    row.number = QString::number(room.Number);
+    row.name = room.Name.text();
+    row.area = numbers.toText(room.Area);
+    row.gains = RoomGainsText(room, numbers);
+    row.free = free;
+    return row;
+}
+
+// A gain in W shown in kW to one decimal.
+QString kilowattText(std::int32_t watts, const NumberFormat& numbers)
+{
+    return numbers.toText(static_cast<long double>(Round(watts / 100.0L)) / 10);
+}
+
+}  // namespace
+
+bool HasRoomsForNewSystem(const Project& project)
+{
+    long long placed = 0;
+    long long empty = 0;
+    for (const TSystema& system : project.Systems) {
+        if (system.Slots.empty())
+            ++empty;
+        for (const TNum& slot : system.Slots)
+            if (isRoomIndex(project, slot.Room))
+                ++placed;
+    }
+    const auto rooms = static_cast<long long>(project.Rooms.size());
+    return placed != rooms && rooms - placed > empty;
+}
+
+QString NewSystemName(const TSystemas& systems)
+{
+    const auto inUse = [&](const QString& name) {
+        for (const TSystema& system : systems)
+            if (system.Name.text() == name)
+                return true;
+        return false;
+    };
+    long long number = static_cast<long long>(systems.size()) + 1;
+    while (inUse(SystemNamePrefix + QString::number(number)))
+        ++number;
+    return SystemNamePrefix + QString::number(number);
+}
+
+std::int32_t AppendSystem(Project& project, Selection& selection, const QString& sysType)
+{
+    TSystema system;
+    system.Name = NewSystemName(project.Systems);
+    system.SysType = sysType;
+    if (!project.Systems.empty()) {
+        const TSystema& previous = project.Systems.back();
+        system.ProjectText = previous.ProjectText;
+        system.CustomerText = previous.CustomerText;
+        system.ExecutorText = previous.ExecutorText;
+    }
+    project.Systems.push_back(std::move(system));
+    selection.CurSys = static_cast<std::int32_t>(project.Systems.size() - 1);
+    selection.CurSlot = -1;
+    selection.CurBlock = -1;
+    OnNewSystem(selection);
+    return selection.CurSys;
+}
+
+void FillRoomLists(const Project& project, Selection& selection)
+{
+    selection.FreeRooms.clear();
+    selection.PlacedRooms.clear();
+    for (std::size_t room = 0; room < project.Rooms.size(); ++room) {
+        const auto index = static_cast<std::int32_t>(room);
+        (anySystemHasRoom(project, index) ? selection.PlacedRooms : selection.FreeRooms).push_back(index);
+    }
+    selection.FreeRoomCount = static_cast<std::int32_t>(selection.FreeRooms.size());
+    sortByNumber(project, selection.FreeRooms);
+    sortByNumber(project, selection.PlacedRooms);
+}
+
+std::int32_t AddRoomToSystem(Project& project, Selection& selection, std::int32_t row)
+{
+    const bool hasSystem = selection.CurSys >= 0 && static_cast<std::size_t>(selection.CurSys) < project.Systems.size();
+    const bool freeRow = row >= 1 && row <= selection.FreeRoomCount
+                         && static_cast<std::size_t>(row) <= selection.FreeRooms.size();
+    if (!hasSystem || !freeRow)
+        return -1;
+    const std::int32_t room = selection.FreeRooms[static_cast<std::size_t>(row - 1)];
+    if (!isRoomIndex(project, room))
+        return -1;
+
+    OnRoomAddedToSystem(selection);
+    TSystema& system = project.Systems[static_cast<std::size_t>(selection.CurSys)];
+    system.Slots.push_back(newSlot(project.Rooms[static_cast<std::size_t>(room)], room));
+    selection.CurSlot = static_cast<std::int32_t>(system.Slots.size() - 1);
+    selection.CurBlock = -1;
+    movePlacedRoom(project, selection, static_cast<std::size_t>(row - 1));
+    return selection.CurSlot;
+}
+
+std::vector<RoomListRow> RoomListRows(const Project& project, const Selection& selection, const NumberFormat& numbers)
+{
+    std::vector<RoomListRow> rows;
+    rows.reserve(selection.FreeRooms.size() + selection.PlacedRooms.size());
+    for (std::int32_t room : selection.FreeRooms)
+        rows.push_back(roomListRow(project, room, true, numbers));
+    for (std::int32_t room : selection.PlacedRooms)
+        rows.push_back(roomListRow(project, room, false, numbers));
+    return rows;
+}
+
+QString RoomGainsText(const TRoom& room, const NumberFormat& numbers)
+{
+    return kilowattText(room.TotalGain, numbers) + QStringLiteral(" / ") + kilowattText(room.SensibleGain, numbers);
+}
+
+QString ReportDateText(int year, int month, int day)
+{
+    static const std::array<QString, 12> months = {
+        QStringLiteral(" января"), QStringLiteral(" февраля"), QStringLiteral(" марта"),
+        QStringLiteral(" апреля"), QStringLiteral(" мая"), QStringLiteral(" июня"),
+        QStringLiteral(" июля"), QStringLiteral(" августа"), QStringLiteral(" сентября"),
+        QStringLiteral(" октября"), QStringLiteral(" ноября"), QStringLiteral(" декабря")};
+    const QString monthName = month >= 1 && month <= 12 ? months[static_cast<std::size_t>(month - 1)] : QString();
+    return QString::number(day) + monthName + QLatin1Char(' ') + QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'))
+           + QStringLiteral(" г.");
+}

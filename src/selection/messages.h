@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the equipment selection, shown to the user as they stand.
+namespace SelectionMessages {
+
+// Verdicts of a room slot.
+inline const QString NoUnit = QStringLiteral("Помещение не кондиционируется. Добавьте кондиционер.");
+inline const QString Optimal = QStringLiteral("Система кондиционирования подобрана оптимально");
+inline const QString WithMargin = QStringLiteral("Система кондиционирования выбрана с запасом");
+inline const QString HumidH2 = QStringLiteral(
+    "Высокая влажность воздуха в помещении. Кондиционер (один из кондиционеров) находится на границе диапазона "
+    "эксплуатации. Проверьте расход наружного воздуха подаваемого в помещение");
+inline const QString ColdE2 = QStringLiteral(
+    "Низкая температура испарителя. Кондиционер (один из кондиционеров) находится на границе диапазона "
+    "эксплуатации. Для надежной работы системы кондиционирования увеличьте температуру в помещении");
+inline const QString ShortC2 = QStringLiteral(
+    "Холодопроизводительность кондиционеров чуть меньше требуемой. Температура в помещении может быть на один - "
+    "два градуса выше заданной");
+inline const QString HumidH1 = QStringLiteral(
+    "Высокая влажность воздуха в помещении. Кондиционер (один из кондиционеров) находится на границе диапазона "
+    "эксплуатации. Поддержание заданных комфортных условий в помещении не возможно. Проверьте расход наружного "
+    "воздуха подаваемого в помещение");
+inline const QString ColdE1 = QStringLiteral(
+    "Низкая температура испарителя. Кондиционер (один из кондиционеров) находится на границе диапазона "
+    "эксплуатации. Поддержание заданных комфортных условий в помещении не возможно");
+inline const QString ShortC1 = QStringLiteral(
+    "Холодопроизводительность кондиционеров недостаточна. Поддержание заданных комфортных условий в помещении не "
+    "возможно");
+
+// Systems, rooms and units.
+inline const QString NoFreeRooms = QStringLiteral("Нет свободных помещений.");
+inline const QString AddRoomFirst = QStringLiteral("Добавьте помещение.");
+inline const QString BigUnitPresent = QStringLiteral("В системе уже есть блок более 8кВт. Замените его меньшим.");
+inline const QString NoBigUnit = QStringLiteral("Нельзя добавить в систему блок более 8кВт");
+inline const QString NoBigUnitReplace = QStringLiteral("Нельзя добавить в систему блок более 8кВт. Замените его меньшим.");
+inline const QString DatabaseError = QStringLiteral("Ошибка при обращении к базе данных");
+
+// Faults of the data that the rules cannot get past.
+inline const QString NoOutdoorRows =
+    QStringLiteral("Для наружного блока \"%1\" в базе данных нет характеристик производительности.");
+inline const QString NoRowForLoad =
+    QStringLiteral("Для наружного блока \"%1\" в базе данных нет характеристик при загрузке %2 %.");
+inline const QString NoPlannedLoad = QStringLiteral("Не выбрана планируемая загрузка наружного блока.");
+inline const QString CannotRate = QStringLiteral("Производительность блоков системы \"%1\" не удаётся рассчитать.");
+
+}  // namespace SelectionMessages

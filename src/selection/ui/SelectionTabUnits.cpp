@@ -1,0 +1,234 @@
+// Indoor units: the candidate list with its "Добавить" / "Заменить" buttons, adding and
+// replacing a unit, the calculation check box, the room verdicts and the information panel.
+#include "SelectionTab.h"
+
+#include "GridCells.h"
+#include "RowButtons.h"
+#include "SelectionLinks.h"
+#include "catalogue/Catalogue.h"
+#include "platform/Errors.h"
+#include "platform/ui/MessageBox.h"
+#include "selection/CandidateList.h"
+#include "selection/RoomVerdicts.h"
+#include "selection/UnitChoice.h"
+#include "selection/messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace {
+
+const QColor navy(0, 0, 128);
+const QColor buttonFace(240, 240, 240);
+
+QColor statusColour(std::int32_t status)
+{
+    switch (status) {
+    case 2: return QColor(Qt::yellow);
+    case 3: return QColor(0, 255, 0);
+    case 4: return QColor(52, 165, 239);
+    case 5: return QColor(160, 160, 160);
+    default: return QColor(Qt::white);
+    }
+}
+
+const QString notBalanced =
+    QStringLiteral("    Система не сбалансирована.    \rСначала добавьте внутренние блоки.");
+
+}  // namespace
+
+bool SelectionTab::calculationTicked() const
+{
+    return CheckBox1->isChecked();
+}
+
+RatingConditions SelectionTab::ratingConditions() const
+{
+    return RatingConditions{CheckBox1->isChecked(), ComboBox6->currentIndex()};
+}
+
+void SelectionTab::hideUnitButtons()
+{
+    addButtons_->hideAll();
+    replaceButtons_->hideAll();
+    selection_.DobKRows = 0;
+    selection_.ZamKRows = 0;
+}
+
+// The candidate list emptied: no status, one empty row.
+void SelectionTab::clearCandidates()
+{
+    selection_.ModelStatus.clear();
+    ClearGrid(*Ob, QStringLiteral("0"));
+    hideUnitButtons();
+}
+
+// Lists the catalogue's indoor units for slot t of system s: for adding (u = −1) or for
+// replacing unit u; the three become the current indices.
+void SelectionTab::ShowTabl(int system, int slot, int unit)
+{
+    const CandidateFilter filter{ComboBox2->currentText(), ComboBox3->currentIndex() == 1};
+    ClearGrid(*Ob, QStringLiteral("0"));
+    hideUnitButtons();
+    selection_.CurBlock = unit;
+    selection_.CurSys = system;
+    selection_.CurSlot = slot;
+    const CandidateListing listing = ListCandidates(project_, catalogue_.tables, system, slot, unit, filter,
+                                                    ratingConditions(), numbers_);
+    selection_.ModelStatus = listing.ModelStatus;
+    const int count = int(listing.rows.size());
+    const bool adding = unit == -1;
+    Zag3->setText(adding ? QStringLiteral("Добавить внутренний блок") : QStringLiteral("Заменить внутренний блок"));
+    (adding ? selection_.DobKCount : selection_.ZamKCount) = count;
+    selection_.ObButtonsAdd = adding;
+    if (count > 0)
+        SetGridRowCount(*Ob, count + 1);
+    for (int r = 1; r <= count; ++r) {
+        const CandidateRow& row = listing.rows[std::size_t(r - 1)];
+        for (int column = 0; column < 7; ++column) {
+            SetGridCell(*Ob, column, r, row.cells[std::size_t(column)]);
+            QTableWidgetItem* item = Ob->item(r - 1, column);
+            item->setBackground(column == 0 ? buttonFace : statusColour(row.status));
+            item->setForeground(column == 6 ? QColor(Qt::white) : navy);
+        }
+        (adding ? selection_.DobKRows : selection_.ZamKRows) = r + 1;
+    }
+    (adding ? addButtons_ : replaceButtons_)->show(count);
+    if (listing.failed)
+        ShowMessage(MessageKind::Information, SelectionMessages::DatabaseError, MessageButtons::Ok, &unitsPage_);
+}
+
+void SelectionTab::doDobBlock(int row)
+{
+    addOrReplace(row, false);
+}
+
+void SelectionTab::doZamBlock(int row)
+{
+    addOrReplace(row, true);
+}
+
+// The unit of candidate row r into the current slot: after the series rules, the unit's data,
+// the balance test, the verdicts when the system is calculated, and the page refreshed.
+void SelectionTab::addOrReplace(int row, bool replacing)
+{
+    TSystema* system = currentSystem();
+    if (!system || selection_.CurSlot < 0 || std::size_t(selection_.CurSlot) >= system->Slots.size()
+        || row < 1 || row >= GridRowCount(*Ob))
+        return;
+    const ChosenUnit unit{GridCell(*Ob, 2, row), GridCell(*Ob, 1, row),
+                          double(numbers_.toNumber(GridCell(*Ob, 3, row)).value_or(0)),
+                          double(numbers_.toNumber(GridCell(*Ob, 5, row)).value_or(0))};
+    if (const std::optional<QString> refusal = replacing ? RefuseReplacing(*system, unit.Ind)
+                                                         : RefuseAdding(*system, unit.Ind)) {
+        ShowMessage(MessageKind::Information, *refusal, MessageButtons::Ok, &unitsPage_);
+        return;
+    }
+    links_.beginProgress();
+    const bool found = replacing ? ReplaceIndoorUnit(project_, selection_, catalogue_.tables, unit)
+                                 : AddIndoorUnit(project_, selection_, catalogue_.tables, unit);
+    links_.stepProgress(12);
+    if (!found)
+        ShowMessage(MessageKind::Information, SelectionMessages::DatabaseError, MessageButtons::Ok, &unitsPage_);
+    system = currentSystem();
+    if (!replacing)
+        selection_.TrNodeIndex = system->Slots[std::size_t(selection_.CurSlot)].TreeNode;
+    links_.stepProgress(25);
+    Edit1->setText(numbers_.toText(system->IndexSum));
+    const CalcBoxState box = CalcBoxFor(*system);
+    CheckBox1->setEnabled(box.enabled);
+    if (box.cleared)
+        CheckBox1->setChecked(false);
+    if (CheckBox1->isChecked())
+        CzvPom();
+    links_.stepProgress(50);
+    ShowTree(selection_.CurSys);
+    links_.stepProgress(62);
+    ShowTabl(selection_.CurSys, selection_.CurSlot, replacing ? selection_.CurBlock : -1);
+    OtbrSys(selection_.CurSys, selection_.CurSlot);
+    links_.stepProgress(75);
+    VneshCvt();
+    startTimer3();
+    links_.stepProgress(100);
+    links_.endProgress();
+}
+
+void SelectionTab::CzvPom()
+{
+    ::CzvPom(project_, catalogue_.tables, selection_.CurSys);
+}
+
+void SelectionTab::OtbrSys(int system, int slot)
+{
+    const SlotPanelTexts texts = OtbrSysTexts(project_, system, slot, calculationTicked(), numbers_);
+    Edit12->setText(texts.Edit12);
+    Edit14->setText(texts.Edit14);
+    Edit29->setText(texts.Edit29);
+    Edit30->setText(texts.Edit30);
+    Edit17->setText(texts.Edit17);
+    Edit16->setText(texts.Edit16);
+    Edit5->setText(texts.Edit5);
+    Edit4->setText(texts.Edit4);
+    showPicture(Image1, texts.light);
+    if (texts.memoSet) {
+        Memo1->setPlainText(texts.memo);
+        Memo1->moveCursor(QTextCursor::Start);
+        Memo1->ensureCursorVisible();
+    }
+}
+
+// The check box from the current system: the balance test, then ticked when the system is
+// calculated.
+void SelectionTab::setCalcBoxFromSystem()
+{
+    const TSystema* system = currentSystem();
+    if (!system)
+        return;
+    const CalcBoxState box = CalcBoxFor(*system);
+    CheckBox1->setEnabled(box.enabled);
+    if (box.cleared)
+        CheckBox1->setChecked(false);
+    if (system->CalcEnabled == 1)
+        CheckBox1->setChecked(true);
+}
+
+// The calculation check box changed (by the user or by code): the system's flag, its verdicts
+// when it is now calculated, and the page refreshed.
+void SelectionTab::CheckBox1Click()
+{
+    TSystema* system = currentSystem();
+    if (project_.Systems.empty() || !system)
+        return;
+    system->CalcEnabled = CheckBox1->isChecked() ? 1 : 0;
+    links_.beginProgress();
+    ShowTree(selection_.CurSys);
+    if (system->CalcEnabled == 1) {
+        if (!system->Slots.empty() && selection_.CurSlot < 0) {
+            selection_.CurSlot = 0;
+            selection_.TrNodeIndex = system->Slots[0].TreeNode;
+            selectNode(selection_.TrNodeIndex);
+        }
+        try {
+            CzvPom();
+        } catch (const UserError&) {
+            CheckBox1->setChecked(false);
+            ShowMessage(MessageKind::Warning, notBalanced, MessageButtons::Ok, &unitsPage_);
+        }
+    }
+    ShowTree(selection_.CurSys);
+    links_.stepProgress(33);
+    OtbrSys(selection_.CurSys, selection_.CurSlot);
+    links_.stepProgress(67);
+    if (selection_.CurSys >= 0 && selection_.CurSlot >= 0) {
+        if (system->Slots.empty())
+            ClearGrid(*Ob, QStringLiteral("0"));
+        else
+            ShowTabl(selection_.CurSys, selection_.CurSlot, selection_.CurBlock);
+    }
+    links_.stepProgress(100);
+    links_.endProgress();
+}

@@ -1,0 +1,280 @@
+// The selection pages on their own, over the demo catalogue of the program folder, with three
+// calculated offices and the other tabs stood in for by a recorder.
+#include "QtPrinters.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueLoader.h"
+#include "heatgain/RoomHeatGain.h"
+#include "piping/PipingState.h"
+#include "platform/ui/MessageBox.h"
+#include "selection/SystemRecords.h"
+#include "selection/messages.h"
+#include "selection/ui/SelectionLinks.h"
+#include "selection/ui/SelectionTab.h"
+#include "selection/ui/TreeImages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString programFile(const char* name)
+{
+    return QDir(QStringLiteral(VRF_PROGRAM_DIR)).filePath(QString::fromLatin1(name));
+}
+
+class RecordingLinks : public SelectionLinks {
+public:
+    int main = 1;
+    int page = 0;
+    QStringList calls;
+
+    int mainPage() const override { return main; }
+    int selectionPage() const override { return page; }
+    void showSelectionPage(int shown) override { page = shown; }
+    void showRoomRow(int row) override { calls << QStringLiteral("room row %1").arg(row); }
+    void setUpInformationPage() override {}
+    void setUpOptionsPage() override {}
+    void startPic() override { calls << QStringLiteral("Pic"); }
+    void AvtoSaveOp(int system) override { calls << QStringLiteral("AvtoSaveOp %1").arg(system); }
+    void showReportFields(const QString& date, const QString& project, const QString&, const QString&) override
+    {
+        calls << QStringLiteral("report %1 %2").arg(date, project);
+    }
+    void beginProgress() override {}
+    void stepProgress(int) override {}
+    void endProgress() override {}
+};
+
+class SelectionTabTest : public ::testing::Test {
+protected:
+    SelectionTabTest() : catalogue_(programFile("1.mdb"), NumberFormat())
+    {
+        catalogue_.tables = LoadCatalogueTables(catalogue_, IndoorModelOrder::ByTypeAndIndex);
+        addOffice(3, QStringLiteral("Бухгалтерия"), 30);
+        addOffice(1, QStringLiteral("Приёмная"), 20);
+        addOffice(2, QStringLiteral("Директор"), 25);
+        ChCity(catalogue_, project_, QStringLiteral("Москва"), rows_, coefs_, NumberFormat());
+        units_.resize(1000, 590);
+        scheme_.resize(1000, 590);
+        tab_ = std::make_unique<SelectionTab>(
+            units_, scheme_, SelectionTabContext{project_, selection_, catalogue_, piping_, links_, NumberFormat(), 0,
+                                                 QStringLiteral(VRF_PROGRAM_DIR)});
+    }
+
+    // An office, calculated with the others in Moscow as the heat-gain tab calculates a city.
+    void addOffice(int number, const QString& name, double area)
+    {
+        TRoom room;
+        room.Number = number;
+        room.Name = name;
+        room.Area = area;
+        const char* orientations[4] = {"З", "С", "В", "Ю"};
+        for (int k = 0; k < 4; ++k) {
+            room.Walls[std::size_t(k)].Orientation = QString::fromUtf8(orientations[k]);
+            room.Walls[std::size_t(k)].Kind = QLatin1Char(k == 0 ? 'n' : 's');
+            room.Walls[std::size_t(k)].NeighbourCooled = 1;
+        }
+        project_.Rooms.push_back(room);
+        rows_.push_back({QString::number(number), name, QStringLiteral("Офис"), QString()});
+    }
+
+    SelectionTab& tab() { return *tab_; }
+    QPushButton* button(const QString& name) { return units_.findChild<QPushButton*>(name); }
+    TSystema& system(int index) { return project_.Systems[std::size_t(index)]; }
+
+    // The tree's node texts, one per line, indented by depth.
+    QStringList treeTexts() const
+    {
+        QStringList texts;
+        std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* node, int depth) {
+            texts << QString(depth * 2, QLatin1Char(' ')) + node->text(0);
+            for (int k = 0; k < node->childCount(); ++k)
+                walk(node->child(k), depth + 1);
+        };
+        for (int k = 0; k < tab_->Tr->topLevelItemCount(); ++k)
+            walk(tab_->Tr->topLevelItem(k), 0);
+        return texts;
+    }
+
+    QTreeWidgetItem* nodeWithIndex(int index) const
+    {
+        QTreeWidgetItemIterator it(tab_->Tr);
+        for (; *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == index)
+                return *it;
+        return nullptr;
+    }
+
+    // Entering the page without a system makes the first one a moment later.
+    void enterWithFirstSystem()
+    {
+        tab().enterSelectionPage();
+        ASSERT_TRUE(tab().NewSys->isActive());
+        QTest::qWait(30);
+        ASSERT_EQ(project_.Systems.size(), 1u);
+    }
+
+    Catalogue catalogue_;
+    Project project_;
+    Selection selection_;
+    PipingState piping_;
+    TRoomTypeCoefs coefs_;
+    std::vector<RoomGridRow> rows_;
+    RecordingLinks links_;
+    QWidget units_;
+    QWidget scheme_;
+    MessageBoxRecorder boxes_;
+    std::unique_ptr<SelectionTab> tab_;
+};
+
+// Entering the page lists the rooms by number, free ones first, and makes the first system.
+TEST_F(SelectionTabTest, EnteringThePageListsTheRoomsAndMakesTheFirstSystem)
+{
+    enterWithFirstSystem();
+    EXPECT_EQ(tab().StringGrid1->rowCount(), 3);
+    EXPECT_EQ(tab().StringGrid1->item(0, 1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(tab().StringGrid1->item(2, 2)->text(), QStringLiteral("Бухгалтерия"));
+    EXPECT_EQ(tab().StringGrid1->item(0, 4)->text(), RoomGainsText(project_.Rooms[1], NumberFormat()));
+    EXPECT_EQ(system(0).Name.text(), QStringLiteral("Система1"));
+    EXPECT_EQ(treeTexts(), QStringList({"Система1", "  внешний блок"}));
+    EXPECT_EQ(tab().ComboBox1->currentText(), QStringLiteral("Система1"));
+    EXPECT_EQ(tab().ComboBox6->currentText(), QStringLiteral("120"));
+    for (const char* name : {"Dob1", "Dob2", "Dob3"}) {
+        ASSERT_NE(button(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_TRUE(button(QString::fromLatin1(name))->isEnabled()) << name;
+    }
+    EXPECT_TRUE(selection_.SysSelected);
+    EXPECT_TRUE(boxes_.records().isEmpty());
+}
+
+// A user makes two systems, places rooms, adds a unit by its "Добавить" button and replaces it;
+// the tree shows what the records hold.
+TEST_F(SelectionTabTest, TwoSystemsWithRoomsAndAUnitAddedAndReplaced)
+{
+    enterWithFirstSystem();
+    button("Dob2")->click();  // Директор, number 2
+    ASSERT_EQ(system(0).Slots.size(), 1u);
+    EXPECT_EQ(system(0).Slots[0].Room, 2);
+    EXPECT_EQ(system(0).Slots[0].VerdictText, SelectionMessages::NoUnit);
+    EXPECT_EQ(selection_.CurSlot, 0);
+    EXPECT_EQ(tab().Zag4->text(), QStringLiteral("Помещение  №2"));
+    EXPECT_EQ(tab().StringGrid1->item(2, 0)->text(), QStringLiteral("Система1"));
+    EXPECT_FALSE(button("Dob3")->isEnabled());
+
+    // The candidates for the room, each with its button.
+    ASSERT_GT(tab().Ob->rowCount(), 1);
+    EXPECT_EQ(tab().Zag3->text(), QStringLiteral("Добавить внутренний блок"));
+    ASSERT_NE(button("DobK1"), nullptr);
+    const QString first = tab().Ob->item(0, 2)->text();
+    button("DobK1")->click();
+    ASSERT_EQ(system(0).Slots[0].Blocks.size(), 1u);
+    const TBlocks& unit = system(0).Slots[0].Blocks[0];
+    EXPECT_EQ(unit.Mod, first);
+    EXPECT_EQ(system(0).UnitCount, 1);
+    EXPECT_EQ(system(0).IndexSum, unit.Ind);
+    EXPECT_EQ(system(0).SysPrice, unit.Price);
+    EXPECT_TRUE(selection_.SchemeDirty);
+
+    // Selecting the unit offers replacements.
+    tab().Tr->setCurrentItem(nodeWithIndex(unit.TreeNode));
+    EXPECT_EQ(selection_.CurBlock, 0);
+    EXPECT_EQ(tab().Zag3->text(), QStringLiteral("Заменить внутренний блок"));
+    ASSERT_NE(button("ZamK2"), nullptr);
+    EXPECT_TRUE(button("ZamK2")->isVisible() || !tab().Ob->isVisible());
+    const QString second = tab().Ob->item(1, 2)->text();
+    const double secondIndex = tab().Ob->item(1, 3)->text().toDouble();
+    button("ZamK2")->click();
+    EXPECT_EQ(system(0).Slots[0].Blocks[0].Mod, second);
+    EXPECT_EQ(system(0).IndexSum, secondIndex);
+    EXPECT_EQ(system(0).UnitCount, 1);
+
+    // A second system takes another room.
+    tab().Button1->click();
+    ASSERT_EQ(project_.Systems.size(), 2u);
+    EXPECT_EQ(system(1).Name.text(), QStringLiteral("Система2"));
+    EXPECT_EQ(selection_.CurSys, 1);
+    button("Dob1")->click();
+    ASSERT_EQ(system(1).Slots.size(), 1u);
+    EXPECT_EQ(system(1).Slots[0].Room, 1);  // Приёмная, number 1
+    EXPECT_EQ(treeTexts(),
+              QStringList({"Система2", "  внешний блок", "    № 1 (Приёмная, 20м2)"}));
+
+    // Back to the first system: its tree with the room and the replaced unit.
+    tab().ComboBox1->setCurrentIndex(0);
+    emit tab().ComboBox1->activated(0);
+    EXPECT_EQ(treeTexts(), QStringList({"Система1", "  внешний блок", "    № 2 (Директор, 25м2)", "      " + second}));
+    EXPECT_TRUE(boxes_.records().isEmpty());
+}
+
+TEST_F(SelectionTabTest, ANewSystemNeedsAFreeRoom)
+{
+    enterWithFirstSystem();
+    tab().Button1->click();
+    tab().Button1->click();  // two systems without rooms for three free rooms: still allowed
+    EXPECT_EQ(project_.Systems.size(), 3u);
+    tab().Button1->click();  // three empty systems, three free rooms: refused
+    EXPECT_EQ(project_.Systems.size(), 3u);
+    ASSERT_EQ(boxes_.records().size(), 1);
+    EXPECT_EQ(boxes_.records()[0].text, SelectionMessages::NoFreeRooms);
+}
+
+// The room node's picture follows the verdict only while the system is calculated; the system
+// and outdoor-unit nodes set the delete button.
+TEST_F(SelectionTabTest, TheTreeShowsTheSystemItsOutdoorUnitRoomsAndUnits)
+{
+    enterWithFirstSystem();
+    button("Dob1")->click();
+    system(0).Slots[0].Verdict = 3;
+    tab().ShowTree(0);
+    QTreeWidgetItem* slotNode = nodeWithIndex(system(0).Slots[0].TreeNode);
+    ASSERT_NE(slotNode, nullptr);
+    EXPECT_EQ(slotNode->data(0, TreeImageRole).toInt(), 8);
+    tab().Tr->setCurrentItem(nodeWithIndex(1));
+    EXPECT_FALSE(tab().Button3->isEnabled());
+    EXPECT_EQ(tab().Zag4->text(), QStringLiteral("Внешний блок"));
+    EXPECT_EQ(selection_.CurSlot, -1);
+    tab().Tr->setCurrentItem(nodeWithIndex(0));
+    EXPECT_TRUE(tab().Button3->isEnabled());
+    EXPECT_EQ(tab().Zag4->text(), QStringLiteral("Система1"));
+    EXPECT_TRUE(tab().Panel7->isVisibleTo(&units_));
+    EXPECT_FALSE(tab().Panel1->isVisibleTo(&units_));
+}
+
+// Renaming the system in the tree: shown in full, kept to 20 characters.
+TEST_F(SelectionTabTest, RenamingTheSystemInTheTree)
+{
+    enterWithFirstSystem();
+    button("Dob1")->click();
+    const QString name = QStringLiteral("Третий этаж, восточное крыло");
+    tab().Tr->topLevelItem(0)->setText(0, name);
+    EXPECT_EQ(system(0).Name.text(), name.left(20));
+    EXPECT_EQ(tab().Zag4->text(), name);
+    EXPECT_EQ(tab().ComboBox1->itemText(0), name);
+    EXPECT_EQ(tab().StringGrid1->item(2, 0)->text(), name);
+}
+
+TEST_F(SelectionTabTest, TheSchemePageSaysWhyItHasNoScheme)
+{
+    tab().enterSchemePage();
+    EXPECT_EQ(tab().Label46->text(), QStringLiteral("нет системы"));
+    enterWithFirstSystem();
+    tab().enterSchemePage();
+    EXPECT_EQ(tab().Label46->text(), QStringLiteral("Система1   - в системе нет прикрепленных внутренних блоков"));
+    button("Dob1")->click();
+    button("DobK1")->click();
+    tab().enterSchemePage();
+    EXPECT_EQ(tab().Label46->text(), QStringLiteral("Система1   - в системе не задан наружный блок"));
+    EXPECT_FALSE(links_.calls.contains(QStringLiteral("Pic")));
+}
+
+}  // namespace
