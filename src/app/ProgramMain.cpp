@@ -25,7 +25,9 @@ ProgramWindows CreateProgramWindows(const Edition& edition, const StartupEnviron
     if (windows.Form1->startupOutcome() == StartupOutcome::Halt)
         return windows;
     windows.Form5 = std::make_unique<TForm5>();
-    windows.Form4 = std::make_unique<TForm4>();
+    windows.Form4 = std::make_unique<TForm4>(edition.isQuick()
+                                                 ? QStringList{QStringLiteral("QT MAX III"), QStringLiteral("QT MAX II")}
+                                                 : QStringList{QStringLiteral("QT MAX III"), QStringLiteral("QT MAX IV")});
     windows.Form7 = std::make_unique<TForm7>();
     windows.Form1->setForms(windows.Form5.get(), windows.Form4.get(), windows.Form7.get());
     return windows;

@@ -4,6 +4,7 @@
 #include "HelpWindow.h"
 #include "SettingsFile.h"
 #include "StartupRules.h"
+#include "TForm4.h"
 #include "TForm5.h"
 #include "TabChangeGuard.h"
 #include "messages.h"
@@ -54,6 +55,13 @@ void TForm1::setForms(TForm5* form5, TForm4* form4, TForm7* form7)
     Form5 = form5;
     Form4 = form4;
     Form7 = form7;
+    if (Form4 && selection_tab_) {
+        Form4->typeChosen = [this](const QString& type) {
+            selection_.NewSysType = type;
+            selection_tab_->newSystem();
+            selection_tab_->forNewSystem(7, 0);
+        };
+    }
 }
 
 // A step that fails stops the pass with the error's message; the window opens all the same,

@@ -2,6 +2,8 @@
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
 #include "app/messages.h"
+#include "heatgain/ui/HeatGainTab.h"
+#include "selection/ui/SelectionTab.h"
 #include "heatgain/messages.h"
 #include "platform/Edition.h"
 #include "platform/InstanceGuard.h"
@@ -11,12 +13,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -341,6 +345,45 @@ TEST(TForm1, ClosingAsksToSaveChangesAndStaysOpenWhenTheSaveDoesNotHappen)
     // Closing destroys the heat-gain tab's controls.
     EXPECT_EQ(unchanged.findChild<QTableWidget*>("SPom"), nullptr);
     EXPECT_EQ(unchanged.findChild<QLineEdit*>("EditAll"), nullptr);
+}
+
+// How the tabs meet: rooms made on the heat-gain tab go into a system on the selection page; a
+// room temperature typed in the selection's information panel reaches the room and the
+// heat-gain editor; deleting the room on the heat-gain tab takes it out of the systems tree.
+TEST(TForm1, TheHeatGainAndSelectionTabsWorkOnOneProject)
+{
+    ProgramFolder folder(Edition::planner());
+    MessageBoxRecorder boxes;
+    const ProgramWindows windows = CreateProgramWindows(Edition::planner(), folder.environment());
+    TForm1& form = *windows.Form1;
+    HeatGainTab& heat = *form.heatGainTab();
+    for (const char* area : {"24", "30"}) {
+        heat.StartPom->click();
+        heat.tPom->setCurrentIndex(0);
+        emit heat.tPom->activated(0);
+        heat.PlPom->setText(QString::fromLatin1(area));
+        emit heat.PlPom->editingFinished();
+    }
+    form.PC1->setCurrentIndex(1);
+    QTest::qWait(50);
+    ASSERT_EQ(form.project().Systems.size(), 1u);
+    SelectionTab& selection = *form.selectionTab();
+    form.TS21->findChild<QPushButton*>("Dob1")->click();
+    ASSERT_EQ(form.project().Systems[0].Slots.size(), 1u);
+
+    selection.Edit5->setText(QStringLiteral("22"));
+    emit selection.Edit5->editingFinished();
+    EXPECT_EQ(form.project().Rooms[0].RoomTemp, 22);
+    EXPECT_EQ(heat.ETr->text(), QStringLiteral("22"));
+
+    form.PC1->setCurrentIndex(0);
+    heat.selectRoomRow(1);
+    boxes.queueAnswer(MessageAnswer::Yes);
+    heat.delPom->click();
+    EXPECT_TRUE(form.project().Systems[0].Slots.empty());
+    EXPECT_EQ(selection.Tr->topLevelItem(0)->childCount(), 1);
+    EXPECT_EQ(selection.Tr->topLevelItem(0)->child(0)->childCount(), 0);
+    ASSERT_EQ(boxes.records().size(), 1);
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 #include "app/HelpWindow.h"
 #include "app/ProgramApplication.h"
 #include "app/TForm1.h"
+#include "app/TForm4.h"
 #include "app/TForm5.h"
 #include "platform/Errors.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -84,6 +88,27 @@ TEST(HelpWindow, AMissingHelpPageIsReported)
     form.TButHelp->click();
     ASSERT_EQ(boxes.records().size(), 1);
     EXPECT_TRUE(boxes.records()[0].text.contains("help_qck.html"));
+}
+
+// The new-system dialog: opened, it offers the first type; the title bar does not close it; OK
+// hands the chosen type on and hides it.
+TEST(TForm4, OffersTwoTypesAndHandsTheChosenOneOn)
+{
+    TForm4 dialog;
+    QString chosen;
+    dialog.typeChosen = [&](const QString& type) { chosen = type; };
+    dialog.show();
+    const QList<QRadioButton*> items = dialog.RGD->findChildren<QRadioButton*>();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_FALSE(dialog.close());
+    EXPECT_TRUE(dialog.isVisible());
+    items[1]->setChecked(true);
+    dialog.BitBtn1->click();
+    EXPECT_EQ(chosen, QStringLiteral("QT MAX IV"));
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.show();
+    EXPECT_TRUE(items[0]->isChecked());
 }
 
 }  // namespace
