@@ -1,16 +1,19 @@
 // The candidate list on the demo catalogue: every indoor unit rated for one room (the plain
-// listing), and the same list shown on the selection page with its buttons, without painting.
+// listing), and the same list shown on the selection page with its buttons, without painting;
+// and the outdoor grid filled and rated with a system of three indoor units.
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLoader.h"
 #include "heatgain/RoomHeatGain.h"
 #include "piping/PipingState.h"
 #include "selection/CandidateList.h"
 #include "selection/SystemRecords.h"
+#include "selection/UnitChoice.h"
 #include "selection/ui/SelectionLinks.h"
 #include "selection/ui/SelectionTab.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -29,6 +32,7 @@ public:
     void setUpOptionsPage() override {}
     void startPic() override {}
     void AvtoSaveOp(int) override {}
+    void openModelPage(bool, const QString&) override {}
     void showReportFields(const QString&, const QString&, const QString&, const QString&) override {}
     void beginProgress() override {}
     void stepProgress(int) override {}
@@ -63,6 +67,23 @@ public:
     Selection selection_;
 };
 
+// The selection page over the demo project, never shown, with the planned load at 120 %.
+struct DemoPage {
+    explicit DemoPage(DemoProject& demo)
+        : tab(units, scheme, SelectionTabContext{demo.project_, demo.selection_, demo.catalogue_, piping, links,
+                                                 NumberFormat(), 0, QStringLiteral(VRF_PROGRAM_DIR)})
+    {
+        units.resize(1000, 590);
+        tab.ComboBox6->addItems({"50", "60", "70", "80", "90", "100", "110", "120", "130"});
+        tab.ComboBox6->setCurrentIndex(7);
+    }
+
+    PipingState piping;
+    NoOtherTabs links;
+    QWidget units, scheme;
+    SelectionTab tab;
+};
+
 void RateEveryUnitForOneRoom(benchmark::State& state)
 {
     DemoProject demo;
@@ -79,17 +100,30 @@ BENCHMARK(RateEveryUnitForOneRoom)->Unit(benchmark::kMicrosecond);
 void FillTheCandidateList(benchmark::State& state)
 {
     DemoProject demo;
-    PipingState piping;
-    NoOtherTabs links;
-    QWidget units, scheme;
-    units.resize(1000, 590);
-    SelectionTab tab(units, scheme, SelectionTabContext{demo.project_, demo.selection_, demo.catalogue_, piping, links,
-                                                        NumberFormat(), 0, QStringLiteral(VRF_PROGRAM_DIR)});
-    tab.ComboBox6->addItems({"50", "60", "70", "80", "90", "100", "110", "120", "130"});
-    tab.ComboBox6->setCurrentIndex(7);
+    DemoPage page(demo);
+    SelectionTab& tab = page.tab;
     for (auto _ : state)
         tab.ShowTabl(0, 0, -1);
 }
 BENCHMARK(FillTheCandidateList)->Unit(benchmark::kMicrosecond);
+
+// Three indoor units of indices 56, 71 and 45 in the room; the outdoor units of series QT MAX IV
+// listed, each rated with them (the query, the grid with its buttons, the rating).
+void FillTheOutdoorGrid(benchmark::State& state)
+{
+    DemoProject demo;
+    for (const char* model : {"QTD-56L", "QTD-71H", "QTD-45L"})
+        AddIndoorUnit(demo.project_, demo.selection_, demo.catalogue_.tables, ChosenUnit{model, {}, 0, 0});
+    DemoPage page(demo);
+    SelectionTab& tab = page.tab;
+    tab.setComboBox4();
+    tab.ComboBox4->setCurrentIndex(tab.ComboBox4->findText(QStringLiteral("QT MAX IV")));
+    tab.ComboBox5->addItem(QStringLiteral("QT MAX IV"));
+    demo.selection_.CurSlot = -1;
+    for (auto _ : state)
+        tab.ComboBox4Change();
+    state.SetLabel(std::to_string(tab.NiceGrid1->rowCount()) + " outdoor units");
+}
+BENCHMARK(FillTheOutdoorGrid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "messages.h"
 #include "catalogue/CatalogueLoader.h"
 #include "heatgain/ui/HeatGainTab.h"
+#include "selection/ui/InformationTab.h"
+#include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
 #include "platform/Errors.h"
 #include "platform/InstanceGuard.h"
@@ -141,6 +143,9 @@ void TForm1::buildSelectionTab()
         if (heatGain_)
             heatGain_->enterSlotTemperature(edit, roomTemperature ? RoomEntry::RoomTemp : RoomEntry::OutdoorTemp);
     };
+    information_ = std::make_unique<InformationTab>(*TS22, project_, selection_, *catalogue_, numbers_);
+    information_->openModelPage = [this](bool outdoor, const QString& model) { openModelPage(outdoor, model); };
+    options_ = std::make_unique<OptionsTab>(*TS24, project_, selection_, *catalogue_, piping_, *this, numbers_);
     connect(PC1, &QTabWidget::currentChanged, this, &TForm1::PC1Change);
     connect(PC2, &QTabWidget::currentChanged, this, &TForm1::PC2Change);
 }

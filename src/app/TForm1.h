@@ -18,6 +18,8 @@
 #include <memory>
 
 class HeatGainTab;
+class InformationTab;
+class OptionsTab;
 class SelectionTab;
 class HelpWindow;
 class ProgressScope;
@@ -77,6 +79,8 @@ public:
     // The planner's selection pages; null in the quick editions and when the start-up stopped
     // before building them.
     SelectionTab* selectionTab() const { return selection_tab_.get(); }
+    InformationTab* informationTab() const { return information_.get(); }
+    OptionsTab* optionsTab() const { return options_.get(); }
 
     // Start-up values.
     QString ProgramDir, DataDir, ProjectName, LogoPath;
@@ -158,6 +162,7 @@ public:
     void AvtoSaveOp(int system) override;
     void showReportFields(const QString& date, const QString& project, const QString& customer,
                           const QString& executor) override;
+    void openModelPage(bool outdoor, const QString& model) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -191,6 +196,7 @@ private:
     void destroyRunTimeButtons();
     void DrowTabSh(const StartupEnvironment& environment);
     void buildSelectionTab();
+    void saveOptionsWhenLeaving();
 
     bool ScrollBox1WndProc(QEvent* event);
     bool NiceGrid1WndProc(QEvent* event);
@@ -206,6 +212,8 @@ private:
     TRoomTypeCoefs roomTypeCoefs_;
     std::unique_ptr<HeatGainTab> heatGain_;
     std::unique_ptr<SelectionTab> selection_tab_;
+    std::unique_ptr<InformationTab> information_;
+    std::unique_ptr<OptionsTab> options_;
     std::unique_ptr<ProgressScope> progress_;
     int progressDepth_ = 0;  // operations running under the progress window
     std::unique_ptr<NewsFeed> news_;

@@ -5,6 +5,7 @@
 #include "StartupRules.h"
 #include "TabChangeGuard.h"
 #include "heatgain/ui/HeatGainTab.h"
+#include "selection/ui/SelectionTab.h"
 #include "messages.h"
 #include "platform/Errors.h"
 #include "platform/NumberFormat.h"
@@ -90,17 +91,19 @@ void TForm1::showHelp(int context)
     }
 }
 
-// Whether the heat-gain tab may be left is asked of the tab.
+// Leaving the selection stores the options page's list; whether the heat-gain tab may be left
+// is asked of the tab.
 bool TForm1::PC1Changing(int)
 {
+    saveOptionsWhenLeaving();
     if (PC1->currentIndex() != PC1->indexOf(TS1) || !heatGain_)
         return true;
     return heatGain_->mayLeave();
 }
 
-// Saving the options of the page being left joins here with the options page.
 bool TForm1::PC2Changing(int)
 {
+    saveOptionsWhenLeaving();
     return true;
 }
 
@@ -180,7 +183,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The scheme's scroll box and the outdoor-unit grid get their own event handling with the
-// piping scheme and the outdoor-unit list; until then every event goes on as it is.
+// The scheme's scroll box gets its own event handling with the piping scheme; until then every
+// event goes on as it is.
 bool TForm1::ScrollBox1WndProc(QEvent*) { return false; }
-bool TForm1::NiceGrid1WndProc(QEvent*) { return false; }
+// Scrolling the outdoor grid places its "Выбрать" buttons again a moment later.
+bool TForm1::NiceGrid1WndProc(QEvent* event)
+{
+    if (selection_tab_ && event->type() == QEvent::Wheel)
+        selection_tab_->startTimer3();
+    return false;
+}

@@ -6,9 +6,15 @@
 #include "TForm5.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "messages.h"
+#include "platform/Errors.h"
+#include "platform/ui/MessageBox.h"
+#include "selection/InformationPage.h"
+#include "selection/ui/InformationTab.h"
+#include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
 
 #include <QTabWidget>
+#include <QUrl>
 
 // The page now in front of the main page control (planner).
 void TForm1::PC1Change(int page)
@@ -34,6 +40,16 @@ void TForm1::PC2Change(int page)
         selection_tab_->enterSchemePage();
     else if (page == 3)
         setUpOptionsPage();
+}
+
+// Leaving the options page stores what it shows in the current system.
+void TForm1::saveOptionsWhenLeaving()
+{
+    if (!options_ || PC2->currentIndex() != 3 || !selection_.SysSelected)
+        return;
+    const int s = selection_.CurSys;
+    if (s >= 0 && std::size_t(s) < project_.Systems.size() && project_.Systems[std::size_t(s)].UnitCount > 0)
+        options_->ktBevelButton1Click();
 }
 
 // ---- HeatGainLinks ---------------------------------------------------------------------------
@@ -148,10 +164,43 @@ void TForm1::showRoomRow(int row)
         heatGain_->selectRoomRow(row);
 }
 
-// The information and options pages, the piping page's redraw, the default options and the
-// reports tab's fields come with those pages.
-void TForm1::setUpInformationPage() {}
-void TForm1::setUpOptionsPage() {}
+void TForm1::setUpInformationPage()
+{
+    if (information_)
+        information_->enterPage();
+}
+
+// The page build reports what stops it (a catalogue value missing, a pipe without a rule).
+void TForm1::setUpOptionsPage()
+{
+    if (!options_)
+        return;
+    try {
+        options_->enterPage();
+    } catch (const UserError& error) {
+        ShowError(error.message(), this);
+    }
+}
+
+void TForm1::AvtoSaveOp(int system)
+{
+    if (options_)
+        options_->AvtoSaveOp(system);
+}
+
+// The information page of a model opens in the desktop's browser when the catalogue names a page
+// inside the program folder; otherwise the user is told it is missing.
+void TForm1::openModelPage(bool outdoor, const QString& model)
+{
+    if (!catalogue_)
+        return;
+    const std::optional<QString> page = ModelPagePath(*catalogue_, ProgramDir, outdoor, model);
+    if (page)
+        openWebLink(QUrl::fromLocalFile(*page));
+    else
+        ShowInformation(AppMessages::modelPageMissing(model), this);
+}
+
+// The piping page's redraw and the reports tab's fields come with those pages.
 void TForm1::startPic() {}
-void TForm1::AvtoSaveOp(int) {}
 void TForm1::showReportFields(const QString&, const QString&, const QString&, const QString&) {}

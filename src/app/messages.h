@@ -38,6 +38,11 @@ inline QString logoUnreadable(const QString& path)
     return QStringLiteral("Не удалось загрузить рисунок \"%1\".").arg(path);
 }
 
+inline QString modelPageMissing(const QString& model)
+{
+    return QStringLiteral("Страница с информацией о модели \"%1\" не найдена.").arg(model);
+}
+
 inline const QString newSystemDialogCaption = QStringLiteral("Тип новой системы");
 inline const QString orderMailDialogCaption = QStringLiteral("Отправка заказа на оборудование в Вормак");
 inline const QString helpCaption = QStringLiteral("Справка");

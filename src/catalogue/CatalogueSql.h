@@ -71,6 +71,45 @@ inline constexpr char PipingRulesOfSeries[] =
 inline constexpr char ReducerCountOfJoint[] =
     "select KolReduc from KolReducer where CodeRefnet = ?" CATALOGUE_TEXT " ORDER BY rowid";
 
+// The options page (MS_QO): an option's catalogue row and its note, the common options of a unit
+// model and its own options with the contents of its delivery kit. The first row counts.
+inline constexpr char OptionByCode[] = "select * from Opzii where Kod = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char OptionNoteByCode[] =
+    "select Prim from Opzii where Kod = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char CommonOptionsOfModel[] =
+    "select Opzii from Obsh where Block = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char OwnOptionsOfModel[] =
+    "select Opzii from NeObsh where Block = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char DeliveryKitOfModel[] =
+    "select Prim from NeObsh where Block = ?" CATALOGUE_TEXT " ORDER BY rowid";
+
+// The information page: the outdoor unit's row (MS_QN) and the information page file of an
+// outdoor or indoor model (MS_QOt). The first row counts.
+inline constexpr char OutdoorRowOfModel[] =
+    "select * from VRVoutS where VRVoutS.[Mod] = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char OutdoorModelPage[] =
+    "select html from VRVoutS where VRVoutS.[Mod] = ?" CATALOGUE_TEXT " ORDER BY rowid";
+inline constexpr char IndoorModelPage[] =
+    "select html from VRVinS where VRVinS.[Mod] = ?" CATALOGUE_TEXT " ORDER BY rowid";
+
+// The outdoor-unit lists (MS_QN): every series and every system type once, in the catalogue's
+// text order (rows without one are left out); the units of a system type, of one series or of
+// any, by their smallest index sum.
+inline constexpr char OutdoorSeriesList[] =
+    "select VRVoutS.Series from VRVoutS where VRVoutS.Series <> ''"
+    " group by VRVoutS.Series" CATALOGUE_TEXT " ORDER BY VRVoutS.Series" CATALOGUE_TEXT;
+inline constexpr char OutdoorSystemTypeList[] =
+    "select VRVoutS.System from VRVoutS where VRVoutS.System <> ''"
+    " group by VRVoutS.System" CATALOGUE_TEXT " ORDER BY VRVoutS.System" CATALOGUE_TEXT;
+inline constexpr char OutdoorUnitsOfSeriesAndType[] =
+    "select * from VRVoutS where VRVoutS.Series = ?" CATALOGUE_TEXT " and VRVoutS.System = ?" CATALOGUE_TEXT
+    " ORDER BY VRVoutS.SIndMin, rowid";
+inline constexpr char OutdoorUnitsOfType[] =
+    "select * from VRVoutS where VRVoutS.System = ?" CATALOGUE_TEXT " ORDER BY VRVoutS.SIndMin, rowid";
+// The chosen outdoor unit (MS_QR): its whole row, the first in table order.
+inline constexpr char OutdoorUnitByModel[] =
+    "select VRVoutS.* from VRVoutS where VRVoutS.[Mod] = ?" CATALOGUE_TEXT " ORDER BY rowid";
+
 #undef CATALOGUE_TEXT
 
 }  // namespace CatalogueSql

@@ -37,6 +37,14 @@ inline const QString NoBigUnit = QStringLiteral("Нельзя добавить �
 inline const QString NoBigUnitReplace = QStringLiteral("Нельзя добавить в систему блок более 8кВт. Замените его меньшим.");
 inline const QString DatabaseError = QStringLiteral("Ошибка при обращении к базе данных");
 
+// The outdoor unit.
+inline const QString OilTraps = QString(34, QLatin1Char(' ')) + QStringLiteral("Внимание!") + QString(8, QLatin1Char(' '))
+                                + QStringLiteral("\rЕсли наружный блок находится выше внутренних более \r"
+                                                 "   чем на 20м, рекомендуется делать масловозвратные\r"
+                                                 "      петли через каждые 10 метров на газовой трубе.");
+inline const QString NotBalanced =
+    QStringLiteral("    Система не сбалансирована.    \rСначала добавьте внутренние блоки.");
+
 // Faults of the data that the rules cannot get past.
 inline const QString NoOutdoorRows =
     QStringLiteral("Для наружного блока \"%1\" в базе данных нет характеристик производительности.");
@@ -44,5 +52,17 @@ inline const QString NoRowForLoad =
     QStringLiteral("Для наружного блока \"%1\" в базе данных нет характеристик при загрузке %2 %.");
 inline const QString NoPlannedLoad = QStringLiteral("Не выбрана планируемая загрузка наружного блока.");
 inline const QString CannotRate = QStringLiteral("Производительность блоков системы \"%1\" не удаётся рассчитать.");
+inline const QString NoOutdoorUnit = QStringLiteral("В базе данных нет наружного блока \"%1\".");
+inline const QString BadModuleCount =
+    QStringLiteral("У наружного блока \"%1\" в базе данных неверное число модулей: %2.");
+inline const QString OutdoorLimitsUnreadable =
+    QStringLiteral("Для наружного блока \"%1\" в базе данных не заданы пределы загрузки и подключения.");
+
+// Options whose catalogue data cannot be used.
+inline const QString OptionMissing = QStringLiteral("Опции с кодом \"%1\" нет в базе данных.");
+inline const QString OptionPriceNotANumber =
+    QStringLiteral("Цена опции с кодом \"%1\" в базе данных не является числом.");
+inline const QString OptionQuantityNotANumber =
+    QStringLiteral("Количество по умолчанию опции с кодом \"%1\" в базе данных не является числом.");
 
 }  // namespace SelectionMessages

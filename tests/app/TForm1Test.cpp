@@ -3,6 +3,8 @@
 #include "app/TForm1.h"
 #include "app/messages.h"
 #include "heatgain/ui/HeatGainTab.h"
+#include "selection/OptionLists.h"
+#include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
 #include "heatgain/messages.h"
 #include "platform/Edition.h"
@@ -384,6 +386,50 @@ TEST(TForm1, TheHeatGainAndSelectionTabsWorkOnOneProject)
     EXPECT_EQ(selection.Tr->topLevelItem(0)->childCount(), 1);
     EXPECT_EQ(selection.Tr->topLevelItem(0)->child(0)->childCount(), 0);
     ASSERT_EQ(boxes.records().size(), 1);
+}
+
+// Leaving the options page stores its quantities in the current system.
+TEST(TForm1, LeavingTheOptionsPageSavesTheOptions)
+{
+    ProgramFolder folder(Edition::planner());
+    MessageBoxRecorder boxes;
+    boxes.setDefaultAnswer(MessageAnswer::Ok);
+    const ProgramWindows windows = CreateProgramWindows(Edition::planner(), folder.environment());
+    TForm1& form = *windows.Form1;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    HeatGainTab& heat = *form.heatGainTab();
+    heat.StartPom->click();
+    heat.tPom->setCurrentIndex(0);
+    emit heat.tPom->activated(0);
+    heat.PlPom->setText(QStringLiteral("60"));
+    emit heat.PlPom->editingFinished();
+    form.PC1->setCurrentIndex(1);
+    QTest::qWait(50);
+    SelectionTab& selection = *form.selectionTab();
+    form.TS21->findChild<QPushButton*>("Dob1")->click();
+    for (int k = 0; k < 2; ++k)
+        form.TS21->findChild<QPushButton*>("DobK1")->click();  // two units of the first candidate
+    const TSystema& system = form.project().Systems[0];
+    for (int row = 0; row < selection.NiceGrid1->rowCount() && system.OutdoorModel.isEmpty(); ++row) {
+        const QStringList sums = selection.NiceGrid1->item(row, 6)->text().split('/');
+        if (sums[0].toDouble() <= system.IndexSum && system.IndexSum <= sums[1].toDouble())
+            form.TS21->findChild<QPushButton*>(QStringLiteral("Vib%1").arg(row))->click();
+    }
+    ASSERT_FALSE(system.OutdoorModel.isEmpty());
+    form.PC2->setCurrentIndex(3);
+    QTableWidget& grid = *form.optionsTab()->StringGrid3;
+    int editable = -1;
+    for (int row = 0; row < grid.rowCount() && editable < 0; ++row)
+        if (grid.item(row, 4) && (grid.item(row, 4)->flags() & Qt::ItemIsEditable))
+            editable = row;
+    ASSERT_GE(editable, 0);
+    grid.item(editable, 4)->setText(QStringLiteral("5"));
+    QTabBar* bar = form.PC2->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    EXPECT_EQ(form.PC2->currentIndex(), 0);
+    EXPECT_FALSE(system.OptCodes.isEmpty());
+    EXPECT_EQ(ListItem(system.OptQuantities, editable), QStringLiteral("5"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <gtest/gtest.h>
+
 inline const QString DefaultOutdoorModel = QStringLiteral("QTM4-224");
 
 // A wall unit of the catalogue's wall series, its capacity scaled to the index; `dew` moves
@@ -83,4 +85,21 @@ inline CatalogueTables tablesWith(const TOutdoorPerf& perf)
     CatalogueTables tables;
     tables.OutdoorPerfs = {perf};
     return tables;
+}
+
+// UnitCount, IndexSum and SysPrice agree with the units present.
+inline void expectSumsMatchUnits(const TSystema& system)
+{
+    int count = 0;
+    double indices = 0;
+    double prices = system.OutdoorPrice;
+    for (const TNum& slot : system.Slots)
+        for (const TBlocks& unit : slot.Blocks) {
+            ++count;
+            indices += unit.Ind;
+            prices += unit.Price;
+        }
+    EXPECT_EQ(system.UnitCount, count);
+    EXPECT_DOUBLE_EQ(system.IndexSum, indices);
+    EXPECT_DOUBLE_EQ(system.SysPrice, prices);
 }

@@ -3,6 +3,8 @@
 #include "QtPrinters.h"
 #include "selection/messages.h"
 
+#include "SelectionFixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -56,23 +58,6 @@ TIndoorModel catalogueRow(const QString& model, double ind, double price)
 ChosenUnit listed(const TIndoorModel& row)
 {
     return {row.Mod, row.Tip, static_cast<double>(row.Ind), row.Price};
-}
-
-// UnitCount, IndexSum and SysPrice agree with the units present.
-void expectSumsMatchUnits(const TSystema& system)
-{
-    int count = 0;
-    double indices = 0;
-    double prices = system.OutdoorPrice;
-    for (const TNum& slot : system.Slots)
-        for (const TBlocks& unit : slot.Blocks) {
-            ++count;
-            indices += unit.Ind;
-            prices += unit.Price;
-        }
-    EXPECT_EQ(system.UnitCount, count);
-    EXPECT_DOUBLE_EQ(system.IndexSum, indices);
-    EXPECT_DOUBLE_EQ(system.SysPrice, prices);
 }
 
 // ---- Series rules --------------------------------------------------------------------------

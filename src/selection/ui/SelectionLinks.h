@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // What the selection tab asks of the rest of the main window: the heat-gain tab (the room
 // row of the current slot), the information and options pages, the piping page's redraw
 // timer, the options saved as the default list, the reports tab's fields, help and the
@@ -23,6 +25,8 @@ public:
     virtual void startPic() = 0;
     // The options of system `system` saved as its default list, when it has none.
     virtual void AvtoSaveOp(int system) = 0;
+    // The information page of a model, an outdoor one (VRVoutS) or an indoor one (VRVinS).
+    virtual void openModelPage(bool outdoor, const QString& model) = 0;
     // The reports tab's date and the current system's report texts.
     virtual void showReportFields(const QString& date, const QString& project, const QString& customer,
                                   const QString& executor) = 0;

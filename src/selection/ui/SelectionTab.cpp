@@ -80,6 +80,10 @@ SelectionTab::SelectionTab(QWidget& unitsPage, QWidget& schemePage, const Select
     replaceButtons_ = std::make_unique<RowButtons>(*Ob, unitsPage, QStringLiteral("ZamK"), 1, 6,
                                                    QStringLiteral("Заменить"), fc,
                                                    [this](int n) { guarded([this, n] { doZamBlock(n); }); });
+    chooseButtons_ = std::make_unique<RowButtons>(*NiceGrid1, unitsPage, QStringLiteral("Vib"), 0, 8,
+                                                  QStringLiteral("Выбрать"), fc,
+                                                  [this](int m) { guarded([this, m] { doVib(m); }); });
+    setUpOutdoorGrid();
     wireHandlers();
 }
 
@@ -114,6 +118,18 @@ void SelectionTab::wireHandlers()
             if (selection_.CurSys >= 0 && selection_.CurSlot >= 0)
                 ShowTabl(selection_.CurSys, selection_.CurSlot, selection_.CurBlock);
         });
+    });
+    for (QComboBox* filter : {ComboBox4, ComboBox5})
+        connect(filter, &QComboBox::activated, this, [this] { guarded([this] { ComboBox4Change(); }); });
+    connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { Button3Click(); }); });
+    connect(NiceGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == 0)
+            links_.openModelPage(true, GridCell(*NiceGrid1, 1, row + 1));
+    });
+    connect(Ob, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == 0 && !GridCell(*Ob, 0, row + 1).isEmpty())
+            links_.openModelPage(false, GridCell(*Ob, 2, row + 1));
     });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { guarded([this] { CheckBox1Click(); }); });
     auto* toggles = new CaptionToggles(this, *CheckBox1);
@@ -298,16 +314,8 @@ void SelectionTab::ComboBox1Change()
         selectNode(system->TreeNode);
 }
 
-// ---- the outdoor-unit list (comes with the outdoor-unit choice) ----------------------------
-
-void SelectionTab::setComboBox4() {}
-void SelectionTab::ComboBox4Change() {}
-void SelectionTab::VneshCvt() {}
-void SelectionTab::startTimer3() {}
-
-// Sets the page up for the current system: the systems list, the tree with the first room (or
-// the system) selected, the calculation check box; the outdoor-unit list comes with the
-// outdoor-unit choice.
+// Sets the page up for the current system: the outdoor-unit list, the systems list, the tree
+// with the first room (or the system) selected, the calculation check box.
 void SelectionTab::forNewSystem(int total, int step)
 {
     auto stage = [&](int k) { links_.stepProgress(int(Round(double(step + k) / total * 100))); };
@@ -319,6 +327,8 @@ void SelectionTab::forNewSystem(int total, int step)
         selection_.TrNodeIndex = -1;
     } else {
         setComboBox4();
+        fillSystemTypes();
+        fillOutdoorGrid();
         stage(2);
         VneshCvt();
         stage(3);

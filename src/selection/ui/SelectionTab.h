@@ -4,6 +4,7 @@
 #include "project/Project.h"
 #include "project/Selection.h"
 #include "selection/IndoorRating.h"
+#include "selection/OutdoorUnits.h"
 
 #include <QObject>
 #include <QString>
@@ -53,9 +54,6 @@ struct SelectionTabContext {
 // row, the information and options pages, the piping page's redraw, the default options, the
 // reports tab's fields, the progress window.
 //
-// The outdoor-unit list of the page (series, type and planned load, the grid of outdoor units
-// and their capacities) comes with the outdoor-unit choice: until then its operations
-// (setComboBox4, ComboBox4Change, VneshCvt, Timer3) do nothing.
 class SelectionTab : public QObject {
     Q_OBJECT
 public:
@@ -92,12 +90,17 @@ public:
     void setCalcBoxFromSystem();
     bool calculationTicked() const;
 
-    // The outdoor-unit list (comes with the outdoor-unit choice).
+    // The outdoor-unit list and choice.
     void forNewSystem(int total, int step);
     void setComboBox4();
     void ComboBox4Change();
     void VneshCvt();
     void startTimer3();
+    void Timer3Timer();
+    void doVib(int row);
+
+    // Deleting what the tree has selected.
+    void Button3Click();
 
     // The rooms list's loads column (after the heat-gain tab changed a temperature).
     void showRoomLoads();
@@ -115,7 +118,7 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QLabel *Image1 = nullptr, *Image3 = nullptr, *Label161 = nullptr, *Label361 = nullptr, *Label46 = nullptr;
     QCheckBox* CheckBox1 = nullptr;
-    QTimer* NewSys = nullptr;
+    QTimer *NewSys = nullptr, *Timer3 = nullptr;
 
     // Edit5 and Edit4 of the information panel are the room editor's: their Enter and exit go
     // there (the heat-gain tab's enterSlotTemperature).
@@ -129,6 +132,11 @@ private:
     void buildOutdoorControls(QWidget& page);
     void wireHandlers();
     void setUpGridHeaders();
+    void setUpOutdoorGrid();
+    void fillSystemTypes();
+    void fillOutdoorGrid();
+    void evaluateAfterChoice();
+    void balanceAfterDeletion();
 
     void fillRoomsList();
     void createRoomButtons();
@@ -162,4 +170,6 @@ private:
     std::unique_ptr<RowButtons> roomButtons_;    // "Dob" + n over StringGrid1
     std::unique_ptr<RowButtons> addButtons_;     // "DobK" + r over Ob
     std::unique_ptr<RowButtons> replaceButtons_; // "ZamK" + r over Ob
+    std::unique_ptr<RowButtons> chooseButtons_;  // "Vib" + m over NiceGrid1
+    std::vector<OutdoorRow> outdoorRows_;        // the outdoor candidates listed
 };

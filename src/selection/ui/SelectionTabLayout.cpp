@@ -81,6 +81,7 @@ void SelectionTab::buildSystemControls(QWidget& page)
     Tr->setRootIsDecorated(false);
     Tr->setItemsExpandable(false);
     Tr->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    Tr->setSelectionMode(QAbstractItemView::NoSelection);
     Tr->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     Zag4 = caption(page, "Zag4", QString(), QRect(96, 270, 226, 20));
     QFont bold = Zag4->font();
@@ -90,6 +91,10 @@ void SelectionTab::buildSystemControls(QWidget& page)
     NewSys->setObjectName(QStringLiteral("NewSys"));
     NewSys->setInterval(5);
     NewSys->setSingleShot(true);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(20);
+    Timer3->setSingleShot(true);
 }
 
 void SelectionTab::buildRoomsList(QWidget& page)

@@ -3,6 +3,7 @@
 #include "SelectionTab.h"
 
 #include "GridCells.h"
+#include "MarkColours.h"
 #include "RowButtons.h"
 #include "SelectionLinks.h"
 #include "catalogue/Catalogue.h"
@@ -25,19 +26,6 @@ namespace {
 const QColor navy(0, 0, 128);
 const QColor buttonFace(240, 240, 240);
 
-QColor statusColour(std::int32_t status)
-{
-    switch (status) {
-    case 2: return QColor(Qt::yellow);
-    case 3: return QColor(0, 255, 0);
-    case 4: return QColor(52, 165, 239);
-    case 5: return QColor(160, 160, 160);
-    default: return QColor(Qt::white);
-    }
-}
-
-const QString notBalanced =
-    QStringLiteral("    Система не сбалансирована.    \rСначала добавьте внутренние блоки.");
 
 }  // namespace
 
@@ -92,7 +80,7 @@ void SelectionTab::ShowTabl(int system, int slot, int unit)
         for (int column = 0; column < 7; ++column) {
             SetGridCell(*Ob, column, r, row.cells[std::size_t(column)]);
             QTableWidgetItem* item = Ob->item(r - 1, column);
-            item->setBackground(column == 0 ? buttonFace : statusColour(row.status));
+            item->setBackground(column == 0 ? buttonFace : MarkColour(row.status));
             item->setForeground(column == 6 ? QColor(Qt::white) : navy);
         }
         (adding ? selection_.DobKRows : selection_.ZamKRows) = r + 1;
@@ -216,7 +204,7 @@ void SelectionTab::CheckBox1Click()
             CzvPom();
         } catch (const UserError&) {
             CheckBox1->setChecked(false);
-            ShowMessage(MessageKind::Warning, notBalanced, MessageButtons::Ok, &unitsPage_);
+            ShowMessage(MessageKind::Warning, SelectionMessages::NotBalanced, MessageButtons::Ok, &unitsPage_);
         }
     }
     ShowTree(selection_.CurSys);

@@ -9,6 +9,7 @@
 #include "selection/SystemRecords.h"
 #include "selection/messages.h"
 #include "selection/ui/SelectionLinks.h"
+#include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
 #include "selection/ui/TreeImages.h"
 
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFrame>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -46,6 +48,10 @@ public:
     void setUpOptionsPage() override {}
     void startPic() override { calls << QStringLiteral("Pic"); }
     void AvtoSaveOp(int system) override { calls << QStringLiteral("AvtoSaveOp %1").arg(system); }
+    void openModelPage(bool outdoor, const QString& model) override
+    {
+        calls << QStringLiteral("page %1 %2").arg(outdoor ? "outdoor" : "indoor", model);
+    }
     void showReportFields(const QString& date, const QString& project, const QString&, const QString&) override
     {
         calls << QStringLiteral("report %1 %2").arg(date, project);
@@ -69,6 +75,8 @@ protected:
         tab_ = std::make_unique<SelectionTab>(
             units_, scheme_, SelectionTabContext{project_, selection_, catalogue_, piping_, links_, NumberFormat(), 0,
                                                  QStringLiteral(VRF_PROGRAM_DIR)});
+        options_ = std::make_unique<OptionsTab>(optionsPage_, project_, selection_, catalogue_, piping_, links_,
+                                                NumberFormat());
     }
 
     // An office, calculated with the others in Moscow as the heat-gain tab calculates a city.
@@ -115,6 +123,34 @@ protected:
         return nullptr;
     }
 
+    // Adds the candidate of this capacity index to the current room by its "Добавить" button.
+    void addCandidate(const QString& index)
+    {
+        for (int row = 1; row <= tab().Ob->rowCount(); ++row) {
+            if (tab().Ob->item(row - 1, 3)->text() == index) {
+                button(QStringLiteral("DobK%1").arg(row))->click();
+                return;
+            }
+        }
+        FAIL() << "no candidate of index " << index.toStdString();
+    }
+
+    // Chooses the first listed outdoor unit whose limits take the system, by its "Выбрать" button.
+    void chooseFittingOutdoorUnit()
+    {
+        const TSystema& s = system(selection_.CurSys);
+        for (int row = 0; row < tab().NiceGrid1->rowCount(); ++row) {
+            const QStringList units = tab().NiceGrid1->item(row, 5)->text().split('/');
+            const QStringList sums = tab().NiceGrid1->item(row, 6)->text().split('/');
+            if (units[0].toInt() <= s.UnitCount && s.UnitCount <= units[1].toInt()
+                && sums[0].toDouble() <= s.IndexSum && s.IndexSum <= sums[1].toDouble()) {
+                button(QStringLiteral("Vib%1").arg(row))->click();
+                return;
+            }
+        }
+        FAIL() << "no outdoor unit takes the system";
+    }
+
     // Entering the page without a system makes the first one a moment later.
     void enterWithFirstSystem()
     {
@@ -133,8 +169,10 @@ protected:
     RecordingLinks links_;
     QWidget units_;
     QWidget scheme_;
+    QWidget optionsPage_;
     MessageBoxRecorder boxes_;
     std::unique_ptr<SelectionTab> tab_;
+    std::unique_ptr<OptionsTab> options_;
 };
 
 // Entering the page lists the rooms by number, free ones first, and makes the first system.
@@ -275,6 +313,113 @@ TEST_F(SelectionTabTest, TheSchemePageSaysWhyItHasNoScheme)
     tab().enterSchemePage();
     EXPECT_EQ(tab().Label46->text(), QStringLiteral("Система1   - в системе не задан наружный блок"));
     EXPECT_FALSE(links_.calls.contains(QStringLiteral("Pic")));
+}
+
+// A balanced system gets its outdoor unit by its "Выбрать" button; with the calculation ticked
+// every room has its verdict and light, and the tree shows them.
+TEST_F(SelectionTabTest, ChoosingAnOutdoorUnitAndCalculatingTheRooms)
+{
+    enterWithFirstSystem();
+    button("Dob1")->click();
+    addCandidate(QStringLiteral("36"));
+    button("Dob1")->click();
+    addCandidate(QStringLiteral("28"));
+    ASSERT_EQ(system(0).UnitCount, 2);
+    // The outdoor units are rated with the system's units: each row coloured by its mark.
+    ASSERT_GT(tab().NiceGrid1->rowCount(), 0);
+    for (int row = 0; row < tab().NiceGrid1->rowCount(); ++row) {
+        const int mark = button(QStringLiteral("Vib%1").arg(row))->property("Tag").toInt();
+        EXPECT_GE(mark, 1);
+        EXPECT_LE(mark, 5);
+        if (mark == 5) {
+            EXPECT_EQ(tab().NiceGrid1->item(row, 3)->text(), QString()) << row;
+        }
+    }
+    boxes_.setDefaultAnswer(MessageAnswer::Ok);
+    chooseFittingOutdoorUnit();
+    EXPECT_FALSE(system(0).OutdoorModel.isEmpty());
+    EXPECT_GT(system(0).OutdoorPrice, 0);
+    EXPECT_TRUE(tab().CheckBox1->isEnabled());
+    EXPECT_EQ(tab().Tr->topLevelItem(0)->child(0)->text(0), system(0).OutdoorModel.text());
+
+    tab().CheckBox1->setChecked(true);
+    EXPECT_EQ(system(0).CalcEnabled, 1);
+    for (const TNum& slot : system(0).Slots) {
+        EXPECT_GE(slot.Verdict, 1);
+        EXPECT_GT(slot.SlotTotal, 0);
+        EXPECT_FALSE(slot.VerdictText.isEmpty());
+        const int image = nodeWithIndex(slot.TreeNode)->data(0, TreeImageRole).toInt();
+        EXPECT_NE(image, 8);
+    }
+    EXPECT_NE(tab().Image1->property("picture").toString(), QStringLiteral("svetof_.bmp"));
+}
+
+// The options page lists the system's options; a quantity typed and saved comes back when the
+// page is built again.
+TEST_F(SelectionTabTest, OptionsTypedAndSavedComeBack)
+{
+    enterWithFirstSystem();
+    button("Dob1")->click();
+    addCandidate(QStringLiteral("36"));
+    button("Dob1")->click();
+    addCandidate(QStringLiteral("28"));
+    boxes_.setDefaultAnswer(MessageAnswer::Ok);
+    chooseFittingOutdoorUnit();
+    options_->enterPage();
+    QTableWidget& grid = *options_->StringGrid3;
+    ASSERT_GT(grid.rowCount(), 2);
+    int editable = -1;
+    for (int row = 0; row < grid.rowCount() && editable < 0; ++row)
+        if (grid.item(row, 4) && (grid.item(row, 4)->flags() & Qt::ItemIsEditable))
+            editable = row;
+    ASSERT_GE(editable, 0);
+    grid.setCurrentCell(editable, 4);
+    grid.editItem(grid.item(editable, 4));
+    auto* editor = grid.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(grid.item(editable, 4)->text(), QStringLiteral("7"));
+    const QString total = options_->Edit15->text();
+    EXPECT_FALSE(total.isEmpty());
+    options_->ktBevelButton1Click();
+    EXPECT_FALSE(system(0).OptCodes.isEmpty());
+    EXPECT_TRUE(system(0).OptQuantities.contains(QStringLiteral("7")));
+
+    selection_.OptionsValid = false;
+    options_->enterPage();
+    EXPECT_EQ(grid.item(editable, 4)->text(), QStringLiteral("7"));
+    EXPECT_EQ(options_->Edit15->text(), total);
+}
+
+// "Удалить" takes what the tree has selected: a unit, a room, a system.
+TEST_F(SelectionTabTest, DeletingAUnitARoomAndASystem)
+{
+    enterWithFirstSystem();
+    button("Dob1")->click();
+    addCandidate(QStringLiteral("36"));
+    addCandidate(QStringLiteral("28"));
+    button("Dob1")->click();
+    ASSERT_EQ(system(0).UnitCount, 2);
+
+    tab().Tr->setCurrentItem(nodeWithIndex(system(0).Slots[0].Blocks[1].TreeNode));
+    tab().Button3->click();
+    EXPECT_EQ(system(0).UnitCount, 1);
+    EXPECT_EQ(system(0).Slots[0].Blocks.size(), 1u);
+
+    tab().Tr->setCurrentItem(nodeWithIndex(system(0).Slots[1].TreeNode));
+    tab().Button3->click();
+    EXPECT_EQ(system(0).Slots.size(), 1u);
+    EXPECT_TRUE(button("Dob1")->isEnabled());  // the room is free again
+
+    tab().Tr->setCurrentItem(nodeWithIndex(system(0).TreeNode));
+    tab().Button3->click();
+    EXPECT_TRUE(project_.Systems.empty());
+    QTest::qWait(30);  // a fresh system follows
+    EXPECT_EQ(project_.Systems.size(), 1u);
+    EXPECT_TRUE(system(0).Slots.empty());
+    EXPECT_TRUE(boxes_.records().isEmpty());
 }
 
 }  // namespace

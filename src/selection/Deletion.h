@@ -1,0 +1,28 @@
+#pragma once
+
+#include "project/Project.h"
+#include "project/Selection.h"
+
+// Deleting what the systems tree has selected ("Удалить"): the current system, its current room
+// slot (the room becomes free again) or the current slot's current unit. No confirmation is
+// asked. The window rebuilds the tree and the tab afterwards.
+
+enum class DeletionTarget { System, Slot, Unit, Nothing };
+
+// What TrNodeIndex selects among the current system, its current slot and that slot's current
+// unit, in this order.
+DeletionTarget DeletionTargetOf(const Project& project, const Selection& selection);
+
+// Deletes the current system: later systems move down whole; the last one deleted makes the one
+// before it current; the only one leaves no system (CurSys keeps its value). SysSelected cleared.
+void DeleteCurrentSystem(Project& project, Selection& selection);
+
+// Deletes the current slot: the system's unit count, index sum and price drop by its units; a
+// slot with units also marks the scheme and empties the option list; CurSlot becomes 0 while
+// slots are left, else −1; TrNodeIndex the system's node; SysSelected cleared.
+void DeleteCurrentSlot(Project& project, Selection& selection);
+
+// Deletes the current unit: the scheme is marked, the option list emptied, the counts and price
+// drop; the slot's only unit leaves the slot without units (the room's gain as load, verdict 1,
+// light 1, the "no unit" text); TrNodeIndex becomes the slot's node.
+void DeleteCurrentUnit(Project& project, Selection& selection);

@@ -1,0 +1,457 @@
+#include "OptionsPage.h"
+
+#include "OptionLists.h"
+#include "SelectionError.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueError.h"
+#include "catalogue/CatalogueSql.h"
+#include "messages.h"
+
+#include <QStringList>
+
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+namespace {
+
+const QChar ListSeparator = QLatin1Char(';');
+const QString CommonSection = QStringLiteral("Общий раздел");
+const QString OutdoorSection = QStringLiteral("Внешний блок ");
+const QString IndoorSection = QStringLiteral("Внутренний блок ");
+const QString DeliveryKit = QStringLiteral("Комплект поставки: ");
+
+// An option's catalogue row (Opzii), read by position.
+struct OptionData {
+    QString code;
+    QString designation;
+    QString name;
+    QString unit;
+    long double price = 0;
+    std::optional<long double> defaultQuantity;  // none when the catalogue holds no number
+};
+
+const TSystema* systemAt(const Project& project, int system)
+{
+    if (system < 0 || static_cast<std::size_t>(system) >= project.Systems.size())
+        return nullptr;
+    return &project.Systems[static_cast<std::size_t>(system)];
+}
+
+std::optional<long double> numberIn(const CatalogueField& field)
+{
+    if (field.IsNull())
+        return std::nullopt;
+    try {
+        return field.AsFloat();
+    } catch (const CatalogueError&) {
+        return std::nullopt;  // a text that is no number
+    }
+}
+
+OptionData readOption(Catalogue& catalogue, const QString& code)
+{
+    catalogue.ZaprosO(QString::fromUtf8(CatalogueSql::OptionByCode), {code});
+    const CatalogueQuery& row = catalogue.MS_QO;
+    if (row.Eof())
+        throw SelectionError(SelectionMessages::OptionMissing.arg(code));
+    const std::optional<long double> price = numberIn(row.Fields(6));
+    if (!price)
+        throw SelectionError(SelectionMessages::OptionPriceNotANumber.arg(code));
+    return {row.Fields(0).AsString(), row.Fields(1).AsString(), row.Fields(2).AsString(),
+            row.Fields(3).AsString(), *price, numberIn(row.Fields(5))};
+}
+
+long double defaultQuantity(const OptionData& option)
+{
+    if (!option.defaultQuantity)
+        throw SelectionError(SelectionMessages::OptionQuantityNotANumber.arg(option.code));
+    return *option.defaultQuantity;
+}
+
+// The first text column of the first row a query on a model gives; empty when there is none.
+QString firstText(Catalogue& catalogue, const char* sql, const QString& key)
+{
+    catalogue.ZaprosO(QString::fromUtf8(sql), {key});
+    return catalogue.MS_QO.Eof() ? QString() : catalogue.MS_QO.Fields(0).AsString();
+}
+
+// The first `count` items of a list, without empty ones.
+QStringList codeItems(const QString& list, int count)
+{
+    QStringList codes;
+    for (int k = 1; k <= count; ++k) {
+        const QString code = ListItem(list, k);
+        if (!code.isEmpty())
+            codes << code;
+    }
+    return codes;
+}
+
+QStringList codeItems(const QString& list)
+{
+    return codeItems(list, CountCodeItems(list));
+}
+
+// The own options (NeObsh) of a unit model.
+QStringList ownOptions(Catalogue& catalogue, const QString& model)
+{
+    return codeItems(firstText(catalogue, CatalogueSql::OwnOptionsOfModel, model));
+}
+
+// The models of a system's indoor units, slot by slot and unit by unit.
+std::vector<QString> indoorModels(const TSystema& system)
+{
+    std::vector<QString> models;
+    for (const TNum& slot : system.Slots)
+        for (const TBlocks& unit : slot.Blocks)
+            models.push_back(unit.Mod);
+    return models;
+}
+
+bool hasUnits(const TSystema& system)
+{
+    if (!system.Blocks.empty())
+        return true;
+    for (const TNum& slot : system.Slots)
+        if (!slot.Blocks.empty())
+            return true;
+    return false;
+}
+
+// The quantity the piping computation chose for kit `code`, when the code is among its items:
+// item Round(p / 8 + 1) of the quantities, p being the code's place (from 0) in the codes text.
+std::optional<QString> schemeKitQuantity(const QString& code, const QString& codes, const QString& quantities)
+{
+    const qsizetype at = codes.indexOf(code);
+    if (code.isEmpty() || at < 0)
+        return std::nullopt;
+    return ListItem(quantities, static_cast<int>(Round(static_cast<long double>(at) / 8 + 1)));
+}
+
+// The members of family `family` among the piping items, in byte order, with their quantities.
+std::vector<std::pair<QString, QString>> familyMembers(const QString& family, QString codes, QString quantities)
+{
+    SortCodesWithQuantities(codes, quantities);
+    std::vector<std::pair<QString, QString>> members;
+    const int count = CountCodeItems(codes);
+    for (int k = 1; k <= count; ++k) {
+        const QString code = ListItem(codes, k);
+        if (BelongsToFamily(code, family))
+            members.emplace_back(code, ListItem(quantities, k));
+    }
+    return members;
+}
+
+// The name of a family row: the member's size (leading zeros dropped) before the family's name.
+QString familyRowName(const QString& member, const QString& familyName)
+{
+    const int size = FamilySize(member);
+    const QString sizeText = size >= 0 ? QString::number(size) : member.mid(2, 2);
+    return sizeText + QStringLiteral("* ") + familyName;
+}
+
+// Builds the rows of the page one after the other. In stored mode a place p walks through the
+// system's stored list: a row whose code is the stored code at p takes the stored quantity and
+// moves p on; any other row takes its default quantity.
+class OptionRowsBuilder {
+public:
+    OptionRowsBuilder(Catalogue& catalogue, const TSystema& system, const QString& schemeCodes,
+                      const QString& schemeQuantities, const NumberFormat& numbers)
+        : catalogue_(catalogue), system_(system), schemeCodes_(schemeCodes),
+          schemeQuantities_(schemeQuantities), numbers_(numbers), stored_(!system.OptCodes.isEmpty())
+    {
+    }
+
+    std::vector<OptionRow> build(const QString& commonList, int count)
+    {
+        rows_.push_back(count > 0 ? header(CommonSection) : OptionRow{});
+        for (const QString& code : codeItems(commonList, count))
+            commonItem(code);
+        section(OutdoorSection, system_.OutdoorModel);
+        for (const QString& model : indoorModels(system_))
+            section(IndoorSection, model);
+        return std::move(rows_);
+    }
+
+private:
+    static OptionRow header(const QString& title)
+    {
+        OptionRow row;
+        row.name = title;
+        return row;
+    }
+
+    QString storedCode() const { return ListItem(system_.OptCodes, p_); }
+
+    // The stored quantity when the stored code at p is `code` (p moves on), else none.
+    std::optional<QString> takeStored(const QString& code)
+    {
+        if (!stored_ || storedCode() != code)
+            return std::nullopt;
+        return ListItem(system_.OptQuantities, p_++);
+    }
+
+    void add(const OptionData& option, const QString& quantity)
+    {
+        OptionRow row{option.name, option.designation, option.unit,
+                      numbers_.toText(static_cast<long double>(Round(option.price * 10)) / 10), quantity, {},
+                      option.code};
+        row.sum = OptionRowSum(row.price, row.quantity, numbers_);
+        rows_.push_back(std::move(row));
+    }
+
+    void addWithStoredOrDefault(const OptionData& option, const QString& code)
+    {
+        if (const std::optional<QString> quantity = takeStored(code))
+            add(option, *quantity);
+        else
+            add(option, numbers_.toText(defaultQuantity(option)));
+    }
+
+    void addFamilyRow(const OptionData& family, const QString& member, const QString& quantity)
+    {
+        OptionData row = family;
+        row.name = familyRowName(member, family.name);
+        row.code = member;
+        add(row, quantity);
+    }
+
+    void commonItem(const QString& code)
+    {
+        if (!IsKitCode(code)) {
+            addWithStoredOrDefault(readOption(catalogue_, code), code);
+            return;
+        }
+        kitCode_ = code;
+        kitOption_.reset();
+        const std::optional<QString> kitQuantity =
+            stored_ ? takeStored(code) : schemeKitQuantity(code, schemeCodes_, schemeQuantities_);
+        if (kitQuantity)
+            add(kitOption(), *kitQuantity);
+        if (IsFamilyCode(code))
+            familyRows(code);
+    }
+
+    // The catalogue row of the kit at hand, read when a row first needs it: a kit that gives no
+    // row is not looked up.
+    const OptionData& kitOption()
+    {
+        if (!kitOption_)
+            kitOption_ = readOption(catalogue_, kitCode_);
+        return *kitOption_;
+    }
+
+    void familyRows(const QString& family)
+    {
+        if (stored_) {
+            while (BelongsToFamily(storedCode(), family)) {
+                const QString member = storedCode();
+                addFamilyRow(kitOption(), member, *takeStored(member));
+            }
+            return;
+        }
+        for (const auto& [member, quantity] : familyMembers(family, schemeCodes_, schemeQuantities_))
+            addFamilyRow(kitOption(), member, quantity);
+    }
+
+    void section(const QString& title, const QString& model)
+    {
+        rows_.push_back(header(title + model));
+        for (const QString& code : ownOptions(catalogue_, model))
+            addWithStoredOrDefault(readOption(catalogue_, code), code);
+    }
+
+    Catalogue& catalogue_;
+    const TSystema& system_;
+    const QString& schemeCodes_;
+    const QString& schemeQuantities_;
+    const NumberFormat& numbers_;
+    const bool stored_;
+    int p_ = 1;
+    QString kitCode_;
+    std::optional<OptionData> kitOption_;
+    std::vector<OptionRow> rows_;
+};
+
+// The default list of a system as AvtoSaveOp makes it: codes, quantities and the running total.
+class DefaultOptionList {
+public:
+    DefaultOptionList(Catalogue& catalogue, const NumberFormat& numbers) : catalogue_(catalogue), numbers_(numbers) {}
+
+    void addDefault(const QString& code)
+    {
+        const OptionData option = readOption(catalogue_, code);
+        const long double quantity = defaultQuantity(option);
+        add(option.code, numbers_.toText(quantity), quantity, option.price);
+    }
+
+    void addChosen(const QString& code, const QString& quantity, long double price)
+    {
+        add(code, quantity, numbers_.userToNumber(quantity).value_or(0), price);
+    }
+
+    void storeIn(TSystema& system) const
+    {
+        system.OptCodes = codes_.join(ListSeparator);
+        system.OptQuantities = quantities_.join(ListSeparator);
+        system.OptTotal = static_cast<double>(static_cast<long double>(Round(total_ * 10)) / 10);
+    }
+
+private:
+    void add(const QString& code, const QString& quantityText, long double quantity, long double price)
+    {
+        codes_ << code;
+        quantities_ << quantityText;
+        total_ += static_cast<long double>(Round(quantity * price * 10)) / 10;
+    }
+
+    Catalogue& catalogue_;
+    const NumberFormat& numbers_;
+    QStringList codes_;
+    QStringList quantities_;
+    long double total_ = 0;
+};
+
+// One item of the common list in the default list: a plain option with its default quantity, a
+// kit with the quantity the piping computation chose, or else a family's members.
+void addCommonDefault(DefaultOptionList& list, Catalogue& catalogue, const QString& code,
+                      const QString& schemeCodes, const QString& schemeQuantities)
+{
+    if (!IsKitCode(code)) {
+        list.addDefault(code);
+        return;
+    }
+    if (const std::optional<QString> quantity = schemeKitQuantity(code, schemeCodes, schemeQuantities)) {
+        const OptionData option = readOption(catalogue, code);
+        list.addChosen(option.code, *quantity, option.price);
+        return;
+    }
+    if (!IsFamilyCode(code))
+        return;
+    const std::vector<std::pair<QString, QString>> members = familyMembers(code, schemeCodes, schemeQuantities);
+    if (members.empty())
+        return;
+    const long double price = readOption(catalogue, code).price;
+    for (const auto& [member, quantity] : members)
+        list.addChosen(member, quantity, price);
+}
+
+std::optional<long double> quantityValue(const QString& quantity, const NumberFormat& numbers)
+{
+    if (quantity.trimmed().isEmpty())
+        return 0;
+    return numbers.userToNumber(quantity);
+}
+
+}  // namespace
+
+QString ObOp(Catalogue& catalogue, const Project& project, int system, int& count)
+{
+    count = 0;
+    const TSystema* s = systemAt(project, system);
+    if (s == nullptr)
+        return {};
+    QString list;
+    if (!s->OutdoorModel.isEmpty()) {
+        list = firstText(catalogue, CatalogueSql::CommonOptionsOfModel, s->OutdoorModel);
+        count = CountCodeItems(list);
+    }
+    for (const QString& model : indoorModels(*s)) {
+        for (const QString& code : codeItems(firstText(catalogue, CatalogueSql::CommonOptionsOfModel, model))) {
+            if (list.contains(code))
+                continue;
+            InsertCodeSorted(list, code);
+            ++count;
+        }
+    }
+    return list;
+}
+
+std::vector<OptionRow> BuildOptionRows(Catalogue& catalogue, const Project& project, int system,
+                                       const QString& schemeCodes, const QString& schemeQuantities,
+                                       const NumberFormat& numbers)
+{
+    const TSystema* s = systemAt(project, system);
+    if (s == nullptr || !hasUnits(*s) || s->OutdoorModel.isEmpty())
+        return {};
+    int count = 0;
+    const QString common = ObOp(catalogue, project, system, count);
+    return OptionRowsBuilder(catalogue, *s, schemeCodes, schemeQuantities, numbers).build(common, count);
+}
+
+QString OptionRowSum(const QString& price, const QString& quantity, const NumberFormat& numbers)
+{
+    const std::optional<long double> p = numbers.userToNumber(price);
+    const std::optional<long double> q = quantityValue(quantity, numbers);
+    if (!p || !q)
+        return {};
+    return numbers.toText(static_cast<long double>(Round(*p * *q * 10)) / 10);
+}
+
+QString OptionsTotal(const std::vector<OptionRow>& rows, const NumberFormat& numbers)
+{
+    long double total = 0;
+    for (const OptionRow& row : rows) {
+        if (row.header())
+            continue;
+        if (const std::optional<long double> sum = numbers.userToNumber(row.sum))
+            total += *sum;
+    }
+    return numbers.toText(static_cast<long double>(Round(total * 10)) / 10);
+}
+
+bool SaveOptionRows(TSystema& system, const std::vector<OptionRow>& rows, const QString& totalText,
+                    const NumberFormat& numbers)
+{
+    if (!hasUnits(system) || system.OutdoorModel.isEmpty())
+        return false;
+    const std::optional<long double> total = numbers.userToNumber(totalText);
+    if (!total)
+        return false;
+    QStringList codes, quantities;
+    for (const OptionRow& row : rows) {
+        if (row.header())
+            continue;
+        codes << row.code;
+        // An emptied quantity counts as 0 on the page; it is kept so, readable by every reader.
+        quantities << (row.quantity.trimmed().isEmpty() ? QStringLiteral("0") : row.quantity);
+    }
+    system.OptCodes = codes.join(ListSeparator);
+    system.OptQuantities = quantities.join(ListSeparator);
+    system.OptTotal = static_cast<double>(*total);
+    return true;
+}
+
+void AvtoSaveOp(Catalogue& catalogue, Project& project, int system, const QString& schemeCodes,
+                const QString& schemeQuantities, const NumberFormat& numbers)
+{
+    const TSystema* s = systemAt(project, system);
+    if (s == nullptr)
+        return;
+    DefaultOptionList list(catalogue, numbers);
+    int count = 0;
+    const QString common = ObOp(catalogue, project, system, count);
+    for (const QString& code : codeItems(common, count))
+        addCommonDefault(list, catalogue, code, schemeCodes, schemeQuantities);
+    std::vector<QString> models = indoorModels(*s);
+    if (!s->OutdoorModel.isEmpty())
+        models.insert(models.begin(), s->OutdoorModel);
+    for (const QString& model : models)
+        for (const QString& code : ownOptions(catalogue, model))
+            list.addDefault(code);
+    list.storeIn(project.Systems[static_cast<std::size_t>(system)]);
+}
+
+QString OptionHint(Catalogue& catalogue, const QString& code)
+{
+    return firstText(catalogue, CatalogueSql::OptionNoteByCode, code);
+}
+
+QString DeliveryKitHint(Catalogue& catalogue, const QString& model)
+{
+    catalogue.ZaprosO(QString::fromUtf8(CatalogueSql::DeliveryKitOfModel), {model});
+    if (catalogue.MS_QO.Eof() || catalogue.MS_QO.Fields(0).IsNull())
+        return {};
+    return DeliveryKit + catalogue.MS_QO.Fields(0).AsString();
+}

@@ -1,0 +1,306 @@
+#include "OptionsTab.h"
+
+#include "GridCells.h"
+#include "SelectionLinks.h"
+#include "TreeImages.h"
+#include "piping/PipeScheme.h"
+#include "piping/PipingState.h"
+#include "selection/OptionLists.h"
+#include "selection/SchemeMatrices.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int QuantityColumn = 4;
+const QColor navy(0, 0, 128);
+const QColor green(0, 128, 0);
+
+// The quantity cell's editor: digits and backspace; one decimal separator where the unit is not
+// pieces ("шт"). Each change of the text and Enter are reported.
+class QuantityDelegate : public QStyledItemDelegate {
+public:
+    QuantityDelegate(QTableWidget& grid, QChar separator, std::function<void(int, const QString&)> typed,
+                     std::function<void(int)> entered)
+        : QStyledItemDelegate(&grid), grid_(grid), separator_(separator), typed_(std::move(typed)),
+          entered_(std::move(entered))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
+        const int row = index.row();
+        editor->setProperty("row", row);
+        connect(editor, &QLineEdit::textEdited, editor, [this, row](const QString& text) { typed_(row, text); });
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (!editor || event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(object, event);
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        const int row = editor->property("row").toInt();
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            entered_(row);
+            return true;
+        }
+        const QString text = key.text();
+        if (text.size() != 1 || !text[0].isPrint() || text[0].isDigit())
+            return QStyledItemDelegate::eventFilter(object, event);
+        const bool separator = text[0] == QLatin1Char(',') || text[0] == QLatin1Char('.');
+        const QTableWidgetItem* unit = grid_.item(row, 2);
+        const bool pieces = unit && unit->text() == QStringLiteral("шт");
+        if (separator && !pieces && !editor->text().contains(separator_))
+            editor->insert(QString(separator_));
+        return true;
+    }
+
+private:
+    QTableWidget& grid_;
+    QChar separator_;
+    std::function<void(int, const QString&)> typed_;
+    std::function<void(int)> entered_;
+};
+
+}  // namespace
+
+OptionsTab::OptionsTab(QWidget& page, Project& project, Selection& selection, Catalogue& catalogue,
+                       PipingState& piping, SelectionLinks& links, const NumberFormat& numbers)
+    : project_(project), selection_(selection), catalogue_(catalogue), piping_(piping), links_(links),
+      numbers_(numbers), page_(page)
+{
+    Tr3 = new QTreeWidget(&page);
+    Tr3->setObjectName(QStringLiteral("Tr3"));
+    Tr3->setGeometry(8, 8, 260, 570);
+    Tr3->setHeaderHidden(true);
+    Tr3->setItemsExpandable(false);
+    Tr3->setSelectionMode(QAbstractItemView::NoSelection);
+    Tr3->setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
+    StringGrid3 = new QTableWidget(&page);
+    StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
+    StringGrid3->setGeometry(276, 8, 720, 520);
+    setUpGrid();
+    auto* totalCaption = new QLineEdit(&page);
+    totalCaption->setObjectName(QStringLiteral("Label15"));
+    totalCaption->setGeometry(720, 540, 100, 24);
+    totalCaption->setText(QStringLiteral("Итого, у.е.:"));
+    totalCaption->setFrame(false);
+    totalCaption->setReadOnly(true);
+    Edit15 = new QLineEdit(&page);
+    Edit15->setObjectName(QStringLiteral("Edit15"));
+    Edit15->setGeometry(820, 540, 100, 24);
+    Edit15->setReadOnly(true);
+    ktBevelButton1 = new QPushButton(QStringLiteral("Сохранить"), &page);
+    ktBevelButton1->setObjectName(QStringLiteral("ktBevelButton1"));
+    ktBevelButton1->setGeometry(276, 540, 120, 28);
+    ShowKomp = new QTimer(this);
+    ShowKomp->setObjectName(QStringLiteral("ShowKomp"));
+    ShowKomp->setInterval(15000);
+    ShowKomp->setSingleShot(true);
+    connect(ktBevelButton1, &QPushButton::clicked, this, &OptionsTab::ktBevelButton1Click);
+    connect(ShowKomp, &QTimer::timeout, this, [] { QToolTip::hideText(); });
+    connect(StringGrid3, &QTableWidget::cellClicked, this, &OptionsTab::StringGrid3SelectCell);
+}
+
+void OptionsTab::setUpGrid()
+{
+    StringGrid3->setColumnCount(7);
+    StringGrid3->setHorizontalHeaderLabels({QStringLiteral("Наименование"), QStringLiteral("Обозначение"),
+                                            QStringLiteral("Ед.изм."), QStringLiteral("Цена, у.е."),
+                                            QStringLiteral("Кол-во"), QStringLiteral("Сумма"), QString()});
+    const int widths[] = {280, 100, 50, 70, 50, 80, 0};
+    for (int c = 0; c < 7; ++c)
+        StringGrid3->setColumnWidth(c, widths[c]);
+    StringGrid3->setColumnHidden(6, true);
+    StringGrid3->verticalHeader()->hide();
+    StringGrid3->verticalHeader()->setDefaultSectionSize(22);
+    StringGrid3->setSelectionMode(QAbstractItemView::NoSelection);
+    StringGrid3->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
+                                 | QAbstractItemView::EditKeyPressed);
+    StringGrid3->setItemDelegate(new QuantityDelegate(
+        *StringGrid3, numbers_.decimalSeparator(), [this](int row, const QString& text) { quantityTyped(row, text); },
+        [this](int row) { quantityEntered(row); }));
+}
+
+// The page build: the current system's piping computed, then its options in stored or default
+// mode; kept as it is while nothing changed since.
+void OptionsTab::enterPage()
+{
+    if (project_.Systems.empty() || selection_.CurSys < 0 || std::size_t(selection_.CurSys) >= project_.Systems.size())
+        return;
+    if (selection_.OptionsValid)
+        return;
+    TSystema& system = project_.Systems[std::size_t(selection_.CurSys)];
+    if (system.UnitCount == 0 || system.OutdoorModel.isEmpty()) {
+        selection_.OptionsValid = true;
+        showRows({});
+        ShowTr3();
+        Edit15->clear();
+        return;
+    }
+    links_.beginProgress();
+    try {
+        Edit15->clear();
+        ShowTr3();
+        SetUpSchemeMatrices(system, SchemeSetUpMode::OptionsPage, selection_.SchemeDirty);
+        BuildPipeScheme(project_, selection_, catalogue_, piping_, system.UnitCount, piping_.SchemeScale);
+        links_.stepProgress(25);
+        if (!system.OptCodes.isEmpty()) {
+            piping_.SchemeCodes.clear();
+            piping_.SchemeQuantities.clear();
+        }
+        const std::vector<OptionRow> rows = BuildOptionRows(catalogue_, project_, selection_.CurSys,
+                                                            piping_.SchemeCodes, piping_.SchemeQuantities, numbers_);
+        links_.stepProgress(50);
+        selection_.OptionsValid = true;
+        showRows(rows);
+        showTotal();
+    } catch (...) {
+        links_.endProgress();
+        throw;
+    }
+    links_.stepProgress(100);
+    links_.endProgress();
+}
+
+// The rows in the grid: headers bold and centred, options green for codes not beginning "2",
+// navy otherwise; only the quantity of an option that is no kit can be typed.
+void OptionsTab::showRows(const std::vector<OptionRow>& rows)
+{
+    StringGrid3->clearContents();
+    SetGridRowCount(*StringGrid3, int(rows.size()) + 1);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const OptionRow& row = rows[r];
+        const QString cells[7] = {row.name, row.designation, row.unit, row.price, row.quantity, row.sum, row.code};
+        for (int c = 0; c < 7; ++c) {
+            SetGridCell(*StringGrid3, c, int(r) + 1, cells[c]);
+            QTableWidgetItem* item = StringGrid3->item(int(r), c);
+            const bool header = row.code.isEmpty() && row.unit.isEmpty();
+            item->setForeground(!row.code.isEmpty() && !row.code.startsWith(QLatin1Char('2')) ? green : navy);
+            QFont font = item->font();
+            font.setBold(header);
+            item->setFont(font);
+            item->setTextAlignment(c == 0 && !header ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+            if (c == QuantityColumn && !row.code.isEmpty() && !IsKitCode(row.code))
+                flags |= Qt::ItemIsEditable;
+            item->setFlags(flags);
+        }
+    }
+}
+
+std::vector<OptionRow> OptionsTab::rowsOfGrid() const
+{
+    std::vector<OptionRow> rows;
+    for (int r = 1; r < GridRowCount(*StringGrid3); ++r) {
+        rows.push_back({GridCell(*StringGrid3, 0, r), GridCell(*StringGrid3, 1, r), GridCell(*StringGrid3, 2, r),
+                        GridCell(*StringGrid3, 3, r), GridCell(*StringGrid3, 4, r), GridCell(*StringGrid3, 5, r),
+                        GridCell(*StringGrid3, 6, r)});
+    }
+    return rows;
+}
+
+// While a quantity is typed, its row's sum and the total follow.
+void OptionsTab::quantityTyped(int row, const QString& text)
+{
+    if (GridCell(*StringGrid3, 6, row + 1).isEmpty())
+        return;
+    SetGridCell(*StringGrid3, 5, row + 1, OptionRowSum(GridCell(*StringGrid3, 3, row + 1), text, numbers_));
+    showTotal();
+}
+
+// Enter finishes the row: an empty quantity becomes 0; the cursor goes one row down.
+void OptionsTab::quantityEntered(int row)
+{
+    if (!GridCell(*StringGrid3, 6, row + 1).isEmpty()) {
+        if (GridCell(*StringGrid3, 4, row + 1).isEmpty())
+            StringGrid3->item(row, 4)->setText(QStringLiteral("0"));
+        quantityTyped(row, GridCell(*StringGrid3, 4, row + 1));
+    }
+    if (row + 1 < StringGrid3->rowCount())
+        StringGrid3->setCurrentCell(row + 1, QuantityColumn);
+    showTotal();
+}
+
+void OptionsTab::showTotal()
+{
+    Edit15->setText(OptionsTotal(rowsOfGrid(), numbers_));
+}
+
+// A hint for 15 seconds: the delivery kit of an indoor unit's section, or an option's note.
+void OptionsTab::StringGrid3SelectCell(int row, int column)
+{
+    ShowKomp->stop();
+    QToolTip::hideText();
+    if (column != 0 || row < 1)
+        return;
+    const QString name = GridCell(*StringGrid3, 0, row + 1);
+    const QString code = GridCell(*StringGrid3, 6, row + 1);
+    QString hint;
+    if (code.isEmpty() && !name.contains(QStringLiteral("Внешний блок")))
+        hint = DeliveryKitHint(catalogue_, name.mid(16));
+    else if (!code.isEmpty())
+        hint = OptionHint(catalogue_, code);
+    if (hint.isEmpty())
+        return;
+    const QRect cell = StringGrid3->visualItemRect(StringGrid3->item(row, 0));
+    QToolTip::showText(StringGrid3->viewport()->mapToGlobal(cell.bottomLeft()), hint, StringGrid3, {}, 14000);
+    ShowKomp->start();
+}
+
+// The current system gets the page's codes, quantities and total.
+void OptionsTab::ktBevelButton1Click()
+{
+    if (project_.Systems.empty() || selection_.CurSys < 0 || std::size_t(selection_.CurSys) >= project_.Systems.size())
+        return;
+    TSystema& system = project_.Systems[std::size_t(selection_.CurSys)];
+    if (system.UnitCount == 0 || system.OutdoorModel.isEmpty())
+        return;
+    SaveOptionRows(system, rowsOfGrid(), Edit15->text(), numbers_);
+}
+
+void OptionsTab::AvtoSaveOp(int system)
+{
+    ::AvtoSaveOp(catalogue_, project_, system, piping_.SchemeCodes, piping_.SchemeQuantities, numbers_);
+}
+
+// The current system alone, laid out as on the information page.
+void OptionsTab::ShowTr3()
+{
+    Tr3->clear();
+    if (selection_.CurSys < 0 || std::size_t(selection_.CurSys) >= project_.Systems.size())
+        return;
+    const TSystema& system = project_.Systems[std::size_t(selection_.CurSys)];
+    auto* root = new QTreeWidgetItem(Tr3, {system.Name.text()});
+    SetTreeImage(*root, 1);
+    auto* outdoor = new QTreeWidgetItem(
+        root, {system.OutdoorModel.isEmpty() ? QStringLiteral("внешний блок") : system.OutdoorModel.text()});
+    SetTreeImage(*outdoor, 3);
+    static const int images[] = {8, 10, 11, 9, 12};
+    for (const TNum& slot : system.Slots) {
+        const TRoom& room = project_.Rooms[std::size_t(slot.Room)];
+        auto* node = new QTreeWidgetItem(
+            outdoor, {QStringLiteral("№ %1 (%2, %3м2)").arg(room.Number).arg(room.Name.text(), numbers_.toText(room.Area))});
+        SetTreeImage(*node, system.CalcEnabled && slot.Verdict >= 0 && slot.Verdict <= 4 ? images[slot.Verdict] : 8);
+        for (const TBlocks& unit : slot.Blocks)
+            SetTreeImage(*new QTreeWidgetItem(node, {unit.Mod}), 2);
+    }
+    Tr3->expandAll();
+    QTreeWidgetItemIterator it(Tr3);
+    for (; *it; ++it)
+        (*it)->setForeground(0, QColor(Qt::blue));
+}

@@ -1,0 +1,79 @@
+// "Удалить": the system, room or indoor unit the tree has selected, without a question.
+#include "SelectionTab.h"
+
+#include "SelectionLinks.h"
+#include "selection/Deletion.h"
+#include "selection/UnitChoice.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+void SelectionTab::Button3Click()
+{
+    selection_.InfoValid = false;
+    Button3->setEnabled(false);
+    switch (DeletionTargetOf(project_, selection_)) {
+    case DeletionTarget::System: {
+        const bool only = project_.Systems.size() == 1;
+        const bool last = !only && std::size_t(selection_.CurSys) + 1 == project_.Systems.size();
+        DeleteCurrentSystem(project_, selection_);
+        if (only) {
+            Tr->clear();
+            ComboBox1->clear();
+            ComboBox1->setEnabled(false);
+            Button3->setEnabled(false);
+            selection_.TrNodeIndex = -1;
+            selection_.ModelStatus.clear();
+            enterSelectionPage();
+            showPicture(Image1, QStringLiteral("syst.bmp"));
+            Zag4->clear();
+        } else if (last) {
+            ShowTree(selection_.CurSys);
+        }
+        selection_.SysSelected = false;
+        enterSelectionPage();
+        selection_.SysSelected = selection_.SysSelected && !only;
+        break;
+    }
+    case DeletionTarget::Slot:
+        Tr->clear();
+        selection_.ModelStatus.clear();
+        DeleteCurrentSlot(project_, selection_);
+        ShowTree(selection_.CurSys);
+        balanceAfterDeletion();
+        selection_.SysSelected = false;
+        selectNode(selection_.TrNodeIndex);
+        enterSelectionPage();
+        break;
+    case DeletionTarget::Unit:
+        DeleteCurrentUnit(project_, selection_);
+        ShowTree(selection_.CurSys);
+        balanceAfterDeletion();
+        ShowTree(selection_.CurSys);
+        selectNode(selection_.TrNodeIndex);
+        VneshCvt();
+        startTimer3();
+        break;
+    case DeletionTarget::Nothing:
+        break;
+    }
+    Button3->setEnabled(true);
+}
+
+// The balance test after a deletion; a calculated system has its rooms evaluated again.
+void SelectionTab::balanceAfterDeletion()
+{
+    TSystema* system = currentSystem();
+    if (!system)
+        return;
+    const CalcBoxState box = CalcBoxFor(*system);
+    CheckBox1->setEnabled(box.enabled);
+    if (box.cleared)
+        CheckBox1->setChecked(false);
+    system->CalcEnabled = CheckBox1->isChecked() ? 1 : 0;
+    if (CheckBox1->isChecked())
+        CzvPom();
+}

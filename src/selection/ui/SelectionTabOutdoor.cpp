@@ -1,0 +1,204 @@
+// The outdoor-unit list of the unit page: series and type lists, the grid of candidates with
+// their "Выбрать" buttons and colours, their rating with the system's indoor units, and a
+// chosen unit applied to the current system.
+#include "SelectionTab.h"
+
+#include "GridCells.h"
+#include "MarkColours.h"
+#include "RowButtons.h"
+#include "SelectionLinks.h"
+#include "catalogue/Catalogue.h"
+#include "platform/Errors.h"
+#include "platform/ui/MessageBox.h"
+#include "selection/OutdoorUnits.h"
+#include "selection/UnitChoice.h"
+#include "selection/messages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+const QColor buttonFace(240, 240, 240);
+
+
+}  // namespace
+
+// The grid's nine columns with their two- and three-line headers.
+void SelectionTab::setUpOutdoorGrid()
+{
+    struct Column {
+        const char* header;
+        int width;
+    };
+    const Column columns[] = {{"инф", 30},
+                              {"модель", 120},
+                              {"текущая;загрузка,;%", 70},
+                              {"текущая;Qx полн,;кВт", 70},
+                              {"Qx полн,;кВт", 70},
+                              {"кол-во;внут.бл.,;мин/макс", 75},
+                              {"сумма;индексов,;мин/макс", 80},
+                              {"цена,;у.е.", 70},
+                              {"", 65}};
+    NiceGrid1->setColumnCount(9);
+    QStringList headers;
+    for (int c = 0; c < 9; ++c) {
+        headers << QString::fromUtf8(columns[c].header).replace(QLatin1Char(';'), QLatin1Char('\n'));
+        NiceGrid1->setColumnWidth(c, columns[c].width);
+    }
+    NiceGrid1->setHorizontalHeaderLabels(headers);
+    NiceGrid1->verticalHeader()->hide();
+    NiceGrid1->verticalHeader()->setDefaultSectionSize(24);
+    NiceGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    NiceGrid1->setSelectionMode(QAbstractItemView::NoSelection);
+    NiceGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = NiceGrid1->horizontalHeader()->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    NiceGrid1->horizontalHeader()->setPalette(palette);
+    connect(NiceGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        guarded([this] {
+            chooseButtons_->hideAll();
+            VneshCvt();
+        });
+    });
+}
+
+// The series list: "все" and every series, the current system's chosen.
+void SelectionTab::setComboBox4()
+{
+    ComboBox4->clear();
+    ComboBox4->addItems(OutdoorSeriesItems(catalogue_));
+    ComboBox4->setCurrentIndex(0);
+    if (const TSystema* system = currentSystem()) {
+        const int index = ComboBox4->findText(system->Series.text(), Qt::MatchExactly);
+        if (index >= 0)
+            ComboBox4->setCurrentIndex(index);
+    }
+}
+
+void SelectionTab::fillSystemTypes()
+{
+    ComboBox5->clear();
+    ComboBox5->addItems(OutdoorSystemTypes(catalogue_));
+    ComboBox5->setCurrentIndex(0);
+}
+
+// The candidates of the chosen series (any for "все") and type, one row and button each.
+void SelectionTab::fillOutdoorGrid()
+{
+    chooseButtons_->hideAll();
+    const QString series = ComboBox4->currentIndex() > 0 ? ComboBox4->currentText() : QString();
+    outdoorRows_ = OutdoorCandidates(catalogue_, series, ComboBox5->currentText());
+    NiceGrid1->clearContents();
+    NiceGrid1->setRowCount(int(outdoorRows_.size()));
+    for (std::size_t m = 0; m < outdoorRows_.size(); ++m) {
+        const std::array<QString, 9> cells = OutdoorGridCells(outdoorRows_[m], numbers_);
+        for (int column = 0; column < 9; ++column)
+            SetGridCell(*NiceGrid1, column, int(m) + 1, cells[std::size_t(column)]);
+        NiceGrid1->item(int(m), 0)->setBackground(buttonFace);
+    }
+    chooseButtons_->show(int(outdoorRows_.size()));
+}
+
+// The series or the type changed.
+void SelectionTab::ComboBox4Change()
+{
+    fillOutdoorGrid();
+    if (selection_.CurSys >= 0 && selection_.CurSlot >= 0)
+        ShowTabl(selection_.CurSys, selection_.CurSlot, selection_.CurBlock);
+    VneshCvt();
+    startTimer3();
+}
+
+// Rates the listed outdoor units with the current system's indoor units: load, capacity,
+// colour, and the grid scrolled to the best fit.
+void SelectionTab::VneshCvt()
+{
+    const TSystema* system = currentSystem();
+    if (!system || outdoorRows_.empty())
+        return;
+    Edit1->setText(numbers_.toText(system->IndexSum));
+    const double plannedLoad = ComboBox6->currentText().toDouble();
+    const OutdoorRatings ratings = RateOutdoorUnits(project_, catalogue_.tables, selection_.CurSys, outdoorRows_,
+                                                    plannedLoad, CheckBox1->isChecked(), numbers_);
+    for (std::size_t d = 0; d < ratings.rows.size() && int(d) < NiceGrid1->rowCount(); ++d) {
+        const OutdoorRating& rating = ratings.rows[d];
+        SetGridCell(*NiceGrid1, 2, int(d) + 1, rating.load);
+        SetGridCell(*NiceGrid1, 3, int(d) + 1, rating.capacity);
+        if (QPushButton* button = chooseButtons_->button(int(d)))
+            button->setProperty("Tag", rating.mark);
+        for (int column = 1; column <= 7; ++column)
+            NiceGrid1->item(int(d), column)->setBackground(MarkColour(rating.mark));
+    }
+    if (ratings.bestRow < NiceGrid1->rowCount())
+        NiceGrid1->scrollToItem(NiceGrid1->item(ratings.bestRow, 0), QAbstractItemView::PositionAtTop);
+    chooseButtons_->place();
+}
+
+void SelectionTab::startTimer3()
+{
+    Timer3->start();
+}
+
+// The "Выбрать" buttons placed again over the rows in view.
+void SelectionTab::Timer3Timer()
+{
+    Timer3->stop();
+    chooseButtons_->place();
+    if (links_.mainPage() == 1 && links_.selectionPage() == 0)
+        NiceGrid1->setFocus();
+}
+
+// The outdoor unit of row m chosen for the current system.
+void SelectionTab::doVib(int row)
+{
+    TSystema* system = currentSystem();
+    if (!system || row < 0 || std::size_t(row) >= outdoorRows_.size())
+        return;
+    const QString series = outdoorRows_[std::size_t(row)].size() > 2 ? outdoorRows_[std::size_t(row)][2].toString()
+                                                                      : QString();
+    if (WarnsAboutOilTraps(series))
+        ShowMessage(MessageKind::Warning, SelectionMessages::OilTraps, MessageButtons::Ok, &unitsPage_);
+    ApplyOutdoorUnit(catalogue_, project_, selection_, GridCell(*NiceGrid1, 1, row + 1));
+    system = currentSystem();
+    Label361->setText(RefrigerantLabel(system->SysType.text()));
+    const CalcBoxState box = CalcBoxFor(*system);
+    CheckBox1->setEnabled(box.enabled);
+    if (box.cleared)
+        CheckBox1->setChecked(false);
+    if (IsBalanced(*system))
+        evaluateAfterChoice();
+    links_.beginProgress();
+    OtbrSys(selection_.CurSys, selection_.CurSlot);
+    links_.stepProgress(33);
+    ShowTree(selection_.CurSys);
+    links_.stepProgress(67);
+    if (selection_.CurSys >= 0 && selection_.CurSlot >= 0 && !currentSystem()->Slots.empty())
+        ShowTabl(selection_.CurSys, selection_.CurSlot, selection_.CurBlock);
+    links_.stepProgress(100);
+    links_.endProgress();
+}
+
+// A balanced system after its outdoor unit is chosen: its first room selected when none is, and
+// every room evaluated; when that fails the unit stays, the calculation is off and the user told.
+void SelectionTab::evaluateAfterChoice()
+{
+    const TSystema& system = *currentSystem();
+    if (!system.Slots.empty() && selection_.CurSlot < 0) {
+        selection_.CurSlot = 0;
+        selection_.TrNodeIndex = system.Slots[0].TreeNode;
+        selectNode(selection_.TrNodeIndex);
+    }
+    try {
+        CzvPom();
+    } catch (const UserError&) {
+        CheckBox1->setChecked(false);
+        ShowMessage(MessageKind::Warning, SelectionMessages::NotBalanced, MessageButtons::Ok, &unitsPage_);
+    }
+}
