@@ -4,6 +4,7 @@
 #include "PipingFixtures.h"
 #include "piping/PipingError.h"
 #include "piping/RefnetRules.h"
+#include "piping/SchemeDrawing.h"
 
 #include <QDir>
 
@@ -109,6 +110,70 @@ void ComputePipeSchemeOnDemoCatalogue(benchmark::State& state)
 BENCHMARK(ComputePipeSchemeOnDemoCatalogue)
     ->ArgsProduct({{8, 32, 64}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
+
+// A project of one demo-catalogue system of `units` units in the staggered layout, computed once.
+struct DemoScheme {
+    explicit DemoScheme(int units)
+        : catalogue(QDir(QStringLiteral(VRF_PROGRAM_DIR)).filePath(QStringLiteral("1.mdb")), NumberFormat())
+    {
+        catalogue.tables = LoadCatalogueTables(catalogue, IndoorModelOrder::ByTypeAndIndex);
+        project.Systems.push_back(demoSystem(units, true));
+    }
+
+    // Computes the scheme; a computation error skips the benchmark and gives false.
+    bool compute(benchmark::State& state)
+    {
+        try {
+            ComputePipeScheme(project.Systems[0], catalogue, piping);
+            return true;
+        } catch (const PipingError& error) {
+            state.SkipWithError(error.what());
+            return false;
+        }
+    }
+
+    Catalogue catalogue;
+    Project project;
+    PipingState piping;
+};
+
+// One redraw of the scheme tab on the demo catalogue: the computation and the on-screen picture
+// (range(1) = 0), or the picture alone (1); range(2) = 2 draws at half scale. Each redraw paints
+// into the memory of the picture before it, as the tab does.
+void RedrawSchemeOnDemoCatalogue(benchmark::State& state)
+{
+    DemoScheme demo(int(state.range(0)));
+    const bool computing = state.range(1) == 0;
+    const int scale = int(state.range(2));
+    if (!demo.compute(state))
+        return;
+    QImage shown;
+    for (auto _ : state) {
+        if (computing)
+            ComputePipeScheme(demo.project.Systems[0], demo.catalogue, demo.piping);
+        SchemePicture drawn = DrawPipeSchemeOnScreen(demo.project, 0, demo.piping.JointNames, scale,
+                                                     EditionId::Planner, std::move(shown));
+        shown = std::move(drawn.image);
+        benchmark::DoNotOptimize(shown);
+    }
+    state.SetLabel(QStringLiteral("%1%2").arg(computing ? "compute and draw" : "draw only",
+                                              scale == 2 ? ", half scale" : "").toStdString());
+}
+BENCHMARK(RedrawSchemeOnDemoCatalogue)
+    ->ArgsProduct({{8, 32, 64}, {0, 1}, {1}})
+    ->Args({64, 0, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// The report's picture of the same systems, with the joints' designations read from the catalogue.
+void DrawReportSchemeOnDemoCatalogue(benchmark::State& state)
+{
+    DemoScheme demo(int(state.range(0)));
+    if (!demo.compute(state))
+        return;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawPipeSchemeToBitmap(demo.catalogue, demo.project, 0, EditionId::Planner));
+}
+BENCHMARK(DrawReportSchemeOnDemoCatalogue)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The fixed part of every computation: reading the series' seventeen rules.
 void LoadRulesOfOneSeries(benchmark::State& state)

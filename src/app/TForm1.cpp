@@ -10,6 +10,7 @@
 #include "messages.h"
 #include "catalogue/CatalogueLoader.h"
 #include "heatgain/ui/HeatGainTab.h"
+#include "piping/ui/PipingPage.h"
 #include "selection/ui/InformationTab.h"
 #include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
@@ -146,6 +147,9 @@ void TForm1::buildSelectionTab()
     information_ = std::make_unique<InformationTab>(*TS22, project_, selection_, *catalogue_, numbers_);
     information_->openModelPage = [this](bool outdoor, const QString& model) { openModelPage(outdoor, model); };
     options_ = std::make_unique<OptionsTab>(*TS24, project_, selection_, *catalogue_, piping_, *this, numbers_);
+    const PipingPageContext piping{project_, selection_, *catalogue_, piping_, edition_.id, numbers_,
+                                   [this] { return PC2->currentWidget() == TS23; }};
+    pipingPage_ = std::make_unique<PipingPage>(*TS23, *ScrollBox1, *Pic, piping);
     connect(PC1, &QTabWidget::currentChanged, this, &TForm1::PC1Change);
     connect(PC2, &QTabWidget::currentChanged, this, &TForm1::PC2Change);
 }

@@ -20,6 +20,7 @@
 class HeatGainTab;
 class InformationTab;
 class OptionsTab;
+class PipingPage;
 class SelectionTab;
 class HelpWindow;
 class ProgressScope;
@@ -81,6 +82,7 @@ public:
     SelectionTab* selectionTab() const { return selection_tab_.get(); }
     InformationTab* informationTab() const { return information_.get(); }
     OptionsTab* optionsTab() const { return options_.get(); }
+    PipingPage* pipingPage() const { return pipingPage_.get(); }
 
     // Start-up values.
     QString ProgramDir, DataDir, ProjectName, LogoPath;
@@ -170,11 +172,10 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Hooks for what comes with the project file and the piping page; until then a project
-    // counts as unchanged and no system has a scheme.
+    // Hooks for what comes with the project file; until then a project counts as unchanged.
     virtual bool projectNeedsSaving() const { return false; }
     virtual void TButSaveClick() {}
-    virtual bool currentSystemHasScheme() const { return false; }
+    bool currentSystemHasScheme() const;
     bool projectHasSystems() const { return !project_.Systems.empty(); }
 
 private:
@@ -214,6 +215,7 @@ private:
     std::unique_ptr<SelectionTab> selection_tab_;
     std::unique_ptr<InformationTab> information_;
     std::unique_ptr<OptionsTab> options_;
+    std::unique_ptr<PipingPage> pipingPage_;
     std::unique_ptr<ProgressScope> progress_;
     int progressDepth_ = 0;  // operations running under the progress window
     std::unique_ptr<NewsFeed> news_;

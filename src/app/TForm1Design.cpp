@@ -142,7 +142,7 @@ void TForm1::buildPlannerPages()
     EditTT->setText(QStringLiteral("Пересчитать"));
     GivePressedLook(*EditTT);
 
-    ScrollBox1 = make<QScrollArea>(TS23, "ScrollBox1", QRect(8, 32, designWidth - 30, pagesHeight - 100));
+    ScrollBox1 = make<QScrollArea>(TS23, "ScrollBox1", QRect(8, 36, 945, 529));
     Image5 = make<QLabel>(reportsPage, "Image5", QRect(16, 16, 129, 121));
     Image5->setScaledContents(true);
 }

@@ -8,17 +8,21 @@
 #include "messages.h"
 #include "platform/Errors.h"
 #include "platform/ui/MessageBox.h"
+#include "piping/ui/PipingPage.h"
 #include "selection/InformationPage.h"
 #include "selection/ui/InformationTab.h"
 #include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
 
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 
 // The page now in front of the main page control (planner).
 void TForm1::PC1Change(int page)
 {
+    if (pipingPage_)
+        pipingPage_->hideLengthPanels();
     if (!selection_tab_)
         return;
     if (page == 0)
@@ -32,6 +36,8 @@ void TForm1::PC1Change(int page)
 // The page now in front of the selection's page control.
 void TForm1::PC2Change(int page)
 {
+    if (pipingPage_)
+        pipingPage_->hideLengthPanels();
     if (!selection_tab_)
         return;
     if (page == 1)
@@ -201,6 +207,15 @@ void TForm1::openModelPage(bool outdoor, const QString& model)
         ShowInformation(AppMessages::modelPageMissing(model), this);
 }
 
-// The piping page's redraw and the reports tab's fields come with those pages.
-void TForm1::startPic() {}
+void TForm1::startPic()
+{
+    Pic->start();
+}
+
+bool TForm1::currentSystemHasScheme() const
+{
+    return pipingPage_ && pipingPage_->currentSystemHasScheme();
+}
+
+// The reports tab's fields come with that tab.
 void TForm1::showReportFields(const QString&, const QString&, const QString&, const QString&) {}

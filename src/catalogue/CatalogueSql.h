@@ -83,6 +83,11 @@ inline constexpr char OwnOptionsOfModel[] =
 inline constexpr char DeliveryKitOfModel[] =
     "select Prim from NeObsh where Block = ?" CATALOGUE_TEXT " ORDER BY rowid";
 
+// The piping scheme's report picture (MS_QOt): the designation of a branch joint by its item
+// code. The first row counts.
+inline constexpr char JointDesignationByCode[] =
+    "select Model from Opzii where Kod = ?" CATALOGUE_TEXT " ORDER BY rowid";
+
 // The information page: the outdoor unit's row (MS_QN) and the information page file of an
 // outdoor or indoor model (MS_QOt). The first row counts.
 inline constexpr char OutdoorRowOfModel[] =

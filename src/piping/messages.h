@@ -25,4 +25,17 @@ inline constexpr char NoChargeClass[] =
     "Диаметр жидкостной трубы %1 мм не относится ни к одному классу дозаправки хладагента.";
 inline constexpr char UnitRowOutOfRange[] = "В схеме трубопровода нет строки %1.";
 
+// A segment length refused because the scheme would exceed a pipe-length limit of the outdoor
+// unit. The long texts are for the longest branch of the system types that allow 90 m under
+// conditions the program does not check; \r is a line break, the leading blanks belong to them.
+inline constexpr char LengthOverLimit[] = "   Вводимая длина превышает\rдопустимую длину трубопровода";
+inline constexpr char BranchLengthOverLimit[] =
+    "    Длина трубопровода от первого разветвителя до внутреннего \rблока не должна превышать 40м, "
+    "но при соблюдении ряда условий \r(см. инструкцию по монтажу QT MAX IV) может быть увеличена до 90м."
+    "\rВ программе QT MAX Planner 6.0 данная возможность не реализована!";
+inline constexpr char BranchLengthOverLimitPelora[] =
+    "    Длина трубопровода от первого разветвителя до внутреннего \rблока не должна превышать 40м, "
+    "но при соблюдении ряда условий \r(см. инструкцию по монтажу) может быть увеличена до 90м."
+    "\rВ программе pelora_quick данная возможность не реализована!";
+
 }  // namespace PipingMessages

@@ -1,3 +1,4 @@
+#include "PlannerProject.h"
 #include "ProgramFolder.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
@@ -398,25 +399,8 @@ TEST(TForm1, LeavingTheOptionsPageSavesTheOptions)
     TForm1& form = *windows.Form1;
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    HeatGainTab& heat = *form.heatGainTab();
-    heat.StartPom->click();
-    heat.tPom->setCurrentIndex(0);
-    emit heat.tPom->activated(0);
-    heat.PlPom->setText(QStringLiteral("60"));
-    emit heat.PlPom->editingFinished();
-    form.PC1->setCurrentIndex(1);
-    QTest::qWait(50);
-    SelectionTab& selection = *form.selectionTab();
-    form.TS21->findChild<QPushButton*>("Dob1")->click();
-    for (int k = 0; k < 2; ++k)
-        form.TS21->findChild<QPushButton*>("DobK1")->click();  // two units of the first candidate
+    MakePlannerSystem(form, {QStringLiteral("60")}, 2, QStringLiteral("71"));
     const TSystema& system = form.project().Systems[0];
-    for (int row = 0; row < selection.NiceGrid1->rowCount() && system.OutdoorModel.isEmpty(); ++row) {
-        const QStringList sums = selection.NiceGrid1->item(row, 6)->text().split('/');
-        if (sums[0].toDouble() <= system.IndexSum && system.IndexSum <= sums[1].toDouble())
-            form.TS21->findChild<QPushButton*>(QStringLiteral("Vib%1").arg(row))->click();
-    }
-    ASSERT_FALSE(system.OutdoorModel.isEmpty());
     form.PC2->setCurrentIndex(3);
     QTableWidget& grid = *form.optionsTab()->StringGrid3;
     int editable = -1;

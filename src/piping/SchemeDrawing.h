@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SchemeLayout.h"
+#include "platform/Edition.h"
+#include "project/Project.h"
+
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+class Catalogue;
+
+// The picture of a system's piping scheme as the last computation and the length entries left
+// it: the outdoor unit (or the stacked modules of a combined one) inside a dotted frame, the
+// main line, the branch columns with their joints, one row per indoor unit ending in the unit's
+// box; every segment carries its pipe sizes and length; pipes are pure blue (0, 0, 255) when
+// their length is entered and pure red (255, 0, 0) when it is 0, which the hit-test relies on.
+// Drawn with QPainter without antialiasing on a QImage (Format_RGB32, 96 dots per inch). Unit
+// boxes say "помещение №" + room number in the planner and the unit's place name in the quick
+// editions (not for a single unit). One unit's main line has no size of its own and carries
+// no sizes text.
+//
+// The system's own matrices are read only where they exist: a system whose matrices do not
+// match its UnitCount is drawn from the cells it has (missing ones count as empty), a row that
+// turns up nowhere gets no pipe, and at most four modules are drawn. A system without units, or
+// an index outside the project, gives a null image.
+
+struct SchemePicture {
+    QImage image;
+    SchemeLayout layout;
+};
+
+// The on-screen scheme of system `system` at scale 1 or 2: every branch column up to the shown
+// limit (columns beyond it, turn-ups included, are drawn onto the last shown one), a background
+// grid with the branch points the user clicks, the joints named by their rules' item names
+// (`jointNames`, node k at [k − 1]; a node without one shows its number alone), grey annotations
+// of the outdoor unit; at half scale without joint names and sizes.
+// `previous`, the last picture when nothing else holds it, lends its memory to the new one of
+// the same size: a large scheme redrawn after every edit then costs no fresh allocation.
+SchemePicture DrawPipeSchemeOnScreen(const Project& project, int system, const std::vector<QString>& jointNames,
+                                     int scale, EditionId edition, QImage previous = QImage());
+
+// The report's picture of system `system` (DrawPipeSchemeToBitmap): branch columns that no row
+// uses are left out, no grid, black annotations, the joints named by their catalogue
+// designation (Opzii's Model, through the reports' query ZaprosOt; a code missing there, or
+// without a designation, is named by the code itself). Catalogue errors reach the caller.
+SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& project, int system, EditionId edition);

@@ -1,0 +1,323 @@
+#include "PipingPage.h"
+#include "SchemeView.h"
+
+#include "piping/PipeScheme.h"
+#include "piping/PipingError.h"
+#include "piping/PipingState.h"
+#include "piping/SchemeDrawing.h"
+#include "platform/Errors.h"
+#include "platform/ui/MessageBox.h"
+#include "project/Invalidation.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace {
+
+const QString notANumber = QStringLiteral("Значение \"%1\" не является числом.");
+
+}  // namespace
+
+PipingPage::PipingPage(QWidget& page, QScrollArea& scrollBox, QTimer& pic, const PipingPageContext& context)
+    : ScrollBox1(&scrollBox),
+      Pic(&pic),
+      page_(page),
+      project_(context.project),
+      selection_(context.selection),
+      catalogue_(context.catalogue),
+      piping_(context.piping),
+      edition_(context.edition),
+      numbers_(context.numbers),
+      pageShown_(context.pageShown)
+{
+    ScrollBox1->setBackgroundRole(QPalette::Base);
+    Image2 = new SchemeView;
+    Image2->setObjectName(QStringLiteral("Image2"));
+    ScrollBox1->setWidget(Image2);
+    ScrollBox1->setWidgetResizable(false);
+    CheckBox2 = new QCheckBox(QStringLiteral("Масштаб 50%"), &page);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox2->setGeometry(700, 6, 140, 20);
+    ComboBox7 = new QComboBox(ScrollBox1->viewport());
+    ComboBox7->setObjectName(QStringLiteral("ComboBox7"));
+    QFont bold = ComboBox7->font();
+    bold.setBold(true);
+    ComboBox7->setFont(bold);
+    ComboBox7->hide();
+    Panel3 = lengthPanel("Panel3", MaskEdit1, "MaskEdit1", BitBtn1, "BitBtn1", 2);
+    Panel4 = lengthPanel("Panel4", MaskEdit2, "MaskEdit2", BitBtn2, "BitBtn2", 2);
+    Panel5 = lengthPanel("Panel5", MaskEdit3, "MaskEdit3", BitBtn3, "BitBtn3", 3);
+
+    connect(Pic, &QTimer::timeout, this, &PipingPage::PicTimer);
+    connect(CheckBox2, &QCheckBox::clicked, this, &PipingPage::CheckBox2Click);
+    connect(ComboBox7, &QComboBox::activated, this, &PipingPage::ComboBox7Change);
+    connect(BitBtn1, &QPushButton::clicked, this, &PipingPage::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &PipingPage::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &PipingPage::BitBtn3Click);
+    Image2->installEventFilter(this);
+    ScrollBox1->viewport()->installEventFilter(this);
+    page_.setMouseTracking(true);
+    page_.installEventFilter(this);
+}
+
+// A hidden panel with "Длина, м", an edit of up to `digits` whole digits and one decimal, and OK.
+QFrame* PipingPage::lengthPanel(const char* name, QLineEdit*& edit, const char* editName, QPushButton*& ok,
+                                const char* okName, int digits)
+{
+    auto* panel = new QFrame(ScrollBox1->viewport());
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    panel->resize(161, 38);
+    auto* caption = new QLabel(QStringLiteral("Длина, м"), panel);
+    caption->setGeometry(4, 10, 50, 18);
+    edit = new QLineEdit(panel);
+    edit->setObjectName(QLatin1String(editName));
+    edit->setGeometry(56, 8, 50, 22);
+    edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,%1}([.,]\\d?)?").arg(digits)), edit));
+    ok = new QPushButton(QStringLiteral("OK"), panel);
+    ok->setObjectName(QLatin1String(okName));
+    ok->setGeometry(110, 6, 46, 26);
+    connect(edit, &QLineEdit::returnPressed, ok, &QPushButton::click);
+    panel->hide();
+    return panel;
+}
+
+TSystema* PipingPage::currentSystem()
+{
+    const int s = selection_.CurSys;
+    return s >= 0 && std::size_t(s) < project_.Systems.size() ? &project_.Systems[std::size_t(s)] : nullptr;
+}
+
+const TSystema* PipingPage::currentSystem() const
+{
+    const int s = selection_.CurSys;
+    return s >= 0 && std::size_t(s) < project_.Systems.size() ? &project_.Systems[std::size_t(s)] : nullptr;
+}
+
+bool PipingPage::currentSystemHasScheme() const
+{
+    const TSystema* system = currentSystem();
+    return system && !system->OutdoorModel.isEmpty() && system->UnitCount > 0;
+}
+
+// The tick does nothing until the page shows a system with units; then it draws once.
+void PipingPage::PicTimer()
+{
+    const TSystema* system = currentSystem();
+    if (!system || system->UnitCount == 0 || !pageShown_())
+        return;
+    Pic->stop();
+    drawScheme();
+}
+
+void PipingPage::drawScheme()
+{
+    TSystema* system = currentSystem();
+    if (!system || system->UnitCount == 0)
+        return;
+    try {
+        ResetSchemeNodes(*system);
+        BuildPipeScheme(project_, selection_, catalogue_, piping_, system->UnitCount, piping_.SchemeScale);
+        lastFailure_.clear();
+    } catch (const UserError& error) {
+        if (error.message() != lastFailure_)
+            ShowError(error.message(), &page_);
+        lastFailure_ = error.message();
+        return;
+    }
+    SchemePicture drawn = DrawPipeSchemeOnScreen(project_, selection_.CurSys, piping_.JointNames,
+                                                 piping_.SchemeScale, edition_, Image2->takePicture());
+    layout_ = drawn.layout;
+    Image2->setPicture(std::move(drawn.image));
+}
+
+const QImage& PipingPage::picture() const
+{
+    return Image2->picture();
+}
+
+void PipingPage::CheckBox2Click()
+{
+    const TSystema* system = currentSystem();
+    const bool outdoorNeeded = edition_ == EditionId::Planner;
+    if (!system || system->UnitCount == 0 || (outdoorNeeded && system->OutdoorModel.isEmpty())) {
+        CheckBox2->setChecked(false);
+        return;
+    }
+    piping_.SchemeScale = CheckBox2->isChecked() ? 2 : 1;
+    drawScheme();
+}
+
+// Any edit of the scheme clears the system's option list.
+void PipingPage::edited()
+{
+    if (TSystema* system = currentSystem())
+        OnPipingEdited(*system, selection_);
+    lastFailure_.clear();
+}
+
+// A press on the scheme: a branch point, a unit box, a pipe or the main line.
+void PipingPage::Image2MouseDown(QPoint at)
+{
+    TSystema* system = currentSystem();
+    if (!system || system->UnitCount == 0 || picture().isNull())
+        return;
+    const SchemeHit hit = HitTestScheme(*system, layout_, picture(), at);
+    const bool several = system->UnitCount > 1;
+    const bool length = hit.kind == SchemeHit::Kind::Length;
+    const bool main = length && hit.target.cell == LengthCell::Main;
+    if (!length || main || hit.verticalPiece)
+        Panel3->hide();
+    if (!length || main || !hit.verticalPiece)
+        Panel4->hide();
+    if (!main)
+        Panel5->hide();
+    if (hit.kind != SchemeHit::Kind::UnitBox && ComboBox7->isVisible()) {
+        ComboBox7->hide();
+        Pic->start();
+    }
+    if (hit.kind == SchemeHit::Kind::BranchPoint && several) {
+        TurnRowUpInto(*system, hit.row, hit.column);
+        edited();
+        Pic->start();
+    } else if (hit.kind == SchemeHit::Kind::UnitBox && several) {
+        openUnitChooser(hit.row);
+        edited();
+        Pic->start();
+    } else if (main) {
+        showPanel(Panel5, MaskEdit3, at + QPoint(0, 5), LengthOf(*system, hit.target), false);
+    } else if (length && hit.verticalPiece) {
+        target4_ = hit.target;
+        showPanel(Panel4, MaskEdit2, at + QPoint(5, 0), LengthOf(*system, hit.target), true);
+    } else if (length) {
+        target3_ = hit.target;
+        showPanel(Panel3, MaskEdit1, at + QPoint(0, 5), LengthOf(*system, hit.target), true);
+    }
+}
+
+// The panel at the press point, in the scroll box's visible coordinates, with the cell's value.
+void PipingPage::showPanel(QFrame* panel, QLineEdit* edit, QPoint at, double value, bool showZero)
+{
+    const QPoint scrolled(ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value());
+    edit->clear();
+    if (showZero || value != 0)
+        edit->setText(numbers_.toText(value));
+    panel->move(at - scrolled);
+    panel->show();
+    panel->raise();
+    edit->setFocus();
+}
+
+// The unit chooser over the unit box of `row`, open, one item per row.
+void PipingPage::openUnitChooser(int row)
+{
+    const QPoint scrolled(ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value());
+    chooserRow_ = row;
+    ComboBox7->clear();
+    ComboBox7->setGeometry(layout_.unitX() - scrolled.x() + 1, layout_.top(row) - scrolled.y() + 1, layout_.L - 2,
+                           layout_.H - 2);
+    ComboBox7->addItems(UnitChoices(project_, selection_.CurSys, edition_));
+    ComboBox7->setCurrentIndex(row);
+    ComboBox7->show();
+    ComboBox7->raise();
+    ComboBox7->view()->setMinimumWidth(250);
+    ComboBox7->showPopup();
+}
+
+// The chosen unit goes into the row the chooser stands over.
+void PipingPage::ComboBox7Change(int chosen)
+{
+    TSystema* system = currentSystem();
+    if (!system)
+        return;
+    edited();
+    if (chooserRow_ >= 0 && chosen >= 0)
+        MoveUnitToRow(*system, chosen, chooserRow_);
+    ComboBox7->hide();
+    ResetSchemeNodes(*system);
+    Pic->start();
+}
+
+void PipingPage::ComboBox7CloseUp()
+{
+    ComboBox7->hide();
+    if (TSystema* system = currentSystem())
+        ResetSchemeNodes(*system);
+    Pic->start();
+}
+
+void PipingPage::BitBtn1Click()
+{
+    storeLength(Panel3, MaskEdit1, target3_);
+}
+
+void PipingPage::BitBtn2Click()
+{
+    storeLength(Panel4, MaskEdit2, target4_);
+}
+
+void PipingPage::BitBtn3Click()
+{
+    storeLength(Panel5, MaskEdit3, LengthTarget{LengthCell::Main, 0, 0});
+}
+
+// A length entered: kept when the outdoor unit's limits allow it, else taken back with the
+// message; an entry that is no number keeps the panel open.
+void PipingPage::storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget& target)
+{
+    TSystema* system = currentSystem();
+    if (!system)
+        return;
+    edited();
+    const std::optional<double> length = ReadLengthEntry(edit->text(), numbers_);
+    if (!length) {
+        ShowError(notANumber.arg(edit->text()), &page_);
+        return;
+    }
+    if (const std::optional<QString> refusal = StoreLength(*system, target, *length, edition_))
+        ShowInformation(*refusal, &page_);
+    panel->hide();
+    Pic->start();
+}
+
+void PipingPage::hideLengthPanels()
+{
+    for (QFrame* panel : {Panel3, Panel4})
+        if (panel->isVisible()) {
+            panel->hide();
+            Pic->start();
+        }
+}
+
+// Presses on the picture; the wheel scrolls by 50 pixels; moving over the page outside the scroll
+// box hides the segment panels.
+bool PipingPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Image2 && event->type() == QEvent::MouseButtonPress) {
+        ScrollBox1->setFocus();
+        Image2MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
+        return true;
+    }
+    if (watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel) {
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        QScrollBar* bar = ScrollBox1->verticalScrollBar();
+        bar->setValue(bar->value() - 50 * (delta > 0 ? 1 : delta < 0 ? -1 : 0));
+        return true;
+    }
+    if (watched == &page_ && event->type() == QEvent::MouseMove)
+        hideLengthPanels();
+    return false;
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "piping/SchemeEditing.h"
+#include "piping/SchemeLayout.h"
+#include "platform/Edition.h"
+#include "platform/NumberFormat.h"
+#include "project/Project.h"
+#include "project/Selection.h"
+
+#include <QImage>
+#include <QObject>
+
+#include <functional>
+
+class Catalogue;
+class PipingState;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class QWidget;
+class SchemeView;
+
+// What the piping page works on, owned by the main window.
+struct PipingPageContext {
+    Project& project;
+    Selection& selection;
+    Catalogue& catalogue;
+    PipingState& piping;
+    EditionId edition;
+    NumberFormat numbers;
+    // True while the piping page is the page in front of its page control.
+    std::function<bool()> pageShown;
+};
+
+// The piping page ("Схема трубопровода"): the current system's scheme computed and drawn into
+// the picture Image2 inside ScrollBox1 by the redraw timer Pic, the half-scale switch, presses
+// on the scheme (a branch point moves a row's pipe, a unit box opens the unit chooser, a pipe
+// opens its length panel), the unit order and the segment lengths against the outdoor unit's
+// limits. It takes over ScrollBox1 and Pic from the main window.
+//
+// Reads and writes the current system's scheme (links, row order, lengths) and its option list
+// (every edit clears it, OnPipingEdited); the scheme is computed (BuildPipeScheme) only by the
+// timer or the scale switch, never inside a paint event. A computation that fails shows its
+// message once; the same failure again shows nothing until the scheme changes.
+class PipingPage : public QObject {
+    Q_OBJECT
+public:
+    PipingPage(QWidget& page, QScrollArea& scrollBox, QTimer& pic, const PipingPageContext& context);
+
+    // The redraw timer's tick: computes and draws once the page shows a system with units.
+    void PicTimer();
+    // Computes and draws the current system's scheme now.
+    void drawScheme();
+    // The current system has an outdoor unit and indoor units, so a scheme to show.
+    bool currentSystemHasScheme() const;
+
+    void CheckBox2Click();
+    void Image2MouseDown(QPoint at);
+    void ComboBox7Change(int chosen);
+    void ComboBox7CloseUp();
+    void BitBtn1Click();
+    void BitBtn2Click();
+    void BitBtn3Click();
+    void hideLengthPanels();
+
+    // The picture and the layout the last drawing left (the hit-test uses them).
+    const QImage& picture() const;
+    const SchemeLayout& layout() const { return layout_; }
+
+    QScrollArea* ScrollBox1 = nullptr;
+    SchemeView* Image2 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QComboBox* ComboBox7 = nullptr;
+    QFrame *Panel3 = nullptr, *Panel4 = nullptr, *Panel5 = nullptr;
+    QLineEdit *MaskEdit1 = nullptr, *MaskEdit2 = nullptr, *MaskEdit3 = nullptr;
+    QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *BitBtn3 = nullptr;
+    QTimer* Pic = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QFrame* lengthPanel(const char* name, QLineEdit*& edit, const char* editName, QPushButton*& ok, const char* okName,
+                        int digits);
+    void showPanel(QFrame* panel, QLineEdit* edit, QPoint at, double value, bool showZero);
+    void storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget& target);
+    void openUnitChooser(int row);
+    void edited();
+    TSystema* currentSystem();
+    const TSystema* currentSystem() const;
+
+    QWidget& page_;
+    Project& project_;
+    Selection& selection_;
+    Catalogue& catalogue_;
+    PipingState& piping_;
+    EditionId edition_;
+    NumberFormat numbers_;
+    std::function<bool()> pageShown_;
+    SchemeLayout layout_;
+    LengthTarget target3_, target4_;
+    int chooserRow_ = -1;
+    QString lastFailure_;
+};

@@ -1,0 +1,79 @@
+#include "PlannerProject.h"
+
+#include "app/TForm1.h"
+#include "heatgain/ui/HeatGainTab.h"
+#include "selection/ui/SelectionTab.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void addRooms(HeatGainTab& heat, const QStringList& areas)
+{
+    for (const QString& area : areas) {
+        heat.StartPom->click();
+        heat.tPom->setCurrentIndex(0);
+        emit heat.tPom->activated(0);
+        heat.PlPom->setText(area);
+        emit heat.PlPom->editingFinished();
+    }
+}
+
+void addUnits(TForm1& form, SelectionTab& selection, int count, const QString& unitIndex)
+{
+    for (int k = 0; k < count; ++k) {
+        for (int row = 1; row <= selection.Ob->rowCount(); ++row) {
+            if (selection.Ob->item(row - 1, 3)->text() == unitIndex) {
+                form.TS21->findChild<QPushButton*>(QStringLiteral("DobK%1").arg(row))->click();
+                break;
+            }
+        }
+    }
+}
+
+void chooseOutdoorUnitOfType(TForm1& form, SelectionTab& selection, const TSystema& system)
+{
+    for (int row = 0; row < selection.NiceGrid1->rowCount() && system.OutdoorModel.isEmpty(); ++row) {
+        const QStringList units = selection.NiceGrid1->item(row, 5)->text().split('/');
+        const QStringList sums = selection.NiceGrid1->item(row, 6)->text().split('/');
+        if (units[0].toInt() <= system.UnitCount && system.UnitCount <= units[1].toInt()
+            && sums[0].toDouble() <= system.IndexSum && system.IndexSum <= sums[1].toDouble())
+            form.TS21->findChild<QPushButton*>(QStringLiteral("Vib%1").arg(row))->click();
+    }
+}
+
+// Looks through the system types in their order for an outdoor unit that takes the system.
+void chooseOutdoorUnit(TForm1& form, SelectionTab& selection, const TSystema& system)
+{
+    for (int type = 0; type < selection.ComboBox5->count() && system.OutdoorModel.isEmpty(); ++type) {
+        selection.ComboBox5->setCurrentIndex(type);
+        emit selection.ComboBox5->activated(type);
+        chooseOutdoorUnitOfType(form, selection, system);
+    }
+}
+
+}  // namespace
+
+void MakePlannerSystem(TForm1& form, const QStringList& areas, int unitsPerRoom, const QString& unitIndex)
+{
+    addRooms(*form.heatGainTab(), areas);
+    form.PC1->setCurrentIndex(1);
+    QTest::qWait(50);
+    ASSERT_EQ(form.project().Systems.size(), 1u);
+    SelectionTab& selection = *form.selectionTab();
+    for (int k = 0; k < areas.size(); ++k) {
+        form.TS21->findChild<QPushButton*>(QStringLiteral("Dob1"))->click();
+        addUnits(form, selection, unitsPerRoom, unitIndex);
+    }
+    const TSystema& system = form.project().Systems[0];
+    ASSERT_EQ(system.UnitCount, areas.size() * unitsPerRoom);
+    chooseOutdoorUnit(form, selection, system);
+    ASSERT_FALSE(system.OutdoorModel.isEmpty());
+}
