@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class DocumentOpener;
 class InstanceGuard;
 
 // What the start-up takes from the system: folders, the screen, the regional settings, the
@@ -16,6 +17,8 @@ struct StartupEnvironment {
     QChar decimalSeparator = QLatin1Char(',');
     QStringList arguments;          // the command line without the program's own name
     InstanceGuard* guard = nullptr; // none: no check for running programs
+    // Shows finished documents; none: the desktop's default application for the file.
+    DocumentOpener* documentOpener = nullptr;
 
     // The environment of a running program.
     static StartupEnvironment fromSystem(InstanceGuard& guard);

@@ -9,6 +9,7 @@
 #include "TabChangeGuard.h"
 #include "messages.h"
 #include "catalogue/CatalogueLoader.h"
+#include "documents/ui/ReportsTab.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "piping/ui/PipingPage.h"
 #include "selection/ui/InformationTab.h"
@@ -16,6 +17,8 @@
 #include "selection/ui/SelectionTab.h"
 #include "platform/Errors.h"
 #include "platform/InstanceGuard.h"
+#include "platform/docx/DocumentViewer.h"
+#include "platform/docx/ui/DesktopDocumentOpener.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
@@ -124,6 +127,7 @@ void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
     armOpeningTimers(environment);
     if (edition_.isQuick())
         setUpQuickGrids();
+    buildReportsTab(environment);
 }
 
 // The heat-gain tab builds itself on the first page with the window's state.
@@ -152,6 +156,19 @@ void TForm1::buildSelectionTab()
     pipingPage_ = std::make_unique<PipingPage>(*TS23, *ScrollBox1, *Pic, piping);
     connect(PC1, &QTabWidget::currentChanged, this, &TForm1::PC1Change);
     connect(PC2, &QTabWidget::currentChanged, this, &TForm1::PC2Change);
+}
+
+// The reports tab shows its documents through the environment's opener, or the desktop's.
+void TForm1::buildReportsTab(const StartupEnvironment& environment)
+{
+    DocumentOpener* opener = environment.documentOpener;
+    if (!opener) {
+        desktopOpener_ = std::make_unique<DesktopDocumentOpener>();
+        opener = desktopOpener_.get();
+    }
+    viewer_ = std::make_unique<DocumentViewer>(*opener);
+    const ReportsTabContext context{project_, *catalogue_, edition_.id, numbers_, ProgramDir, *viewer_};
+    reportsTab_ = std::make_unique<ReportsTab>(*reportsPage, context, *this);
 }
 
 void TForm1::centreOnScreen()

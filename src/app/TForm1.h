@@ -4,6 +4,7 @@
 #include "OwnSettings.h"
 #include "StartupEnvironment.h"
 #include "catalogue/Catalogue.h"
+#include "documents/ui/ReportsLinks.h"
 #include "heatgain/RoomTypeCoefs.h"
 #include "heatgain/ui/HeatGainLinks.h"
 #include "selection/ui/SelectionLinks.h"
@@ -17,10 +18,13 @@
 #include <functional>
 #include <memory>
 
+class DocumentOpener;
+class DocumentViewer;
 class HeatGainTab;
 class InformationTab;
 class OptionsTab;
 class PipingPage;
+class ReportsTab;
 class SelectionTab;
 class HelpWindow;
 class ProgressScope;
@@ -54,7 +58,7 @@ enum class StartupOutcome {
 // It owns the state the tabs share (the project, the selection, the piping state, the
 // catalogue) and one object per tab, and forwards what one tab asks of another (the Links
 // interfaces it implements). It holds no rule of its own.
-class TForm1 : public QMainWindow, public HeatGainLinks, public SelectionLinks {
+class TForm1 : public QMainWindow, public HeatGainLinks, public SelectionLinks, public ReportsLinks {
     Q_OBJECT
 public:
     TForm1(const Edition& edition, const StartupEnvironment& environment, QWidget* parent = nullptr);
@@ -83,6 +87,7 @@ public:
     InformationTab* informationTab() const { return information_.get(); }
     OptionsTab* optionsTab() const { return options_.get(); }
     PipingPage* pipingPage() const { return pipingPage_.get(); }
+    ReportsTab* reportsTab() const { return reportsTab_.get(); }
 
     // Start-up values.
     QString ProgramDir, DataDir, ProjectName, LogoPath;
@@ -166,6 +171,13 @@ public:
                           const QString& executor) override;
     void openModelPage(bool outdoor, const QString& model) override;
 
+    // ReportsLinks.
+    QString projectName() const override { return ProjectName; }
+    QString logoPath() const override { return LogoPath; }
+    void beginReportProgress(const QString& text) override;
+    void stepReportProgress(int position) override;
+    void endReportProgress() override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -197,6 +209,7 @@ private:
     void destroyRunTimeButtons();
     void DrowTabSh(const StartupEnvironment& environment);
     void buildSelectionTab();
+    void buildReportsTab(const StartupEnvironment& environment);
     void saveOptionsWhenLeaving();
 
     bool ScrollBox1WndProc(QEvent* event);
@@ -216,6 +229,9 @@ private:
     std::unique_ptr<InformationTab> information_;
     std::unique_ptr<OptionsTab> options_;
     std::unique_ptr<PipingPage> pipingPage_;
+    std::unique_ptr<DocumentOpener> desktopOpener_;  // when the environment brings none
+    std::unique_ptr<DocumentViewer> viewer_;
+    std::unique_ptr<ReportsTab> reportsTab_;
     std::unique_ptr<ProgressScope> progress_;
     int progressDepth_ = 0;  // operations running under the progress window
     std::unique_ptr<NewsFeed> news_;

@@ -4,6 +4,7 @@
 
 #include "StartupRules.h"
 #include "TForm5.h"
+#include "documents/ui/ReportsTab.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "messages.h"
 #include "platform/Errors.h"
@@ -217,5 +218,27 @@ bool TForm1::currentSystemHasScheme() const
     return pipingPage_ && pipingPage_->currentSystemHasScheme();
 }
 
-// The reports tab's fields come with that tab.
-void TForm1::showReportFields(const QString&, const QString&, const QString&, const QString&) {}
+void TForm1::showReportFields(const QString& date, const QString& project, const QString& customer,
+                              const QString& executor)
+{
+    if (reportsTab_)
+        reportsTab_->showFields(date, project, customer, executor);
+}
+
+// ---- ReportsLinks ----------------------------------------------------------------------------
+
+void TForm1::beginReportProgress(const QString& text)
+{
+    if (progressDepth_++ == 0 && Form5)
+        progress_ = std::make_unique<ProgressScope>(*this, *Form5, text);
+}
+
+void TForm1::stepReportProgress(int position)
+{
+    stepProgress(position);
+}
+
+void TForm1::endReportProgress()
+{
+    endProgress();
+}

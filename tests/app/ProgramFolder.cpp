@@ -40,6 +40,7 @@ ProgramFolder::ProgramFolder(const Edition& edition, const QString& settingsFirs
     logo.fill(Qt::blue);
     logo.save(path("Bmp/VORMAK.bmp"), "BMP");
     writeFile(path(edition.helpFile), helpPage());
+    QFile::copy(QDir(VRF_PROGRAM_DIR).filePath("1.docx"), path("1.docx"));
 }
 
 QString ProgramFolder::path(const QString& relative) const { return QDir(programDir()).filePath(relative); }
@@ -56,5 +57,6 @@ StartupEnvironment ProgramFolder::environment() const
     StartupEnvironment environment;
     environment.programDir = programDir();
     environment.dataDir = dataDir();
+    environment.documentOpener = &documents;
     return environment;
 }

@@ -2,12 +2,27 @@
 
 #include "app/StartupEnvironment.h"
 #include "platform/Edition.h"
+#include "platform/docx/DocumentOpener.h"
+
+#include <QStringList>
 
 #include <QTemporaryDir>
 
+// Keeps the documents the program would show instead of opening them.
+class RecordingDocumentOpener : public DocumentOpener {
+public:
+    bool Open(const QString& path) override
+    {
+        opened << path;
+        return true;
+    }
+    QStringList opened;
+};
+
 // A temporary program folder for window tests: the edition's catalogue (from the build's program
 // folder), a settings file, the default logo, the plan's turn glyphs, the help pages and an own
-// settings file, with a per-user data folder beside it.
+// settings file and the document template, with a per-user data folder beside it. Documents the
+// program shows are recorded in `documents`.
 class ProgramFolder {
 public:
     // settingsFirstLine: the settings file's first line (empty = the default logo).
@@ -20,8 +35,11 @@ public:
     void writeOwnSettings(const QString& newsUrl);
     void removeSettingsFile();
 
-    // The environment of a start in this folder: 96 dpi, ',' separator, no arguments, no guard.
+    // The environment of a start in this folder: 96 dpi, ',' separator, no arguments, no guard,
+    // documents shown to `documents`.
     StartupEnvironment environment() const;
+
+    mutable RecordingDocumentOpener documents;
 
 private:
     const Edition& edition_;

@@ -1,3 +1,4 @@
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -8,19 +9,27 @@
 
 namespace {
 
-// A message box that a test did not expect (no recorder of its own) would wait for a click
-// that never comes; it is recorded instead and fails the test with its text.
+// A message box or file dialog that a test did not expect (no recorder of its own) would wait
+// for a click that never comes; it is recorded instead and fails the test.
 class UnexpectedMessageBoxes : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { recorder_ = std::make_unique<MessageBoxRecorder>(); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        recorder_ = std::make_unique<MessageBoxRecorder>();
+        dialogs_ = std::make_unique<FileDialogRecorder>();
+    }
 
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         for (const MessageBoxRecorder::Record& box : recorder_->records())
             ADD_FAILURE() << "unexpected message box: " << box.text.toStdString();
+        for (const FileDialogRecorder::Record& dialog : dialogs_->records())
+            ADD_FAILURE() << "unexpected file dialog: " << dialog.filter.toStdString();
+        dialogs_.reset();
         recorder_.reset();
     }
 
     std::unique_ptr<MessageBoxRecorder> recorder_;
+    std::unique_ptr<FileDialogRecorder> dialogs_;
 };
 
 }  // namespace

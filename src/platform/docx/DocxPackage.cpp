@@ -190,3 +190,16 @@ void WriteDocxPackage(const QString& templatePath, const QString& path, const do
     }
     writeAtomically(path, package);
 }
+
+bool IsUsableDocxTemplate(const QString& templatePath)
+{
+    try {
+        const QByteArray templateBytes = readTemplate(templatePath);
+        PackageEditor editor(templateBytes, templatePath);
+        for (const char* part : {ContentTypesPart, RelationshipsPart, DocumentPart})
+            editor.readPart(part);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}

@@ -10,3 +10,6 @@
 // target, which replaces the target only when complete. Throws FileError when the template
 // cannot be read as a package or the file cannot be written.
 void WriteDocxPackage(const QString& templatePath, const QString& path, const docx::Body& body);
+
+// True when the template can be read as a package with the parts a document is built on.
+bool IsUsableDocxTemplate(const QString& templatePath);

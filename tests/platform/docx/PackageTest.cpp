@@ -2,6 +2,7 @@
 #include "DocxTestSupport.h"
 #include "platform/Errors.h"
 #include "platform/docx/DocumentViewer.h"
+#include "platform/docx/DocxPackage.h"
 #include "platform/docx/XmlText.h"
 
 #include <QFile>
@@ -118,6 +119,10 @@ TEST_F(PackageTest, FailuresLeaveNothingHalfWritten)
     WordDocument brokenTemplate(notAPackage.fileName());
     EXPECT_THROW(brokenTemplate.SaveAs(path()), FileError);
     EXPECT_THROW(document.SaveAs(folder_.filePath(QStringLiteral("no/such/folder/out.docx"))), FileError);
+
+    EXPECT_TRUE(IsUsableDocxTemplate(templatePath()));
+    EXPECT_FALSE(IsUsableDocxTemplate(folder_.filePath(QStringLiteral("missing.docx"))));
+    EXPECT_FALSE(IsUsableDocxTemplate(notAPackage.fileName()));
 
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old content"));

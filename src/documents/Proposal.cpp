@@ -1,0 +1,215 @@
+#include "Proposal.h"
+
+#include "ProposalContents.h"
+#include "ReportHeader.h"
+#include "platform/docx/WordDocument.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int Columns = 6;
+constexpr double BodyFontSize = 12;
+// Widths of columns 1 and 3 to 6; column 2 takes the rest of the text width.
+constexpr double NumberWidth = 20;
+constexpr double ModelWidth = 120;
+constexpr double FigureWidth = 60;
+constexpr double FixedWidths = NumberWidth + ModelWidth + 3 * FigureWidth;
+
+const QString Blanks = QStringLiteral("      ");
+const QString Currency = QStringLiteral(" у.е.");
+
+// How a row merged into one cell looks.
+struct BannerStyle {
+    bool bold = true;
+    bool italic = false;
+    std::optional<WdAlignment> alignment;
+};
+
+constexpr BannerStyle SectionTitle{true, false, WdAlignment::Center};
+constexpr BannerStyle Subtotal{true, true, WdAlignment::Center};
+constexpr BannerStyle EquipmentTotal{true, true, WdAlignment::Left};
+constexpr BannerStyle Closing{true, true, std::nullopt};
+constexpr BannerStyle Blank{false, false, std::nullopt};
+
+// Where the rows of the table stand: the model rows, then the option rows, each section with
+// its title, headings and subtotal; the totals close the table.
+struct ProposalLayout {
+    int modelRows = 0;
+    int optionRows = 0;
+
+    int firstModelRow() const { return 3; }
+    int mainSubtotalRow() const { return modelRows + 3; }
+    int optionsTitleRow() const { return modelRows + 4; }
+    int optionsHeadingRow() const { return modelRows + 5; }
+    int firstOptionRow() const { return modelRows + 6; }
+    int optionsSubtotalRow() const { return modelRows + optionRows + 6; }
+    int rowCount() const { return modelRows + optionRows + 10; }
+};
+
+// Section II keeps a row for every listed option, an empty one when the catalogue does not know
+// the code; a family pattern matching several catalogue rows gets a row for each.
+ProposalLayout layoutOf(const ProposalContents& contents)
+{
+    return {int(contents.models.size()), std::max(contents.OptionCount, int(contents.options.size()))};
+}
+
+void writeOpening(ReportContext& context, int& TableCount)
+{
+    ReportHeaderBlock(context, TableCount, WdOrientation::Portrait,
+                      QStringLiteral("Технико-коммерческое предложение № _________"));
+    WordSelection& selection = context.document.Selection();
+    NewParagraph(selection);
+    const WordRange validity = selection.TypeText(QStringLiteral("Срок действия предложения: _____ дней"));
+    validity.Font().SetSize(BodyFontSize);
+    validity.Font().SetBold(true);
+    validity.LastCharacters(5).Font().SetItalic(true);
+    NewParagraph(selection);
+    NewParagraph(selection);
+    selection.Font().SetSize(BodyFontSize);
+}
+
+void setColumnWidths(WordTable& table)
+{
+    const double width = std::round(Columns * table.Columns(1).Width());
+    table.Columns(1).SetWidth(NumberWidth);
+    table.Columns(2).SetWidth(width - FixedWidths);
+    table.Columns(3).SetWidth(ModelWidth);
+    for (int column = 4; column <= Columns; ++column)
+        table.Columns(column).SetWidth(FigureWidth);
+}
+
+void writeBanner(const WordTable& table, int row, const QString& text, const BannerStyle& style)
+{
+    table.Row(row).Merge();
+    const WordCell cell = table.Cell(row, 1);
+    cell.SetText(text);
+    if (style.bold)
+        cell.Range().Font().SetBold(true);
+    if (style.italic)
+        cell.Range().Font().SetItalic(true);
+    if (style.alignment)
+        cell.Range().ParagraphFormat().SetAlignment(*style.alignment);
+}
+
+void writeHeadings(const WordTable& table, int row)
+{
+    const QString headings[Columns] = {QStringLiteral("№"),    QStringLiteral("Наименование"),
+                                       QStringLiteral("Модель"), QStringLiteral("Цена"),
+                                       QStringLiteral("Кол-во"), QStringLiteral("Сумма")};
+    for (int column = 1; column <= Columns; ++column)
+        table.Cell(row, column).SetText(headings[column - 1]);
+    table.Row(row).Range().Font().SetBold(true);
+    table.Row(row).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
+}
+
+// Number, price, count and sum are centred; name and model stay left-aligned.
+void writeItemRow(const WordTable& table, int row, const QStringList& texts)
+{
+    for (int column = 1; column <= Columns; ++column)
+        table.Cell(row, column).SetText(texts.value(column - 1));
+    table.Cell(row, 1).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
+    table.Cells(row, 4, row, Columns).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
+}
+
+void writeModelRows(const WordTable& table, const ProposalLayout& layout, const ProposalContents& contents,
+                    const NumberFormat& numbers)
+{
+    for (int i = 0; i < layout.modelRows; ++i) {
+        const ProposalModelRow& model = contents.models[std::size_t(i)];
+        writeItemRow(table, layout.firstModelRow() + i,
+                     {QString::number(i + 1), model.kind, model.model, numbers.toText(model.price),
+                      QString::number(model.count), numbers.toText(model.sum)});
+    }
+}
+
+QStringList optionTexts(int number, const ProposalOptionRow& option, const NumberFormat& numbers)
+{
+    QStringList texts{QString::number(number), option.name, option.model, numbers.toText(option.price)};
+    if (option.counted)
+        texts << numbers.toText(option.quantity) << numbers.toText(option.price * option.quantity);
+    return texts;
+}
+
+void writeOptionRows(const WordTable& table, const ProposalLayout& layout, const ProposalContents& contents,
+                     const NumberFormat& numbers)
+{
+    for (int i = 0; i < layout.optionRows; ++i) {
+        const std::size_t index = std::size_t(i);
+        const QStringList texts = index < contents.options.size()
+                                      ? optionTexts(i + 1, contents.options[index], numbers)
+                                      : QStringList();
+        writeItemRow(table, layout.firstOptionRow() + i, texts);
+    }
+}
+
+QString amountText(const QString& label, double amount, const NumberFormat& numbers)
+{
+    return label + Blanks + numbers.toText(amount) + Currency;
+}
+
+void writeTotals(const WordTable& table, const ProposalLayout& layout, const ProposalContents& contents,
+                 const NumberFormat& numbers)
+{
+    writeBanner(table, layout.mainSubtotalRow(),
+                amountText(QStringLiteral("Итого стоимость основного оборудования (включая НДС 18%)"),
+                           contents.SumMain, numbers),
+                Subtotal);
+    const int last = layout.optionsSubtotalRow();
+    writeBanner(table, last,
+                amountText(QStringLiteral("Итого стоимость дополнительного оборудования (включая НДС 18%)"),
+                           contents.SumOptions, numbers),
+                Subtotal);
+    writeBanner(table, last + 1,
+                amountText(QStringLiteral("Всего по оборудованию:"), contents.SumMain + contents.SumOptions, numbers),
+                EquipmentTotal);
+    writeBanner(table, last + 2, QStringLiteral("Монтаж, пуск и наладка:"), Closing);
+    writeBanner(table, last + 3, QString(), Blank);
+    writeBanner(table, last + 4, QStringLiteral("Всего по объекту:"), Closing);
+}
+
+void writeTable(const WordTable& table, const ProposalLayout& layout, const ProposalContents& contents,
+                const NumberFormat& numbers)
+{
+    writeBanner(table, 1, QStringLiteral("I. Основное оборудование"), SectionTitle);
+    writeHeadings(table, 2);
+    writeModelRows(table, layout, contents, numbers);
+    writeBanner(table, layout.optionsTitleRow(), QStringLiteral("II. Дополнительное оборудование"), SectionTitle);
+    writeHeadings(table, layout.optionsHeadingRow());
+    writeOptionRows(table, layout, contents, numbers);
+    writeTotals(table, layout, contents, numbers);
+}
+
+void writeSignatures(WordSelection& selection)
+{
+    selection.MoveToDocumentEnd();
+    for (int i = 0; i < 4; ++i)
+        NewParagraph(selection);
+    selection.TypeText(QStringLiteral("С уважением,"));
+    NewParagraph(selection);
+    selection.TypeText(QStringLiteral("Менеджер _____________________ ,"));
+    NewParagraph(selection);
+    selection.TypeText(QStringLiteral("Технический специалист _____________________ ."));
+    selection.InsertParagraph();
+}
+
+}  // namespace
+
+void OtTechKom(ReportContext& context, int& TableCount)
+{
+    const ProposalContents contents = CollectProposalContents(context);
+    const ProposalLayout layout = layoutOf(contents);
+
+    writeOpening(context, TableCount);
+    WordSelection& selection = context.document.Selection();
+    context.document.Tables().Add(selection, layout.rowCount(), Columns);
+    ++TableCount;
+    WordTable table = context.document.Tables().Item(TableCount);
+    setColumnWidths(table);
+    writeTable(table, layout, contents, context.numbers);
+    writeSignatures(selection);
+}

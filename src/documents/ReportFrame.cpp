@@ -1,0 +1,113 @@
+#include "ReportFrame.h"
+
+#include "CoverLetter.h"
+#include "OptionsSpecification.h"
+#include "Proposal.h"
+#include "SystemsSpecification.h"
+#include "messages.h"
+#include "platform/Errors.h"
+#include "platform/docx/WordDocument.h"
+#include "selection/UnitChoice.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double PageMargin = 40;
+constexpr double ParagraphSpacing = 3;
+constexpr int FixedSteps = 8;
+
+void setUpPages(WordSelection& selection)
+{
+    WordPageSetup page = selection.PageSetup();
+    page.SetPaperA4();
+    page.SetTopMargin(PageMargin);
+    page.SetBottomMargin(PageMargin);
+    page.SetLeftMargin(PageMargin);
+    page.SetRightMargin(PageMargin);
+    page.SetOrientation(WdOrientation::Portrait);
+    WordParagraphFormat paragraph = selection.ParagraphFormat();
+    paragraph.SetSpaceBefore(ParagraphSpacing);
+    paragraph.SetSpaceAfter(ParagraphSpacing);
+}
+
+}  // namespace
+
+int FirstUnbalancedSystem(const Project& project)
+{
+    for (std::size_t i = 0; i < project.Systems.size(); ++i)
+        if (!IsBalanced(project.Systems[i]))
+            return int(i);
+    return -1;
+}
+
+int WordMajorVersion(const QString& versionText)
+{
+    const qsizetype dot = versionText.indexOf(QLatin1Char('.'));
+    bool isNumber = false;
+    const int major = dot > 0 ? versionText.left(dot).toInt(&isNumber) : 0;
+    if (!isNumber)
+        throw UserError(QStringLiteral("\"%1\" is not a valid integer value").arg(versionText.left(dot)));
+    return major;
+}
+
+QString ReportFileFilter(int majorVersion)
+{
+    return majorVersion > 11 ? DocumentMessages::wordFilterNew : DocumentMessages::wordFilterOld;
+}
+
+QString ReportTargetPath(const QString& chosenPath, int majorVersion)
+{
+    const QString extension = majorVersion < 12 ? QStringLiteral(".doc") : QStringLiteral(".docx");
+    return chosenPath.endsWith(extension) ? chosenPath : chosenPath + extension;
+}
+
+ReportProgress::ReportProgress(EditionId edition, int rooms, int systems)
+    : total_((edition == EditionId::Planner ? rooms : 0) + systems + FixedSteps)
+{
+}
+
+int ReportProgress::position(int step) const
+{
+    return int(Round(static_cast<long double>(step) / total_ * 100));
+}
+
+void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
+                         const std::function<void(int position)>& progress)
+{
+    const Project& project = context.project;
+    const int rooms = int(project.Rooms.size());
+    const int systems = int(project.Systems.size());
+    const bool planner = context.edition == EditionId::Planner;
+    const ReportProgress steps(context.edition, rooms, systems);
+    const auto reach = [&](int step) { progress(steps.position(step)); };
+
+    setUpPages(context.document.Selection());
+    int TableCount = 0;
+    reach(0);
+    Titul(context, boxes);
+    if (boxes.proposal)
+        OtTechKom(context, TableCount);
+    reach(1);
+    if (boxes.systemsSpecification)
+        OtSpez(context, TableCount);
+    reach(2);
+    if (boxes.optionsSpecification)
+        OtOpzii(context, TableCount);
+    reach(3);
+    int step = 3;
+    if (planner) {
+        reach(step = 4);
+        reach(step = 5);
+        if (boxes.roomSheets)
+            for (int room = 0; room < rooms; ++room)
+                reach(++step);
+        else
+            reach(step += rooms);
+    }
+    if (boxes.pipingSchemes)
+        for (int system = 0; system < systems; ++system)
+            reach(++step);
+    else
+        reach(step += systems);
+}

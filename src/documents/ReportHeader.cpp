@@ -1,0 +1,89 @@
+#include "ReportHeader.h"
+
+#include "platform/docx/WordDocument.h"
+#include "platform/docx/WordSelection.h"
+#include "platform/docx/WordTable.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double HeaderFontSize = 14;
+constexpr double TitleFontSize = 16;
+constexpr double LabelColumnWidth = 100;
+
+// A report after the first opens a next-page section of its own; either way the section takes
+// the report's orientation.
+void openReportSection(ReportContext& context, int TableCount, WdOrientation orientation)
+{
+    WordSelection& selection = context.document.Selection();
+    if (TableCount >= 1) {
+        context.document.InsertSectionBreakAtEnd();
+        selection.MoveToNextSection();
+    }
+    selection.PageSetup().SetOrientation(orientation);
+}
+
+// Labels in column 2 without a line to their values in column 3, both bold; the logo over the
+// four rows of column 1, centred.
+void fillHeaderTable(ReportContext& context, WordTable& table)
+{
+    const double width = std::round(table.Columns(1).Width() + table.Columns(2).Width() + table.Columns(3).Width());
+    table.Columns(1).SetWidth(LabelColumnWidth);
+    table.Columns(2).SetWidth(LabelColumnWidth);
+    table.Columns(3).SetWidth(width - 2 * LabelColumnWidth);
+
+    const QString labels[] = {QStringLiteral("Проект:"), QStringLiteral("Заказчик:"), QStringLiteral("Исполнитель:"),
+                              QStringLiteral("Дата:")};
+    const ReportHeaderTexts& header = context.header;
+    const QString values[] = {header.project, header.customer, header.executor, header.date};
+    for (int row = 1; row <= 4; ++row) {
+        const WordCell label = table.Cell(row, 2);
+        label.SetBorder(WdBorderSide::Right, WdLine::None);
+        label.Range().Font().SetBold(true);
+        label.SetText(labels[row - 1]);
+        table.Cell(row, 3).Range().Font().SetBold(true);
+    }
+    for (int row = 1; row <= 4; ++row)
+        table.Cell(row, 3).SetText(values[row - 1]);
+
+    table.Cells(1, 1, 4, 1).Merge();
+    const WordCell logoCell = table.Cell(1, 1);
+    if (!context.logo.isNull()) {
+        logoCell.Select();
+        context.document.Selection().AddPicture(context.logo);
+    }
+    logoCell.Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
+}
+
+}  // namespace
+
+void NewParagraph(WordSelection& selection)
+{
+    selection.InsertParagraph();
+}
+
+void ReportHeaderBlock(ReportContext& context, int& TableCount, WdOrientation orientation, const QString& title)
+{
+    openReportSection(context, TableCount, orientation);
+    WordSelection& selection = context.document.Selection();
+    selection.Font().SetSize(HeaderFontSize);
+    context.document.Tables().Add(selection, 4, 3);
+    ++TableCount;
+    WordTable table = context.document.Tables().Item(TableCount);
+    fillHeaderTable(context, table);
+
+    selection.MoveOutOfTable();
+    NewParagraph(selection);
+    NewParagraph(selection);
+    WordFont titleFont = selection.TypeText(title).Font();
+    titleFont.SetSize(TitleFontSize);
+    titleFont.SetBold(true);
+}
+
+void FinishReportTitle(WordSelection& selection)
+{
+    selection.ParagraphFormat().SetAlignment(WdAlignment::Center);
+    NewParagraph(selection);
+    selection.ParagraphFormat().SetAlignment(WdAlignment::Left);
+}

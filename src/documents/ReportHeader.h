@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ReportContext.h"
+#include "platform/docx/WordTypes.h"
+
+#include <QString>
+
+class WordSelection;
+
+// Ends the current paragraph and moves to the start of a new empty one that inherits its
+// formatting. Two in a row leave one empty paragraph between the texts around them.
+void NewParagraph(WordSelection& selection);
+
+// The preamble of every report: a next-page section (unless this is the first report, which
+// starts in the section the cover letter opened) turned to the report's orientation; the 4 x 3
+// header table with the logo and the header values (TableCount raised by one); two empty
+// paragraphs; the title typed in 16 pt bold. The insertion point stays at the end of the title.
+void ReportHeaderBlock(ReportContext& context, int& TableCount, WdOrientation orientation, const QString& title);
+
+// The title finish of every report but the proposal: the title paragraph centred, a new
+// paragraph, set to left alignment.
+void FinishReportTitle(WordSelection& selection);

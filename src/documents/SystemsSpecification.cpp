@@ -1,0 +1,292 @@
+#include "SystemsSpecification.h"
+
+#include "ReportHeader.h"
+#include "ReportUnits.h"
+#include "platform/docx/WordDocument.h"
+#include "platform/docx/WordSelection.h"
+#include "platform/docx/WordTable.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const QString Title = QStringLiteral("Спецификация систем кондиционирования");
+const QString OutdoorUnitText = QStringLiteral("Наружный блок");
+const QString KilowattText = QStringLiteral("кВт");
+const QString SquareMetreText = QStringLiteral("м2");
+constexpr double BodyFontSize = 12;
+
+const QStringList PlannerHeadings = {
+    QStringLiteral("Система"),
+    QStringLiteral("№"),
+    QStringLiteral("Наименование\rпомещения"),
+    QStringLiteral("Площадь"),
+    QStringLiteral("Тепло-\rпритоки\rполные"),
+    QStringLiteral("Холодо-\rпроизв.\rполная"),
+    QStringLiteral("Тип блока"),
+    QStringLiteral("Модель\rблока"),
+    QStringLiteral("Холодо-\rпроизв.\rполная"),
+    QStringLiteral("Холодо-\rпроизв.\rявная"),
+    QStringLiteral("Тепло-\rпроизв.\rномин."),
+};
+
+const QStringList QuickHeadings = {
+    QStringLiteral("Система"),
+    QStringLiteral("№"),
+    QStringLiteral("Поме-\rщение"),
+    QStringLiteral("Тип блока"),
+    QStringLiteral("Модель\rблока"),
+    QStringLiteral("Холодо-\rпроизв.\rполная"),
+    QStringLiteral("Холодо-\rпроизв.\rявная"),
+    QStringLiteral("Тепло-\rпроизв.\rномин."),
+};
+
+// Where the two layouts put things: the planner has five room columns before the unit columns,
+// the quick editions the unit number and its place.
+struct Layout {
+    int columns;
+    int firstUnitColumn;               // unit type; model, total, sensible and heating follow
+    std::vector<int> kilowattColumns;  // the columns whose row 2 reads "кВт"
+    std::vector<int> centredColumns;   // centred in the data rows
+    std::vector<int> leftColumns;      // left-aligned in the data rows
+};
+
+const Layout PlannerLayout{11, 7, {5, 6, 9, 10, 11}, {1, 2, 4, 5, 6, 9, 10, 11}, {3, 7, 8}};
+const Layout QuickLayout{8, 4, {6, 7, 8}, {1, 2, 6, 7, 8}, {}};
+
+const Layout& layoutOf(EditionId edition)
+{
+    return edition == EditionId::Planner ? PlannerLayout : QuickLayout;
+}
+
+// The texts of one data row, column 1 at index 0; an empty text leaves its cell empty.
+using RowTexts = std::vector<QString>;
+
+// A capacity in W as tenths of a kW, halves to even (2250 W gives 22, 2350 W gives 24).
+long long kilowattTenths(long double watts)
+{
+    return Round(watts / 100);
+}
+
+QString tenthsText(const NumberFormat& numbers, long long tenths)
+{
+    return numbers.toText(static_cast<long double>(tenths) / 10);
+}
+
+QString wattsAsKilowatts(const NumberFormat& numbers, long double watts)
+{
+    return tenthsText(numbers, kilowattTenths(watts));
+}
+
+// The heating capacity is held in kW already.
+QString heatingText(const NumberFormat& numbers, long double kilowatts)
+{
+    return tenthsText(numbers, Round(kilowatts * 10));
+}
+
+RowTexts outdoorRow(const Layout& layout, const QString& model)
+{
+    RowTexts row(std::size_t(layout.columns));
+    row[std::size_t(layout.firstUnitColumn - 1)] = OutdoorUnitText;
+    row[std::size_t(layout.firstUnitColumn)] = model;
+    return row;
+}
+
+// Type, model and the three capacities of a unit from the layout's unit columns on.
+void fillUnit(RowTexts& row, const Layout& layout, const ReportContext& context, const TBlocks& unit)
+{
+    const std::size_t first = std::size_t(layout.firstUnitColumn - 1);
+    row[first] = UnitTypeText(unit.Tip, context.edition);
+    row[first + 1] = unit.Mod;
+    row[first + 2] = wattsAsKilowatts(context.numbers, unit.Total);
+    row[first + 3] = wattsAsKilowatts(context.numbers, unit.Sensible);
+    row[first + 4] = heatingText(context.numbers, unit.Heating);
+}
+
+// Number, name, area, heat gain of the slot's room and the slot's capacity. A room index that
+// names no room of the project (a damaged project) leaves the room's cells empty.
+void fillRoom(RowTexts& row, const ReportContext& context, const TNum& slot)
+{
+    const TRooms& rooms = context.project.Rooms;
+    if (slot.Room >= 0 && std::size_t(slot.Room) < rooms.size()) {
+        const TRoom& room = rooms[std::size_t(slot.Room)];
+        row[1] = QString::number(room.Number);
+        row[2] = room.Name;
+        row[3] = context.numbers.toText(room.Area);
+        row[4] = wattsAsKilowatts(context.numbers, room.TotalGain);
+    }
+    row[5] = wattsAsKilowatts(context.numbers, slot.SlotTotal);
+}
+
+// The planner's rows of a system: the outdoor unit, then slot by slot the room with its first
+// unit and a row of its own for every further unit; a slot without units keeps its room row.
+std::vector<RowTexts> plannerRows(const ReportContext& context, const TSystema& system, long long& totalTenths)
+{
+    std::vector<RowTexts> rows;
+    for (const TNum& slot : system.Slots) {
+        RowTexts row(std::size_t(PlannerLayout.columns));
+        fillRoom(row, context, slot);
+        if (slot.Blocks.empty())
+            rows.push_back(row);
+        for (const TBlocks& unit : slot.Blocks) {
+            fillUnit(row, PlannerLayout, context, unit);
+            totalTenths += kilowattTenths(unit.Total);
+            rows.push_back(row);
+            row = RowTexts(std::size_t(PlannerLayout.columns));
+        }
+    }
+    return rows;
+}
+
+// The quick editions' rows of a system: its units numbered from 1 with their places; a system
+// without units keeps one empty row.
+std::vector<RowTexts> quickRows(const ReportContext& context, const TSystema& system, long long& totalTenths)
+{
+    std::vector<RowTexts> rows;
+    int number = 0;
+    for (const TBlocks& unit : system.Blocks) {
+        RowTexts row(std::size_t(QuickLayout.columns));
+        row[1] = QString::number(++number);
+        row[2] = unit.PlaceName;
+        fillUnit(row, QuickLayout, context, unit);
+        totalTenths += kilowattTenths(unit.Total);
+        rows.push_back(row);
+    }
+    if (rows.empty())
+        rows.emplace_back(std::size_t(QuickLayout.columns));
+    return rows;
+}
+
+// All rows of a system, the outdoor row first with the sum of its units' rounded capacities;
+// the system's name stands in the first row.
+std::vector<RowTexts> systemRows(const ReportContext& context, const TSystema& system)
+{
+    const Layout& layout = layoutOf(context.edition);
+    long long totalTenths = 0;
+    std::vector<RowTexts> units = context.edition == EditionId::Planner ? plannerRows(context, system, totalTenths)
+                                                                         : quickRows(context, system, totalTenths);
+    std::vector<RowTexts> rows;
+    if (!system.OutdoorModel.isEmpty()) {
+        rows.push_back(outdoorRow(layout, system.OutdoorModel));
+        rows.front()[std::size_t(layout.firstUnitColumn + 1)] = tenthsText(context.numbers, totalTenths);
+    }
+    rows.insert(rows.end(), units.begin(), units.end());
+    if (!rows.empty())
+        rows.front()[0] = system.Name;
+    return rows;
+}
+
+void writeHeadings(WordDocument& document, WordTable& table, EditionId edition)
+{
+    const Layout& layout = layoutOf(edition);
+    const QStringList& headings = edition == EditionId::Planner ? PlannerHeadings : QuickHeadings;
+    for (int column = 1; column <= layout.columns; ++column)
+        table.Cell(1, column).SetText(headings[column - 1]);
+    for (int column : layout.kilowattColumns)
+        table.Cell(2, column).SetText(KilowattText);
+    if (edition == EditionId::Planner) {
+        table.Cell(2, 4).Select();
+        document.Selection().TypeText(SquareMetreText).LastCharacters(1).Font().SetSuperscript(true);
+    }
+    table.Cells(1, 1, 2, layout.columns).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
+    table.Row(1).Range().Font().SetBold(true);
+}
+
+// Columns 2 to 11 at their fixed widths (660 pt together); column 1, the system names, takes
+// the rest of W, the text width as the eleven equal columns filled it, so that the table ends
+// at the right margin and no column runs off the page.
+void setPlannerWidths(WordTable& table)
+{
+    const double W = std::round(11 * table.Columns(1).Width());
+    const double fixedWidths[] = {40, 80, 60, 60, 60, 60, 120, 60, 60, 60};
+    double rest = W;
+    for (int column = 2; column <= 11; ++column) {
+        table.Columns(column).SetWidth(fixedWidths[column - 2]);
+        rest -= fixedWidths[column - 2];
+    }
+    table.Columns(1).SetWidth(rest);
+}
+
+// Columns 1 and 8 keep the eighth of the text width they were created with; column 3 takes
+// the rest, so the table still spans the text width.
+void setQuickWidths(WordTable& table)
+{
+    const double eighth = table.Columns(1).Width();
+    table.Columns(2).SetWidth(40);
+    table.Columns(3).SetWidth(6 * eighth - 340);
+    table.Columns(4).SetWidth(120);
+    for (int column = 5; column <= 7; ++column)
+        table.Columns(column).SetWidth(60);
+}
+
+void alignDataRows(WordTable& table, const Layout& layout)
+{
+    const int lastRow = table.RowCount();
+    if (lastRow < 3)
+        return;
+    for (int column : layout.centredColumns)
+        table.Cells(3, column, lastRow, column).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
+    for (int column : layout.leftColumns)
+        table.Cells(3, column, lastRow, column).Range().ParagraphFormat().SetAlignment(WdAlignment::Left);
+}
+
+void writeRows(WordTable& table, int firstRow, const std::vector<RowTexts>& rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t column = 0; column < rows[i].size(); ++column)
+            if (!rows[i][column].isEmpty())
+                table.Cell(firstRow + int(i), int(column) + 1).SetText(rows[i][column]);
+}
+
+// Every system's name in one cell over all its rows, from the last system to the first.
+void mergeSystemNames(WordTable& table, const std::vector<int>& firstRows, const std::vector<int>& rowCounts)
+{
+    for (std::size_t i = firstRows.size(); i-- > 0;)
+        if (rowCounts[i] > 1)
+            table.Cells(firstRows[i], 1, firstRows[i] + rowCounts[i] - 1, 1).Merge();
+}
+
+}  // namespace
+
+void OtSpez(ReportContext& context, int& TableCount)
+{
+    const EditionId edition = context.edition;
+    const Layout& layout = layoutOf(edition);
+    ReportHeaderBlock(context, TableCount,
+                      edition == EditionId::Planner ? WdOrientation::Landscape : WdOrientation::Portrait, Title);
+    WordSelection& selection = context.document.Selection();
+    FinishReportTitle(selection);
+    NewParagraph(selection);
+    selection.Font().SetSize(BodyFontSize);
+
+    std::vector<std::vector<RowTexts>> systems;
+    int dataRows = 0;
+    for (const TSystema& system : context.project.Systems) {
+        systems.push_back(systemRows(context, system));
+        dataRows += int(systems.back().size());
+    }
+
+    context.document.Tables().Add(selection, dataRows + 2, layout.columns);
+    ++TableCount;
+    WordTable table = context.document.Tables().Item(TableCount);
+    if (edition == EditionId::Planner)
+        setPlannerWidths(table);
+    else
+        setQuickWidths(table);
+    writeHeadings(context.document, table, edition);
+
+    std::vector<int> firstRows;
+    std::vector<int> rowCounts;
+    int row = 3;
+    for (const std::vector<RowTexts>& rows : systems) {
+        writeRows(table, row, rows);
+        firstRows.push_back(row);
+        rowCounts.push_back(int(rows.size()));
+        row += int(rows.size());
+    }
+    alignDataRows(table, layout);
+    mergeSystemNames(table, firstRows, rowCounts);
+}

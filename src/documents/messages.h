@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the documents subsystem, exactly as the user sees them.
+namespace DocumentMessages {
+
+inline QString unbalancedSystem(const QString& systemName)
+{
+    return QStringLiteral("Система: ") + systemName + QStringLiteral(" подобрана с ошибками.") + QLatin1Char('\r')
+           + QStringLiteral("Проверьте количество внутренних блоков и") + QLatin1Char('\r')
+           + QStringLiteral("               сумму индексов.          ") + QLatin1Char('\r')
+           + QStringLiteral("           Исправьте, пожалуйста!!!     ");
+}
+
+inline const QString fileExists = QStringLiteral("Файл с таким именем существует.\r      Перезаписать файл?");
+inline const QString cannotDeleteFile = QStringLiteral("Не возможно удалить существующий файл");
+inline const QString waitNoWord = QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Word.");
+inline const QString creationFailed = QStringLiteral("Ошибка при создании файла");
+
+inline QString fileNotOpened(const QString& path)
+{
+    return QStringLiteral("Файл ") + path + QStringLiteral(" не открыт!");
+}
+
+inline const QString wordFilterNew = QStringLiteral("Документ Word|*.docx");
+inline const QString wordFilterOld = QStringLiteral("Документ Word|*.doc");
+
+// What stops the proposal: a quantity that is not a number, an option without name or price.
+inline QString badOptionQuantity(const QString& systemName, const QString& code, const QString& quantity)
+{
+    return QStringLiteral("Система \"%1\": количество \"%2\" опции %3 не является числом.").arg(systemName, quantity, code);
+}
+
+inline QString optionWithoutName(const QString& code)
+{
+    return QStringLiteral("В каталоге у опции %1 не указано наименование.").arg(code);
+}
+
+inline QString optionWithoutPrice(const QString& code)
+{
+    return QStringLiteral("В каталоге у опции %1 не указана цена.").arg(code);
+}
+
+}  // namespace DocumentMessages

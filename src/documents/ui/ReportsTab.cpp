@@ -1,0 +1,226 @@
+#include "ReportsTab.h"
+
+#include "ReportsLinks.h"
+#include "catalogue/CatalogueError.h"
+#include "documents/ReportFrame.h"
+#include "documents/messages.h"
+#include "platform/Errors.h"
+#include "platform/docx/DocumentViewer.h"
+#include "platform/docx/DocxPackage.h"
+#include "platform/docx/WordApplication.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+struct BoxDesign {
+    int number;
+    const char* label;
+    QString caption;
+};
+
+std::vector<BoxDesign> boxDesigns(EditionId edition)
+{
+    if (edition != EditionId::Planner)
+        return {{1, "Label53", QStringLiteral("Все")},
+                {2, "Label54", QStringLiteral("Технико-комерческое предложение")},
+                {3, "Label55", QStringLiteral("Спецификация систем кондиционирования")},
+                {4, "Label60", QStringLiteral("Спецификация оборудования и комплектующих")},
+                {5, "Label61", QStringLiteral("Схемы трубопроводов")}};
+    return {{1, "Label53", QStringLiteral("Все")},
+            {2, "Label54", QStringLiteral("Технико-коммерческое предложение")},
+            {3, "Label55", QStringLiteral("Спецификация систем кондиционирования")},
+            {4, "Label60", QStringLiteral("Спецификация оборудования и комплектующих")},
+            {5, "Label57", QStringLiteral("Таблица воздухообменов ")},
+            {6, "Label56", QStringLiteral("Сводная таблица расчета тепловой нагрузки")},
+            {7, "Label58", QStringLiteral("Расчет тепловой нагрузки помещений")},
+            {9, "Label61", QStringLiteral("Схемы трубопроводов")}};
+}
+
+constexpr int FieldsLeft = 170;
+constexpr int BoxesTop = 170;
+constexpr int BoxRowHeight = 26;
+
+// An existing file can be replaced when it is a file and its folder takes a new one.
+bool canReplace(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.isFile() && QFileInfo(file.absolutePath()).isWritable();
+}
+
+}  // namespace
+
+ReportsTab::ReportsTab(QWidget& page, const ReportsTabContext& context, ReportsLinks& links)
+    : QObject(&page), page_(page), context_(context), links_(links)
+{
+    buildHeaderFields(page);
+    buildBoxes(page);
+    const int boxesBottom = BoxesTop + int(boxesByNumber.size()) * BoxRowHeight;
+    Button2 = new QPushButton(QStringLiteral("Сгенерировать"), &page);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(FieldsLeft, boxesBottom + 12, 160, 30);
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+}
+
+void ReportsTab::buildHeaderFields(QWidget& page)
+{
+    const QString captions[] = {QStringLiteral("Проект"), QStringLiteral("Заказчик"), QStringLiteral("Исполнитель"),
+                                QStringLiteral("Дата")};
+    QLineEdit** edits[] = {&Edit25, &Edit26, &Edit27, &Edit28};
+    for (int k = 0; k < 4; ++k) {
+        auto* caption = new QLabel(captions[k], &page);
+        caption->setGeometry(FieldsLeft, 20 + 32 * k, 95, 20);
+        QLineEdit* edit = *edits[k] = new QLineEdit(&page);
+        edit->setObjectName(QStringLiteral("Edit%1").arg(25 + k));
+        edit->setGeometry(FieldsLeft + 100, 16 + 32 * k, 420, 24);
+    }
+}
+
+void ReportsTab::buildBoxes(QWidget& page)
+{
+    int row = 0;
+    for (const BoxDesign& design : boxDesigns(context_.edition)) {
+        auto* box = new QCheckBox(&page);
+        box->setObjectName(QStringLiteral("CB%1").arg(design.number));
+        box->setGeometry(FieldsLeft, BoxesTop + row * BoxRowHeight, 20, 20);
+        auto* label = new QLabel(design.caption, &page);
+        label->setObjectName(QString::fromLatin1(design.label));
+        label->setGeometry(FieldsLeft + 24, BoxesTop + row * BoxRowHeight + 1, 400, 20);
+        label->installEventFilter(this);
+        boxesByNumber[design.number] = box;
+        labels[box] = label;
+        ++row;
+    }
+    connect(boxesByNumber.at(1), &QCheckBox::clicked, this, [this] { CB1Click(); });
+}
+
+// A press on a box's label toggles the box as a click on it does.
+bool ReportsTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (const auto& [box, label] : labels) {
+            if (label == watched) {
+                box->click();
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ReportsTab::CB1Click()
+{
+    const bool all = boxesByNumber.at(1)->isChecked();
+    for (const auto& [number, box] : boxesByNumber)
+        if (number != 1)
+            box->setChecked(all);
+}
+
+ReportBoxes ReportsTab::boxes() const
+{
+    const auto ticked = [this](int number) {
+        const auto box = boxesByNumber.find(number);
+        return box != boxesByNumber.end() && box->second->isChecked();
+    };
+    ReportBoxes boxes;
+    boxes.proposal = ticked(2);
+    boxes.systemsSpecification = ticked(3);
+    boxes.optionsSpecification = ticked(4);
+    if (context_.edition == EditionId::Planner) {
+        boxes.airExchange = ticked(5);
+        boxes.heatGainSummary = ticked(6);
+        boxes.roomSheets = ticked(7);
+        boxes.pipingSchemes = ticked(9);
+    } else {
+        boxes.pipingSchemes = ticked(5);
+    }
+    return boxes;
+}
+
+ReportHeaderTexts ReportsTab::headerTexts() const
+{
+    return {Edit25->text(), Edit26->text(), Edit27->text(), Edit28->text()};
+}
+
+void ReportsTab::showFields(const QString& date, const QString& project, const QString& customer,
+                            const QString& executor)
+{
+    Edit28->setText(date);
+    Edit25->setText(project);
+    Edit26->setText(customer);
+    Edit27->setText(executor);
+}
+
+// "Сгенерировать": a balanced project, a file name, then the document.
+void ReportsTab::Button2Click()
+{
+    const int unbalanced = FirstUnbalancedSystem(context_.project);
+    if (unbalanced >= 0) {
+        const QString name = context_.project.Systems[std::size_t(unbalanced)].Name.text();
+        ShowWarning(DocumentMessages::unbalancedSystem(name), &page_);
+        return;
+    }
+    if (const std::optional<QString> path = askTargetPath())
+        writeDocument(*path);
+}
+
+// The file name with the version's extension; an existing file only when the user agrees to
+// replace it and it can be replaced.
+std::optional<QString> ReportsTab::askTargetPath()
+{
+    const int version = WordMajorVersion(WordApplication::Version());
+    const std::optional<QString> chosen =
+        AskSaveFileName(ReportFileFilter(version), links_.projectName(), &page_);
+    if (!chosen)
+        return std::nullopt;
+    const QString path = ReportTargetPath(*chosen, version);
+    if (QFileInfo::exists(path)) {
+        if (ShowMessage(MessageKind::Warning, DocumentMessages::fileExists, MessageButtons::YesCancel, &page_)
+            != MessageAnswer::Yes)
+            return std::nullopt;
+        if (!canReplace(path)) {
+            ShowError(DocumentMessages::cannotDeleteFile, &page_);
+            return std::nullopt;
+        }
+    }
+    return path;
+}
+
+// The document is made in memory and written under the chosen name only when complete, so a
+// failure leaves an existing file as it was and no half-written one.
+void ReportsTab::writeDocument(const QString& path)
+{
+    links_.beginReportProgress(DocumentMessages::waitNoWord);
+    const QString templatePath = QDir(context_.programDir).filePath(QStringLiteral("1.docx"));
+    if (!IsUsableDocxTemplate(templatePath)) {
+        links_.endReportProgress();
+        ShowWarning(DocumentMessages::fileNotOpened(QDir::toNativeSeparators(path)), &page_);
+        return;
+    }
+    WordApplication word(templatePath);
+    WordDocument& document = word.Documents().Add();
+    try {
+        QImage logo;
+        if (!logo.load(links_.logoPath()))
+            throw FileError(DocumentMessages::creationFailed);
+        ReportContext report{document, context_.project, context_.catalogue, context_.edition, context_.numbers,
+                             headerTexts(), logo};
+        WriteReportDocument(report, boxes(), [this](int position) { links_.stepReportProgress(position); });
+        document.SaveAs(path);
+    } catch (const std::exception&) {
+        links_.endReportProgress();
+        ShowError(DocumentMessages::creationFailed, &page_);
+        return;
+    }
+    links_.endReportProgress();
+    context_.viewer.ShowSaved(document);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "documents/ReportContext.h"
+#include "platform/Edition.h"
+#include "platform/NumberFormat.h"
+#include "project/Project.h"
+
+#include <QObject>
+#include <QString>
+
+#include <map>
+#include <optional>
+
+class Catalogue;
+class DocumentViewer;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class ReportsLinks;
+
+// What the reports tab works on, owned by the main window.
+struct ReportsTabContext {
+    const Project& project;
+    Catalogue& catalogue;
+    EditionId edition;
+    NumberFormat numbers;
+    QString programDir;       // holds the document template 1.docx
+    DocumentViewer& viewer;   // shows the finished document
+};
+
+// The reports tab ("Отчеты"): the four header values of every report (Edit25 to Edit28), the
+// report boxes with their labels (CB1 "Все" sets or clears them all) and "Сгенерировать"
+// (Button2), which writes the cover letter and the ticked reports into one Word document under
+// a name the user chooses and shows it. The logo preview Image5 belongs to the main window.
+class ReportsTab : public QObject {
+    Q_OBJECT
+public:
+    ReportsTab(QWidget& page, const ReportsTabContext& context, ReportsLinks& links);
+
+    // The date and the current system's header texts, as the tab is entered.
+    void showFields(const QString& date, const QString& project, const QString& customer, const QString& executor);
+
+    void Button2Click();
+    void CB1Click();
+
+    ReportBoxes boxes() const;
+    ReportHeaderTexts headerTexts() const;
+
+    QLineEdit *Edit25 = nullptr, *Edit26 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr;
+    QPushButton* Button2 = nullptr;
+    // The report boxes by number (2..9 without 8 in the planner, 2..5 in the quick editions)
+    // and CB1; their labels by box.
+    std::map<int, QCheckBox*> boxesByNumber;
+    std::map<QCheckBox*, QLabel*> labels;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeaderFields(QWidget& page);
+    void buildBoxes(QWidget& page);
+    std::optional<QString> askTargetPath();
+    void writeDocument(const QString& path);
+
+    QWidget& page_;
+    ReportsTabContext context_;
+    ReportsLinks& links_;
+};

@@ -1,0 +1,172 @@
+// The reports tab of the planner: its boxes and "Сгенерировать" from the file name to the
+// document shown, with the refusals and failures a user meets.
+#include "PlannerProject.h"
+#include "ProgramFolder.h"
+#include "app/ProgramMain.h"
+#include "app/TForm1.h"
+#include "documents/ui/ReportsTab.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportsTabTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        boxes_.setDefaultAnswer(MessageAnswer::Ok);
+    }
+
+    // A project of two offices in one balanced system, then the reports tab in front.
+    void makeProject()
+    {
+        MakePlannerSystem(form(), {QStringLiteral("24"), QStringLiteral("30")}, 1, QStringLiteral("28"));
+        form().PC1->setCurrentIndex(2);
+        QTest::qWait(20);
+    }
+
+    TForm1& form() { return *windows_.Form1; }
+    ReportsTab& tab() { return *form().reportsTab(); }
+    QCheckBox& box(int number) { return *tab().boxesByNumber.at(number); }
+    QString target(const QString& name) const { return out_.filePath(name); }
+    QStringList shown() const { return folder_.documents.opened; }
+
+    // "Сгенерировать" with the dialog answering `chosen`; returns the texts of the boxes shown.
+    QStringList generate(const std::optional<QString>& chosen)
+    {
+        dialogs_.queueAnswer(chosen);
+        const auto before = boxes_.records().size();
+        tab().Button2->click();
+        QStringList texts;
+        for (auto k = before; k < boxes_.records().size(); ++k)
+            texts << boxes_.records()[k].text;
+        return texts;
+    }
+
+    ProgramFolder folder_{Edition::planner()};
+    MessageBoxRecorder boxes_;
+    FileDialogRecorder dialogs_;
+    QTemporaryDir out_;
+    ProgramWindows windows_ = CreateProgramWindows(Edition::planner(), folder_.environment());
+};
+
+// "Все" ticks and clears every report box; a box's label toggles it; clearing one box leaves
+// "Все" as it is.
+TEST_F(ReportsTabTest, AllBoxAndLabels)
+{
+    EXPECT_EQ(tab().boxesByNumber.size(), 8u);
+    EXPECT_EQ(tab().labels.at(&box(5))->text(), QStringLiteral("Таблица воздухообменов "));
+    QTest::mouseClick(tab().labels.at(&box(1)), Qt::LeftButton);
+    for (const auto& [number, b] : tab().boxesByNumber)
+        EXPECT_TRUE(b->isChecked()) << number;
+    box(4).click();
+    EXPECT_FALSE(box(4).isChecked());
+    EXPECT_TRUE(box(1).isChecked());
+    box(1).click();
+    for (const auto& [number, b] : tab().boxesByNumber)
+        EXPECT_FALSE(b->isChecked()) << number;
+    QTest::mouseClick(tab().labels.at(&box(9)), Qt::LeftButton);
+    EXPECT_TRUE(tab().boxes().pipingSchemes);
+}
+
+TEST_F(ReportsTabTest, AnUnbalancedSystemStopsTheDocument)
+{
+    makeProject();
+    form().project().Systems[0].UnitCount = 40;
+    const QStringList texts = generate(target(QStringLiteral("report")));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Система: Система1 подобрана с ошибками.\r")));
+    EXPECT_TRUE(dialogs_.records().isEmpty());
+}
+
+// The document goes under the chosen name with ".docx", is shown, and the tab's header values
+// and boxes are what it holds.
+TEST_F(ReportsTabTest, GeneratingWritesAndShowsTheDocument)
+{
+    makeProject();
+    EXPECT_TRUE(tab().Edit28->text().endsWith(QStringLiteral(" г.")));
+    tab().Edit25->setText(QStringLiteral("Офис"));
+    box(2).click();
+    box(4).click();
+    EXPECT_TRUE(generate(target(QStringLiteral("report"))).isEmpty());
+    ASSERT_EQ(dialogs_.records().size(), 1);
+    EXPECT_EQ(dialogs_.records()[0].filter, QStringLiteral("Документ Word|*.docx"));
+    EXPECT_EQ(dialogs_.records()[0].initialName, QString());
+    EXPECT_EQ(shown(), QStringList{target(QStringLiteral("report.docx"))});
+    EXPECT_GT(QFile(target(QStringLiteral("report.docx"))).size(), 0);
+    EXPECT_TRUE(form().isEnabled());
+
+    EXPECT_TRUE(generate(std::nullopt).isEmpty());
+    EXPECT_EQ(shown().size(), 1);
+}
+
+// An existing file: Cancel keeps it; Yes replaces it once the new document is complete.
+TEST_F(ReportsTabTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    makeProject();
+    const QString path = target(QStringLiteral("report.docx"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+
+    boxes_.queueAnswer(MessageAnswer::Cancel);
+    EXPECT_EQ(generate(path), QStringList{QStringLiteral("Файл с таким именем существует.\r      Перезаписать файл?")});
+    EXPECT_EQ(QFile(path).size(), 3);
+    EXPECT_TRUE(shown().isEmpty());
+
+    boxes_.queueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(generate(path).size(), 1);
+    EXPECT_GT(QFile(path).size(), 3);
+    EXPECT_EQ(shown(), QStringList{path});
+}
+
+// A missing template or a failure while writing: the message, the window usable again, and no
+// document under the chosen name.
+TEST_F(ReportsTabTest, FailuresLeaveNoDocument)
+{
+    makeProject();
+    QFile::rename(folder_.path("1.docx"), folder_.path("1.docx.away"));
+    const QString path = target(QStringLiteral("report.docx"));
+    EXPECT_EQ(generate(path), QStringList{QStringLiteral("Файл ") + path + QStringLiteral(" не открыт!")});
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(form().isEnabled());
+
+    QFile::rename(folder_.path("1.docx.away"), folder_.path("1.docx"));
+    QFile::remove(form().LogoPath);
+    EXPECT_EQ(generate(path), QStringList{QStringLiteral("Ошибка при создании файла")});
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(form().isEnabled());
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+// The quick editions offer four reports under "Все".
+TEST(ReportsTabQuick, BoxesOfTheQuickEditions)
+{
+    ProgramFolder folder{Edition::qtmaxQuick()};
+    MessageBoxRecorder boxes;
+    boxes.setDefaultAnswer(MessageAnswer::Ok);
+    ProgramWindows windows = CreateProgramWindows(Edition::qtmaxQuick(), folder.environment());
+    ReportsTab& tab = *windows.Form1->reportsTab();
+    ASSERT_EQ(tab.boxesByNumber.size(), 5u);
+    EXPECT_EQ(tab.labels.at(tab.boxesByNumber.at(2))->text(), QStringLiteral("Технико-комерческое предложение"));
+    EXPECT_EQ(tab.labels.at(tab.boxesByNumber.at(5))->text(), QStringLiteral("Схемы трубопроводов"));
+    tab.boxesByNumber.at(5)->click();
+    EXPECT_TRUE(tab.boxes().pipingSchemes);
+    EXPECT_FALSE(tab.boxes().airExchange);
+}
+
+}  // namespace

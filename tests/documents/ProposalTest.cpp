@@ -1,0 +1,245 @@
+// The technical and commercial proposal: one price table of the project's models and options
+// with their subtotals, then the signature lines.
+#include "ReportFixtures.h"
+#include "documents/Proposal.h"
+#include "documents/ReportFrame.h"
+#include "platform/Errors.h"
+#include "platform/docx/WordDocument.h"
+
+#include <cmath>
+
+namespace {
+
+using ProposalTest = ReportTest;
+
+QStringList row(std::initializer_list<const char*> texts)
+{
+    QStringList result;
+    for (const char* text : texts)
+        result << QString::fromUtf8(text);
+    return result;
+}
+
+const QStringList Headings = row({"№", "Наименование", "Модель", "Цена", "Кол-во", "Сумма"});
+const QStringList EmptyRow = row({"", "", "", "", "", ""});
+
+// The table as it reads: one text per cell, a merged row as the one text of its cell.
+std::vector<QStringList> tableRows(const WordTable& table)
+{
+    std::vector<QStringList> rows;
+    for (int r = 1; r <= table.RowCount(); ++r) {
+        QStringList texts;
+        for (int column = 1; column <= table.ColumnCount(); ++column) {
+            const WordCell cell = table.Cell(r, column);
+            if (cell.firstColumn() + 1 == column)
+                texts << cell.Text();
+        }
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+// Writes the proposal as the only or the next report and returns its price table.
+WordTable writeProposal(ReportContext& context, int& TableCount)
+{
+    const int before = TableCount;
+    OtTechKom(context, TableCount);
+    EXPECT_EQ(TableCount, before + 2);
+    return context.document.Tables().Item(TableCount);
+}
+
+std::vector<QStringList> plannerModelRows()
+{
+    return {row({"1", "Наружный блок", "QTM4-224", "5000", "2", "10000"}),
+            row({"2", "Наружный блок", "QTMC-120", "2100", "1", "2100"}),
+            row({"3", "Настенный", "QTD-28L", "500", "4", "2000"}),
+            row({"4", "Кассетный", "QTC-56", "800", "1", "800"})};
+}
+
+std::vector<QStringList> plannerOptionRows()
+{
+    return {row({"1", "Пульт управления проводной", "QCR-1", "120", "2", "240"}),
+            row({"2", "Разветвитель", "QBJ-100", "45", "3", "135"}),
+            row({"3", "Медная труба", "", "7,5", "12,5", "93,75"}),
+            row({"4", "Монтажный комплект", "", "20", "5", "100"}),
+            row({"5", "Снегозащитный козырек", "QSN-224", "300", "2", "600"}),
+            row({"6", "Кронштейн", "QBR-224", "150", "1", "150"}),
+            row({"7", "Дренажный насос", "QPM-1", "90", "1", "90"})};
+}
+
+// The whole table from its model rows, option rows and the three amounts.
+std::vector<QStringList> proposalTable(const std::vector<QStringList>& models, const std::vector<QStringList>& options,
+                                       const char* sumMain, const char* sumOptions, const char* total)
+{
+    std::vector<QStringList> rows = {row({"I. Основное оборудование"}), Headings};
+    rows.insert(rows.end(), models.begin(), models.end());
+    rows.push_back({QStringLiteral("Итого стоимость основного оборудования (включая НДС 18%)      ")
+                    + QString::fromUtf8(sumMain) + QStringLiteral(" у.е.")});
+    rows.push_back(row({"II. Дополнительное оборудование"}));
+    rows.push_back(Headings);
+    rows.insert(rows.end(), options.begin(), options.end());
+    rows.push_back({QStringLiteral("Итого стоимость дополнительного оборудования (включая НДС 18%)      ")
+                    + QString::fromUtf8(sumOptions) + QStringLiteral(" у.е.")});
+    rows.push_back({QStringLiteral("Всего по оборудованию:      ") + QString::fromUtf8(total) + QStringLiteral(" у.е.")});
+    rows.push_back(row({"Монтаж, пуск и наладка:"}));
+    rows.push_back(row({""}));
+    rows.push_back(row({"Всего по объекту:"}));
+    return rows;
+}
+
+// The planner demo: outdoor models before indoor ones, QTM4-224 of two systems on one row, the
+// four QTD-28L of three systems on one; the "25??105" family of two systems on one row with
+// 2 + 1; the bracket listed by Система2 although Система1 holds it with 0; the subtotals are
+// the systems' stored sums, not the rows' (1408,75).
+TEST_F(ProposalTest, DemoPlannerTable)
+{
+    const Project project = DemoPlannerProject();
+    int TableCount = 0;
+    const WordTable table = writeProposal(context(project), TableCount);
+    EXPECT_EQ(tableRows(table), proposalTable(plannerModelRows(), plannerOptionRows(), "14900", "1728,75", "16628,75"));
+
+    const double textWidth = std::round(document().body().sections.back()->page.textWidth());
+    const std::vector<double> widths = {20, textWidth - 320, 120, 60, 60, 60};
+    EXPECT_EQ(table.data().columnWidths, widths);
+    expectPythonCheck(QStringLiteral("check_proposal.py"), save(), {QStringLiteral("4"), QStringLiteral("7")});
+}
+
+// Indoor types stored in lower case: shown capitalised in the planner and QT MAX Quick, as stored
+// in Pelora Quick (whose catalogue stores them capitalised).
+TEST_F(ProposalTest, IndoorTypesOfEachEdition)
+{
+    const Project planner = DemoPlannerProject();
+    const Project quick = DemoQuickProject();
+    const struct {
+        EditionId edition;
+        const Project* project;
+        std::vector<QStringList> models;
+    } cases[] = {
+        {EditionId::Planner, &planner, plannerModelRows()},
+        {EditionId::QtMaxQuick,
+         &quick,
+         {row({"1", "Наружный блок", "QTM4-224", "5000", "1", "5000"}),
+          row({"2", "Наружный блок", "QTMC-120", "2100", "1", "2100"}),
+          row({"3", "Настенный", "QTD-28L", "500", "3", "1500"}), row({"4", "Кассетный", "QTC-56", "800", "1", "800"})}},
+        {EditionId::PeloraQuick,
+         &quick,
+         {row({"1", "Наружный блок", "QTM4-224", "5000", "1", "5000"}),
+          row({"2", "Наружный блок", "QTMC-120", "2100", "1", "2100"}),
+          row({"3", "настенный", "QTD-28L", "500", "3", "1500"}), row({"4", "кассетный", "QTC-56", "800", "1", "800"})}},
+    };
+    int TableCount = 0;
+    for (const auto& k : cases) {
+        const std::vector<QStringList> rows = tableRows(writeProposal(context(*k.project, k.edition), TableCount));
+        EXPECT_EQ(std::vector<QStringList>(rows.begin() + 2, rows.begin() + 6), k.models) << int(k.edition);
+    }
+}
+
+// No option with a positive quantity: section II has no rows, its subtotal shows the stored
+// options totals.
+TEST_F(ProposalTest, NoOptionWithAPositiveQuantity)
+{
+    Project project = DemoPlannerProject();
+    project.Systems[0].OptQuantities = QStringLiteral("0;0;0;0;0;0;0;-1");
+    project.Systems[1].OptQuantities = QStringLiteral("0;0;0;0;0");
+    project.Systems[0].OptTotal = 0;
+    project.Systems[1].OptTotal = 0;
+    int TableCount = 0;
+    const WordTable table = writeProposal(context(project), TableCount);
+    EXPECT_EQ(tableRows(table), proposalTable(plannerModelRows(), {}, "14900", "0", "14900"));
+}
+
+// Codes the catalogue does not return keep their reserved rows empty; codes with quotes and SQL
+// words are looked up as codes, so they find nothing either.
+TEST_F(ProposalTest, CodesTheCatalogueDoesNotReturn)
+{
+    Project project = DemoPlannerProject();
+    project.Systems[2].OptCodes = QStringLiteral("4400001;\" or Kod<>\";' or 1=1 or Kod='");
+    project.Systems[2].OptQuantities = QStringLiteral("1;1;1");
+    int TableCount = 0;
+    const WordTable table = writeProposal(context(project), TableCount);
+    std::vector<QStringList> options = plannerOptionRows();
+    options.insert(options.end(), 3, EmptyRow);
+    EXPECT_EQ(tableRows(table), proposalTable(plannerModelRows(), options, "14900", "1728,75", "16628,75"));
+}
+
+// A family pattern that matches two catalogue rows: each gets a row of its own, the listed
+// quantity goes to the family's "00" row, and the subtotals stay in place.
+TEST_F(ProposalTest, FamilyPatternMatchingTwoCatalogueRows)
+{
+    TestCatalogue source({ReportCatalogueSql(),
+                          QStringLiteral("INSERT INTO Opzii (Kod, Model, NameOp, EdIzm, Grp, Kol, Price, Prim) VALUES "
+                                         "('2506105', 'QBJ-160', 'Разветвитель большой', 'шт', '', 1, 60, '');")});
+    Catalogue catalogue(source.path(), NumberFormat());
+    const Project project = DemoPlannerProject();
+    ReportContext c{document(), project, catalogue, EditionId::Planner, NumberFormat(), {}, {}};
+    int TableCount = 0;
+    const WordTable table = writeProposal(c, TableCount);
+    std::vector<QStringList> options = plannerOptionRows();
+    options.push_back(row({"8", "Разветвитель большой", "QBJ-160", "60", "", ""}));
+    EXPECT_EQ(tableRows(table), proposalTable(plannerModelRows(), options, "14900", "1728,75", "16628,75"));
+}
+
+// Quantities as the options page keeps them (either decimal separator); anything else that is
+// not a number, and a returned option without a name or a price, end the report with an error.
+TEST_F(ProposalTest, QuantityTextsAndCatalogueFaults)
+{
+    const struct {
+        const char* copperPipeQuantity;
+        const char* catalogueChange;
+        const char* shown;  // the pipe's quantity cell, or nullptr when the report fails
+    } cases[] = {
+        {"12.5", "", "12,5"},
+        {" 3 ", "", "3"},
+        {"x", "", nullptr},
+        {"", "", nullptr},
+        {"12,5", "UPDATE Opzii SET Price = NULL WHERE Kod = '2105010';", nullptr},
+        {"12,5", "UPDATE Opzii SET NameOp = NULL WHERE Kod = '2200645';", nullptr},
+    };
+    for (const auto& k : cases) {
+        TestCatalogue source({ReportCatalogueSql(), QString::fromUtf8(k.catalogueChange)});
+        Catalogue catalogue(source.path(), NumberFormat());
+        Project project = DemoPlannerProject();
+        project.Systems[0].OptQuantities =
+            QStringLiteral("1;2;%1;1;0;2;2;1").arg(QString::fromUtf8(k.copperPipeQuantity));
+        WordApplication application(QStringLiteral(VRF_DOCX_TEMPLATE));
+        ReportContext c{application.Documents().Add(), project, catalogue, EditionId::Planner, NumberFormat(), {}, {}};
+        int TableCount = 0;
+        if (!k.shown) {
+            EXPECT_THROW(OtTechKom(c, TableCount), UserError) << k.copperPipeQuantity << k.catalogueChange;
+            continue;
+        }
+        const WordTable table = writeProposal(c, TableCount);
+        EXPECT_EQ(table.Cell(12, 5).Text(), QString::fromUtf8(k.shown)) << k.copperPipeQuantity;
+    }
+}
+
+// The error for a quantity names the system, the text and the code.
+TEST_F(ProposalTest, QuantityErrorMessage)
+{
+    Project project = DemoPlannerProject();
+    project.Systems[1].OptQuantities = QStringLiteral("1;1;один;1;1");
+    int TableCount = 0;
+    try {
+        OtTechKom(context(project), TableCount);
+        FAIL() << "no error";
+    } catch (const UserError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Система \"Система2\": количество \"один\" опции 2105010 не является "
+                                                  "числом."));
+    }
+}
+
+// The document of the reports tab with the cover letter and the proposal: the letter lists the
+// proposal, which starts on the next page with its table and signature lines.
+TEST_F(ProposalTest, DocumentWithTheCoverLetter)
+{
+    const Project project = DemoPlannerProject();
+    ReportBoxes boxes;
+    boxes.proposal = true;
+    WriteReportDocument(context(project), boxes, [](int) {});
+    const QString path = save();
+    expectPythonCheck(QStringLiteral("check_cover_letter.py"), path,
+                      {QStringLiteral("Приложение 1: Технико-коммерческое предложение.")});
+    expectPythonCheck(QStringLiteral("check_proposal.py"), path, {QStringLiteral("4"), QStringLiteral("7")});
+}
+
+}  // namespace

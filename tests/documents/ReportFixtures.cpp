@@ -1,0 +1,48 @@
+#include "ReportFixtures.h"
+
+#include "platform/docx/WordDocument.h"
+
+#include <QProcess>
+
+ReportTest::ReportTest()
+    : testCatalogue_({ReportCatalogueSql()}),
+      catalogue_(testCatalogue_.path(), NumberFormat()),
+      application_(QStringLiteral(VRF_DOCX_TEMPLATE)),
+      document_(&application_.Documents().Add())
+{
+}
+
+ReportContext& ReportTest::context(const Project& project, EditionId edition)
+{
+    const ReportHeaderTexts header{QStringLiteral("Офис на Ленина"), QStringLiteral("ООО Ромашка"),
+                                   QStringLiteral("ИП Иванов"), QStringLiteral("14 декабря 2026 г.")};
+    context_ = std::make_unique<ReportContext>(
+        ReportContext{*document_, project, catalogue_, edition, NumberFormat(), header, logo()});
+    return *context_;
+}
+
+QString ReportTest::save(const QString& name)
+{
+    const QString path = folder_.filePath(name);
+    document_->SaveAs(path);
+    return path;
+}
+
+void ReportTest::expectPythonCheck(const QString& script, const QString& docxPath, const QStringList& arguments)
+{
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(QStringLiteral("/usr/bin/python3"),
+                QStringList{QStringLiteral(VRF_REPORT_CHECKS_DIR "/") + script, docxPath} + arguments);
+    ASSERT_TRUE(check.waitForFinished(60000)) << "python3 did not finish";
+    EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
+}
+
+QImage ReportTest::logo()
+{
+    QImage image(120, 110, QImage::Format_RGB32);
+    image.fill(QColor(20, 90, 160));
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    return image;
+}

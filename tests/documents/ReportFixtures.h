@@ -1,0 +1,46 @@
+#pragma once
+
+// The test base of the report tests: writes reports of the demo projects into a document and
+// reads the document back.
+
+#include "DemoProjects.h"
+#include "TestCatalogue.h"
+#include "catalogue/Catalogue.h"
+#include "documents/ReportContext.h"
+#include "platform/docx/WordApplication.h"
+#include "project/Project.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Writes reports into a fresh document on the program folder's template, with the demo
+// catalogue, header values "Офис на Ленина", "ООО Ромашка", "ИП Иванов", "14 декабря 2026 г."
+// and a 120 x 110 pixel logo.
+class ReportTest : public ::testing::Test {
+protected:
+    ReportTest();
+
+    // The context of one report run over `project` in `edition` (the project must outlive it).
+    ReportContext& context(const Project& project, EditionId edition = EditionId::Planner);
+
+    WordDocument& document() { return *document_; }
+    // Saves the document under the test's folder and returns the path.
+    QString save(const QString& name = QStringLiteral("report.docx"));
+
+    // Runs tests/documents/<script> on the saved document with the extra arguments; the test
+    // fails with the script's output when the script exits with an error.
+    void expectPythonCheck(const QString& script, const QString& docxPath, const QStringList& arguments = {});
+
+    static QImage logo();
+
+    QTemporaryDir folder_;
+    TestCatalogue testCatalogue_;
+    Catalogue catalogue_;
+    WordApplication application_;
+    WordDocument* document_;
+    std::unique_ptr<ReportContext> context_;
+};

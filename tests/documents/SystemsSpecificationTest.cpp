@@ -1,0 +1,207 @@
+// The systems specification: the planner's table of systems, rooms and units, and the quick
+// editions' table of systems and units with their places.
+#include "ReportFixtures.h"
+#include "documents/SystemsSpecification.h"
+#include "platform/docx/WordDocument.h"
+
+namespace {
+
+using SystemsSpecificationTest = ReportTest;
+
+// The data rows as the table shows them: a merged cell's text stands on every row it spans.
+std::vector<QStringList> dataRows(const WordTable& table)
+{
+    std::vector<QStringList> rows;
+    for (int row = 3; row <= table.RowCount(); ++row) {
+        QStringList texts;
+        for (int column = 1; column <= table.ColumnCount(); ++column)
+            texts << table.Cell(row, column).Text();
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+// For every data row, the first and last row (counted from 1) of its column-1 cell.
+std::vector<std::pair<int, int>> nameCellSpans(const WordTable& table)
+{
+    std::vector<std::pair<int, int>> spans;
+    for (int row = 3; row <= table.RowCount(); ++row) {
+        const WordCell cell = table.Cell(row, 1);
+        spans.emplace_back(cell.firstRow() + 1, cell.lastRow() + 1);
+    }
+    return spans;
+}
+
+QStringList row(std::initializer_list<const char*> texts)
+{
+    QStringList result;
+    for (const char* text : texts)
+        result << QString::fromUtf8(text);
+    return result;
+}
+
+WordTable writeSpecification(ReportContext& context)
+{
+    int TableCount = 0;
+    OtSpez(context, TableCount);
+    EXPECT_EQ(TableCount, 2);
+    return context.document.Tables().Item(2);
+}
+
+// The demo project: Система1 with its outdoor row, room 101 holding two units (the second on a
+// row of its own) and room 102; Система2 with room 103 that has no unit; Система3 with one
+// unit. Each outdoor row carries the sum of its units' rounded capacities.
+TEST_F(SystemsSpecificationTest, PlannerTableOfTheDemoProject)
+{
+    const Project project = DemoPlannerProject();
+    const WordTable table = writeSpecification(context(project));
+    ASSERT_EQ(table.RowCount(), 11);
+    ASSERT_EQ(table.ColumnCount(), 11);
+
+    EXPECT_EQ(table.Cell(1, 3).Text(), QStringLiteral("Наименование\rпомещения"));
+    EXPECT_EQ(table.Cell(1, 11).Text(), QStringLiteral("Тепло-\rпроизв.\rномин."));
+    EXPECT_EQ(table.Cell(2, 4).Text(), QStringLiteral("м2"));
+    EXPECT_EQ(table.Cell(2, 5).Text(), QStringLiteral("кВт"));
+    EXPECT_EQ(table.Cell(2, 7).Text(), QString());
+
+    const std::vector<QStringList> expected = {
+        row({"Система1", "", "", "", "", "", "Наружный блок", "QTM4-224", "10", "", ""}),
+        row({"Система1", "101", "Кабинет 1", "18,5", "2,2", "4,5", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
+        row({"Система1", "", "", "", "", "", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
+        row({"Система1", "102", "Кабинет 2", "20", "2,4", "5,6", "Кассетный", "QTC-56", "5,6", "4,3", "6,3"}),
+        row({"Система2", "", "", "", "", "", "Наружный блок", "QTM4-224", "2,2", "", ""}),
+        row({"Система2", "103", "Кабинет 3", "12", "1,2", "0", "", "", "", "", ""}),
+        row({"Система2", "104", "Кабинет 4", "24", "2,6", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
+        row({"Система3", "", "", "", "", "", "Наружный блок", "QTMC-120", "2,2", "", ""}),
+        row({"Система3", "105", "Кабинет 5", "30", "3,1", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
+    };
+    EXPECT_EQ(dataRows(table), expected);
+    const std::vector<std::pair<int, int>> spans = {{3, 6}, {3, 6}, {3, 6}, {3, 6}, {7, 9},
+                                                    {7, 9}, {7, 9}, {10, 11}, {10, 11}};
+    EXPECT_EQ(nameCellSpans(table), spans);
+
+    expectPythonCheck(QStringLiteral("check_systems_specification.py"), save(), {QStringLiteral("planner"),
+                                                                                 QStringLiteral("4,3,2")});
+}
+
+// Capacities in W become kW to a tenth with halves to even; heating (kW already) likewise.
+// The outdoor row adds the rounded values: 2,2 + 2,2 + 2,4 + 2 = 8,8, where the unrounded
+// 8900 W would show 8,9.
+TEST_F(SystemsSpecificationTest, CapacitiesRoundHalvesToEven)
+{
+    const struct {
+        double total;
+        double heating;
+        const char* totalText;
+        const char* heatingText;
+    } cases[] = {
+        {2250, 2.25, "2,2", "2,2"},
+        {2250, 7.0, "2,2", "7"},
+        {2350, 2.75, "2,4", "2,8"},
+        {2050, 3.2, "2", "3,2"},
+    };
+    Project project = DemoPlannerProject();
+    project.Systems.resize(1);
+    project.Systems[0].Slots.resize(1);
+    TNum& slot = project.Systems[0].Slots[0];
+    slot.Blocks.clear();
+    for (const auto& c : cases) {
+        TBlocks unit;
+        unit.Mod = QStringLiteral("QTD-28L");
+        unit.Total = c.total;
+        unit.Heating = c.heating;
+        slot.Blocks.push_back(unit);
+    }
+
+    const WordTable table = writeSpecification(context(project));
+    ASSERT_EQ(table.RowCount(), 2 + 1 + 4);
+    EXPECT_EQ(table.Cell(3, 9).Text(), QStringLiteral("8,8"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(table.Cell(4 + i, 9).Text(), QString::fromUtf8(cases[i].totalText)) << cases[i].total;
+        EXPECT_EQ(table.Cell(4 + i, 11).Text(), QString::fromUtf8(cases[i].heatingText)) << cases[i].heating;
+    }
+
+    // With a point as the decimal separator.
+    ReportContext& pointContext = context(project);
+    pointContext.numbers = NumberFormat(QLatin1Char('.'));
+    int TableCount = 2;
+    OtSpez(pointContext, TableCount);
+    const WordTable second = document().Tables().Item(4);
+    EXPECT_EQ(second.Cell(3, 9).Text(), QStringLiteral("8.8"));
+    EXPECT_EQ(second.Cell(4, 11).Text(), QStringLiteral("2.2"));
+}
+
+// Without an outdoor unit a system starts with its first room; a system left with one row
+// has no merge to make.
+TEST_F(SystemsSpecificationTest, SystemsWithoutOutdoorUnit)
+{
+    Project project = DemoPlannerProject();
+    project.Systems[1].OutdoorModel = QString();
+    project.Systems[2].OutdoorModel = QString();
+    const WordTable table = writeSpecification(context(project));
+    ASSERT_EQ(table.RowCount(), 2 + 4 + 2 + 1);
+
+    const std::vector<QStringList> rows = dataRows(table);
+    EXPECT_EQ(rows[4], row({"Система2", "103", "Кабинет 3", "12", "1,2", "0", "", "", "", "", ""}));
+    EXPECT_EQ(rows[5], row({"Система2", "104", "Кабинет 4", "24", "2,6", "2,2", "Настенный", "QTD-28L", "2,2", "1,9",
+                            "3,2"}));
+    EXPECT_EQ(rows[6], row({"Система3", "105", "Кабинет 5", "30", "3,1", "2,2", "Настенный", "QTD-28L", "2,2", "1,9",
+                            "3,2"}));
+    const std::vector<std::pair<int, int>> spans = {{3, 6}, {3, 6}, {3, 6}, {3, 6}, {7, 8}, {7, 8}, {9, 9}};
+    EXPECT_EQ(nameCellSpans(table), spans);
+}
+
+// A slot whose room index names no room of the project (a damaged project) keeps its row with
+// the room cells empty; its capacity and units are still listed.
+TEST_F(SystemsSpecificationTest, SlotOfAMissingRoomLeavesTheRoomCellsEmpty)
+{
+    Project project = DemoPlannerProject();
+    project.Systems[1].Slots[0].Room = -1;
+    project.Systems[2].Slots[0].Room = 5;
+    const WordTable table = writeSpecification(context(project));
+    ASSERT_EQ(table.RowCount(), 11);
+
+    const std::vector<QStringList> rows = dataRows(table);
+    EXPECT_EQ(rows[5], row({"Система2", "", "", "", "", "0", "", "", "", "", ""}));
+    EXPECT_EQ(rows[8], row({"Система3", "", "", "", "", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}));
+}
+
+// The quick editions: units numbered from 1 with their places, types as Pelora Quick stores
+// them or capitalised in QT MAX Quick; a system without units keeps one empty row.
+TEST_F(SystemsSpecificationTest, QuickEditionsTable)
+{
+    Project project = DemoQuickProject();
+    TSystema spare;
+    spare.Name = QStringLiteral("Резерв");
+    project.Systems.push_back(spare);
+
+    for (const EditionId edition : {EditionId::PeloraQuick, EditionId::QtMaxQuick}) {
+        const bool pelora = edition == EditionId::PeloraQuick;
+        const char* wall = pelora ? "настенный" : "Настенный";
+        const char* cassette = pelora ? "кассетный" : "Кассетный";
+        SCOPED_TRACE(pelora ? "Pelora Quick" : "QT MAX Quick");
+        document_ = &application_.Documents().Add();
+        const WordTable table = writeSpecification(context(project, edition));
+        ASSERT_EQ(table.RowCount(), 2 + 4 + 2 + 1);
+        ASSERT_EQ(table.ColumnCount(), 8);
+
+        EXPECT_EQ(table.Cell(1, 3).Text(), QStringLiteral("Поме-\rщение"));
+        EXPECT_EQ(table.Cell(2, 6).Text(), QStringLiteral("кВт"));
+        EXPECT_EQ(table.Cell(2, 4).Text(), QString());
+        const std::vector<QStringList> expected = {
+            row({"Офис", "", "", "Наружный блок", "QTM4-224", "10", "", ""}),
+            row({"Офис", "1", "Приемная", wall, "QTD-28L", "2,2", "1,9", "3,2"}),
+            row({"Офис", "2", "Кабинет", wall, "QTD-28L", "2,2", "1,9", "3,2"}),
+            row({"Офис", "3", "Переговорная", cassette, "QTC-56", "5,6", "4,3", "6,3"}),
+            row({"Склад", "", "", "Наружный блок", "QTMC-120", "2,2", "", ""}),
+            row({"Склад", "1", "", wall, "QTD-28L", "2,2", "1,9", "3,2"}),
+            row({"Резерв", "", "", "", "", "", "", ""}),
+        };
+        EXPECT_EQ(dataRows(table), expected);
+        expectPythonCheck(QStringLiteral("check_systems_specification.py"),
+                          save(pelora ? QStringLiteral("pelora.docx") : QStringLiteral("qtmax.docx")),
+                          {QStringLiteral("quick"), QStringLiteral("4,2,1")});
+    }
+}
+
+}  // namespace
