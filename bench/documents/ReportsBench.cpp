@@ -1,9 +1,13 @@
-// The document of the reports tab for a project of 30 systems: the cover letter, the proposal
-// and both specifications, written and saved as a user's "Сгенерировать" does.
+// The document of the reports tab for a project of 30 systems and 200 rooms: the cover letter
+// and every report (proposal, both specifications, air exchange, heat-gain summary, a heat-load
+// sheet per room and a piping scheme per system), written and saved as "Сгенерировать" does.
 #include "DemoProjects.h"
+#include "PipingFixtures.h"
+#include "SchemeLayout.h"
 #include "TestCatalogue.h"
-#include "catalogue/Catalogue.h"
 #include "documents/ReportFrame.h"
+#include "piping/PipeScheme.h"
+#include "piping/PipingState.h"
 #include "platform/docx/WordApplication.h"
 
 #include <QTemporaryDir>
@@ -12,23 +16,59 @@
 
 namespace {
 
-// The demo's three systems ten times over, each copy with rooms of its own.
-Project thirtySystems()
+constexpr int Systems = 30;
+constexpr int Rooms = 200;
+
+// A system of `units` wall units of the demo, each in a room of its own, with the demo's
+// options and its scheme computed (with the piping tests' rules) with every pipe length entered.
+TSystema systemOfRooms(Project& project, int number, int units, Catalogue& catalogue)
 {
     const Project demo = DemoPlannerProject();
-    Project project;
-    for (int copy = 0; copy < 10; ++copy) {
-        const int firstRoom = int(project.Rooms.size());
-        for (TRoom room : demo.Rooms) {
-            room.Number += 100 * copy;
-            project.Rooms.push_back(room);
-        }
-        for (TSystema system : demo.Systems) {
-            system.Name = system.Name.text() + QStringLiteral("-%1").arg(copy + 1);
-            for (TNum& slot : system.Slots)
-                slot.Room += firstRoom;
-            project.Systems.push_back(system);
-        }
+    const TBlocks unit = demo.Systems[2].Slots[0].Blocks[0];
+    TSystema s = schemeSystem(std::vector<double>(std::size_t(units), unit.Ind));
+    s.Name = QStringLiteral("Система%1").arg(number);
+    s.OutdoorPrice = 5000;
+    s.SysPrice = 5000 + units * unit.Price;
+    s.MinUnits = 1;
+    s.MaxUnits = 13;
+    s.MaxIndexSum = 400;
+    QStringList codes{QStringLiteral("2200645"), QStringLiteral("2505105"), QStringLiteral("3002210"),
+                      QStringLiteral("2105010"), QStringLiteral("2106010")};
+    for (int r = 0; r < units; ++r) {
+        TRoom room = demo.Rooms[std::size_t(project.Rooms.size() % demo.Rooms.size())];
+        room.Number = 101 + int(project.Rooms.size());
+        project.Rooms.push_back(room);
+        TNum slot;
+        slot.Room = int(project.Rooms.size()) - 1;
+        slot.SlotHumidity = 0.5;
+        slot.Blocks = {unit};
+        s.Slots.push_back(slot);
+        s.RowSlot.push_back(r);
+        s.RowUnit.push_back(0);
+        codes << QStringLiteral("3300001");
+    }
+    s.OptCodes = codes.join(QLatin1Char(';'));
+    s.OptQuantities = QStringList(codes.size(), QStringLiteral("1")).join(QLatin1Char(';'));
+    PipingState piping;
+    ComputePipeScheme(s, catalogue, piping);
+    s.MainLength = 20;
+    for (int r = 0; r < s.HLengths.rowCount(); ++r)
+        for (int c = 0; c < s.HLengths.columnCount(); ++c)
+            s.HLengths[r][c] = s.HLiquidDia[r][c] > 0 ? 4 : 0;
+    for (int r = 0; r < s.VLengths.rowCount(); ++r)
+        for (int c = 0; c < s.VLengths.columnCount(); ++c)
+            s.VLengths[r][c] = s.VLiquidDia[r][c] > 0 ? 3 : 0;
+    return s;
+}
+
+Project bigProject(Catalogue& catalogue)
+{
+    Project project = DemoPlannerProject();
+    project.Rooms.clear();
+    project.Systems.clear();
+    for (int k = 0; k < Systems; ++k) {
+        const int units = Rooms / Systems + (k < Rooms % Systems ? 1 : 0);
+        project.Systems.push_back(systemOfRooms(project, k + 1, units, catalogue));
     }
     return project;
 }
@@ -40,12 +80,13 @@ QImage logo()
     return image;
 }
 
-void WriteReportsOfThirtySystems(benchmark::State& state)
+void WriteEveryReportOfThirtySystems(benchmark::State& state)
 {
+    PipingCatalogue rules;
+    const Project project = bigProject(rules.catalogue());
     const TestCatalogue sql({ReportCatalogueSql()});
     Catalogue catalogue(sql.path(), NumberFormat());
-    const Project project = thirtySystems();
-    const ReportBoxes boxes{true, true, true, false, false, false, false};
+    const ReportBoxes boxes{true, true, true, true, true, true, true};
     const ReportHeaderTexts header{QStringLiteral("Офис"), QStringLiteral("ООО Ромашка"), QStringLiteral("ИП Иванов"),
                                    QStringLiteral("14 декабря 2026 г.")};
     const bool saving = state.range(0) != 0;
@@ -61,6 +102,6 @@ void WriteReportsOfThirtySystems(benchmark::State& state)
     }
     state.SetLabel(saving ? "written and saved" : "written in memory");
 }
-BENCHMARK(WriteReportsOfThirtySystems)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteEveryReportOfThirtySystems)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

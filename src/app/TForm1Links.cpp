@@ -118,8 +118,11 @@ void TForm1::showRoomLoads()
         selection_tab_->showRoomLoads();
 }
 
-// The heat-load report comes with the reports.
-void TForm1::OtchCl() {}
+void TForm1::OtchCl()
+{
+    if (reportsTab_)
+        reportsTab_->OtchCl();
+}
 
 void TForm1::doHelp()
 {

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 class Catalogue;
 class WordDocument;
 
@@ -34,7 +36,8 @@ struct ReportBoxes {
 // What a report writer reads and where it writes: the document, at whose insertion point it
 // writes; the project; the catalogue (its reports query MS_QOt); the edition; the number format
 // of the amounts and capacities; the header values and the logo of the header table (a null
-// logo leaves its cell empty).
+// logo leaves its cell empty); and where a writer reports a problem it shows to the user and
+// goes on past (none: the problem is passed over).
 struct ReportContext {
     WordDocument& document;
     const Project& project;
@@ -43,4 +46,5 @@ struct ReportContext {
     NumberFormat numbers;
     ReportHeaderTexts header;
     QImage logo;
+    std::function<void(const QString& message)> showProblem = {};
 };

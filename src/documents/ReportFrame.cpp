@@ -1,14 +1,19 @@
 #include "ReportFrame.h"
 
+#include "AirExchangeTable.h"
 #include "CoverLetter.h"
+#include "HeatGainSummary.h"
 #include "OptionsSpecification.h"
+#include "PipingSchemeReport.h"
 #include "Proposal.h"
+#include "RoomHeatLoadSheet.h"
 #include "SystemsSpecification.h"
 #include "messages.h"
 #include "platform/Errors.h"
 #include "platform/docx/WordDocument.h"
 #include "selection/UnitChoice.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -97,17 +102,37 @@ void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
     reach(3);
     int step = 3;
     if (planner) {
+        if (boxes.airExchange)
+            OtVozdOb(context, TableCount);
         reach(step = 4);
+        if (boxes.heatGainSummary)
+            OtSvTeplo(context, TableCount);
         reach(step = 5);
         if (boxes.roomSheets)
-            for (int room = 0; room < rooms; ++room)
+            for (int room = 0; room < rooms; ++room) {
+                OtTeploPr(context, TableCount, room, QLatin1Char('o'));
                 reach(++step);
+            }
         else
             reach(step += rooms);
     }
     if (boxes.pipingSchemes)
-        for (int system = 0; system < systems; ++system)
+        for (int system = 0; system < systems; ++system) {
+            ShemTrOt(context, TableCount, system);
             reach(++step);
+        }
     else
         reach(step += systems);
+}
+
+void WriteRoomSheetsDocument(ReportContext& context, const std::function<void(int position)>& progress)
+{
+    setUpPages(context.document.Selection());
+    const int rooms = int(context.project.Rooms.size());
+    const int steps = std::max(rooms, 1);
+    int TableCount = 0;
+    for (int room = 0; room < rooms; ++room) {
+        OtTeploPr(context, TableCount, room, QLatin1Char('t'));
+        progress(int(Round(static_cast<long double>(room + 1) / steps * 100)));
+    }
 }

@@ -39,3 +39,8 @@ private:
 // progress bar's position after each step. Catalogue and document errors reach the caller.
 void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
                          const std::function<void(int position)>& progress);
+
+// The heat-gain tab's document: the page set-up, then the heat-load sheet of every room with the
+// humidity of 50 %, each after the first on a new page; the progress bar's position after each
+// room. No cover letter.
+void WriteRoomSheetsDocument(ReportContext& context, const std::function<void(int position)>& progress);

@@ -23,6 +23,8 @@ inline QString fileNotOpened(const QString& path)
     return QStringLiteral("Файл ") + path + QStringLiteral(" не открыт!");
 }
 
+inline const QString pictureNotDrawn = QStringLiteral("Картинка не нарисована!");
+
 inline const QString wordFilterNew = QStringLiteral("Документ Word|*.docx");
 inline const QString wordFilterOld = QStringLiteral("Документ Word|*.doc");
 

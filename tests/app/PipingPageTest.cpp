@@ -32,7 +32,8 @@ protected:
         MakePlannerSystem(form(), {QStringLiteral("24"), QStringLiteral("30"), QStringLiteral("18")}, 1,
                           QStringLiteral("28"));
         form().PC2->setCurrentIndex(2);
-        QTest::qWait(50);
+        // The page draws its scheme on the redraw timer.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form().Pic->isActive(); }));
         boxes_.setDefaultAnswer(MessageAnswer::Ok);
     }
 
@@ -80,8 +81,7 @@ TEST_F(PipingPageTest, ASegmentLengthIsKeptWithinTheLimitsOnly)
     EXPECT_EQ(system().HLengths[0][1], 5.5);
     EXPECT_TRUE(system().OptCodes.isEmpty());
     EXPECT_FALSE(page().Panel3->isVisible());
-    QTest::qWait(30);
-    EXPECT_EQ(page().picture().pixelColor(onUnitPipe), QColor(0, 0, 255));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page().picture().pixelColor(onUnitPipe) == QColor(0, 0, 255); }));
 }
 
 TEST_F(PipingPageTest, HalfScaleNarrowsTheScheme)

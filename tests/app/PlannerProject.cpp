@@ -65,7 +65,7 @@ void MakePlannerSystem(TForm1& form, const QStringList& areas, int unitsPerRoom,
 {
     addRooms(*form.heatGainTab(), areas);
     form.PC1->setCurrentIndex(1);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.project().Systems.empty(); }));
     ASSERT_EQ(form.project().Systems.size(), 1u);
     SelectionTab& selection = *form.selectionTab();
     for (int k = 0; k < areas.size(); ++k) {

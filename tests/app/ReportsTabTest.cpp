@@ -5,6 +5,7 @@
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
 #include "documents/ui/ReportsTab.h"
+#include "heatgain/ui/HeatGainTab.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 
@@ -151,6 +152,28 @@ TEST_F(ReportsTabTest, FailuresLeaveNoDocument)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(form().isEnabled());
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// The heat-gain tab's "Отчет": the sheets of every room in a document shown without a name of
+// the user's; with an unreadable logo the message and nothing shown.
+TEST_F(ReportsTabTest, TheHeatGainTabsReportIsShownUnsaved)
+{
+    makeProject();
+    form().PC1->setCurrentIndex(0);
+    QTest::qWait(20);
+    form().heatGainTab()->Otchet->click();
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].endsWith(QStringLiteral("Документ1.docx")));
+    EXPECT_GT(QFile(shown()[0]).size(), 0);
+    EXPECT_TRUE(form().isEnabled());
+
+    QFile::remove(form().LogoPath);
+    const auto before = boxes_.records().size();
+    form().heatGainTab()->Otchet->click();
+    ASSERT_EQ(boxes_.records().size(), before + 1);
+    EXPECT_EQ(boxes_.records().back().text, QStringLiteral("Ошибка при создании файла"));
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_TRUE(form().isEnabled());
 }
 
 // The quick editions offer four reports under "Все".

@@ -368,7 +368,7 @@ TEST(TForm1, TheHeatGainAndSelectionTabsWorkOnOneProject)
         emit heat.PlPom->editingFinished();
     }
     form.PC1->setCurrentIndex(1);
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.project().Systems.empty(); }));
     ASSERT_EQ(form.project().Systems.size(), 1u);
     SelectionTab& selection = *form.selectionTab();
     form.TS21->findChild<QPushButton*>("Dob1")->click();

@@ -27,13 +27,40 @@ TBlocks cassetteUnit(const QString& place = {})
     return unit(QStringLiteral("QTC-56"), QStringLiteral("кассетный"), 56, 5550, 4300, 6.3, 800, place);
 }
 
+TWall wall(double length, double glazing, const char* orientation, char kind, bool blinds = false,
+           bool neighbourCooled = false)
+{
+    TWall w;
+    w.Length = length;
+    w.GlazingArea = glazing;
+    w.Orientation = QString::fromUtf8(orientation);
+    w.Kind = QLatin1Char(kind);
+    w.Blinds = blinds ? 1 : 0;
+    w.NeighbourCooled = neighbourCooled ? 1 : 0;
+    return w;
+}
+
+// An office 3 m high at 24 °C with 32 °C outside: one outer wall with a window to the south
+// (with blinds), one outer wall to the west, one wall to a room that is not cooled and one to a
+// cooled room. The rooms differ in their window, people and gains.
 TRoom room(int number, double area, int gain)
 {
+    const int k = number - 101;
     TRoom r;
     r.Number = number;
     r.Name = QStringLiteral("Кабинет %1").arg(number - 100);
     r.Area = area;
     r.TotalGain = gain;
+    r.RoomType = k == 4 ? 8 : 1;
+    r.Height = 3;
+    r.RoomTemp = 24;
+    r.OutdoorTemp = 32;
+    r.EquipmentGain = 300 + 50 * k;
+    r.LightingGain = 200;
+    r.FreshAir = 60 + 30 * k;
+    r.People = 1 + k % 3;
+    r.Walls = {wall(5, 2.4 + 0.3 * k, "Ю", 'n', true), wall(4, k == 2 ? 1.5 : 0, "З", 'n'),
+               wall(5, 0, "С", 's'), wall(4, 0, "В", 's', false, true)};
     return r;
 }
 
@@ -55,6 +82,7 @@ TNum slot(int roomIndex, std::vector<TBlocks> units)
 {
     TNum n;
     n.Room = roomIndex;
+    n.SlotHumidity = 0.45 + 0.01 * roomIndex;
     n.Blocks = std::move(units);
     for (const TBlocks& b : n.Blocks)
         n.SlotTotal += b.Total;
@@ -95,12 +123,17 @@ QString ReportCatalogueSql()
         "('2106010', 'QBR-224', 'Кронштейн', 'шт', '', 1, 150, ''),"
         "('2401001', 'QPM-1', 'Дренажный насос', 'шт', '', 1, 90, 'Для кассетных блоков');"
         "INSERT INTO NeObsh (Block, Opzii, Prim) VALUES "
-        "('QTM4-224', '2105010;2106010', ''), ('QTC-56', '2401001', ''), ('QTD-28L', '3300001', '');");
+        "('QTM4-224', '2105010;2106010', ''), ('QTC-56', '2401001', ''), ('QTD-28L', '3300001', '');"
+        "INSERT INTO room_ VALUES "
+        "(1, 'Офис', 3, 24, 1.5, 0.3, 20, 15, 1, 3, 40, 8, 1, 1.5, 0.5, 0.5, 0.6, 1, 120, 70),"
+        "(8, 'Серверная', 3, 22, 1, 0.3, 0, 0, 0, 0, 0, 0, 1, 1.5, 0.5, 0.5, 0.6, 1, 120, 70);"
+        "INSERT INTO radiation_ VALUES (55, 80, 150, 300, 300, 250, 50);");
 }
 
 Project DemoPlannerProject()
 {
     Project p;
+    p.City = CityValues{27, 55, 28, 54, 4551};
     p.Rooms = {room(101, 18.5, 2250), room(102, 20, 2350), room(103, 12, 1200), room(104, 24, 2600),
                room(105, 30, 3100)};
 

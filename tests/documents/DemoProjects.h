@@ -21,8 +21,14 @@ QString ReportCatalogueSql();
 //     2503105, 2105010, 2106010, 3300001, one each.
 //   "Система3" QTMC-120 (2100 у.е.): room 105 with one QTD-28L; no options.
 // Rooms 101..105 are "Кабинет 1".."Кабинет 5" with areas 18,5, 20, 12, 24, 30 m² and heat gains
-// 2250, 2350, 1200, 2600, 3100 W. Unit capacities: QTD-28L 2250 W total, 1900 W sensible,
-// 3,2 kW heating; QTC-56 5550 W, 4300 W, 6,3 kW.
+// 2250, 2350, 1200, 2600, 3100 W. Each room is 3 m high at 24 °C with 32 °C outside, of type 1
+// ("Офис"; room 105 type 8), with walls: 5 m outer to the south with a window of 2,4 + 0,3·k m²
+// and blinds, 4 m outer to the west (room 103 with a 1,5 m² window), 5 m to a room not cooled,
+// 4 m to a cooled room; equipment 300 + 50·k W, lighting 200 W, fresh air 60 + 30·k m³/h,
+// 1 + k mod 3 people (k = 0 for room 101). The city: latitude 55, 28 °C, 54 kJ/kg, ddhp 4551;
+// the catalogue holds room_ rows 1 and 8 and the radiation_ row of latitude 55.
+// Unit capacities: QTD-28L 2250 W total, 1900 W sensible, 3,2 kW heating; QTC-56 5550 W,
+// 4300 W, 6,3 kW. The slot of room index i has the humidity 0,45 + 0,01·i.
 Project DemoPlannerProject();
 
 // A quick editions' project: "Офис" (QTM4-224, three units with places "Приемная",

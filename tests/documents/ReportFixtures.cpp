@@ -46,3 +46,19 @@ QImage ReportTest::logo()
     image.setDotsPerMeterY(3780);
     return image;
 }
+
+QStringList TextRow(std::initializer_list<const char*> texts)
+{
+    QStringList result;
+    for (const char* text : texts)
+        result << QString::fromUtf8(text);
+    return result;
+}
+
+QStringList RowTexts(const WordTable& table, int row)
+{
+    QStringList texts;
+    for (int column = 1; column <= table.ColumnCount(); ++column)
+        texts << table.Cell(row, column).Text();
+    return texts;
+}

@@ -15,7 +15,17 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+
+class WordTable;
+
+// A row of expected cell texts, written as UTF-8 literals.
+QStringList TextRow(std::initializer_list<const char*> texts);
+
+// The texts of one row of a table, column by column; a merged cell's text stands in every cell
+// it covers.
+QStringList RowTexts(const WordTable& table, int row);
 
 // Writes reports into a fresh document on the program folder's template, with the demo
 // catalogue, header values "Офис на Ленина", "ООО Ромашка", "ИП Иванов", "14 декабря 2026 г."

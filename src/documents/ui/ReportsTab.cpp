@@ -195,6 +195,22 @@ std::optional<QString> ReportsTab::askTargetPath()
     return path;
 }
 
+ReportContext ReportsTab::reportContext(WordDocument& document, const QImage& logo)
+{
+    return ReportContext{document,      context_.project, context_.catalogue,
+                         context_.edition, context_.numbers, headerTexts(),
+                         logo,          [this](const QString& problem) { ShowError(problem, &page_); }};
+}
+
+// The logo of the header tables; a logo file that cannot be read ends the document.
+QImage ReportsTab::logo() const
+{
+    QImage image;
+    if (!image.load(links_.logoPath()))
+        throw FileError(DocumentMessages::creationFailed);
+    return image;
+}
+
 // The document is made in memory and written under the chosen name only when complete, so a
 // failure leaves an existing file as it was and no half-written one.
 void ReportsTab::writeDocument(const QString& path)
@@ -209,11 +225,7 @@ void ReportsTab::writeDocument(const QString& path)
     WordApplication word(templatePath);
     WordDocument& document = word.Documents().Add();
     try {
-        QImage logo;
-        if (!logo.load(links_.logoPath()))
-            throw FileError(DocumentMessages::creationFailed);
-        ReportContext report{document, context_.project, context_.catalogue, context_.edition, context_.numbers,
-                             headerTexts(), logo};
+        ReportContext report = reportContext(document, logo());
         WriteReportDocument(report, boxes(), [this](int position) { links_.stepReportProgress(position); });
         document.SaveAs(path);
     } catch (const std::exception&) {
@@ -223,4 +235,20 @@ void ReportsTab::writeDocument(const QString& path)
     }
     links_.endReportProgress();
     context_.viewer.ShowSaved(document);
+}
+
+void ReportsTab::OtchCl()
+{
+    links_.beginReportProgress(DocumentMessages::waitNoWord);
+    WordApplication word(QDir(context_.programDir).filePath(QStringLiteral("1.docx")));
+    WordDocument& document = word.Documents().Add();
+    try {
+        ReportContext report = reportContext(document, logo());
+        WriteRoomSheetsDocument(report, [this](int position) { links_.stepReportProgress(position); });
+        links_.endReportProgress();
+        context_.viewer.ShowUnsaved(document);
+    } catch (const std::exception&) {
+        links_.endReportProgress();
+        ShowError(DocumentMessages::creationFailed, &page_);
+    }
 }

@@ -14,11 +14,13 @@
 class Catalogue;
 class DocumentViewer;
 class QCheckBox;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 class ReportsLinks;
+class WordDocument;
 
 // What the reports tab works on, owned by the main window.
 struct ReportsTabContext {
@@ -44,6 +46,9 @@ public:
 
     void Button2Click();
     void CB1Click();
+    // The heat-gain tab's "Отчет": the heat-load sheet of every room in a new document, shown to
+    // the user without being saved under a name.
+    void OtchCl();
 
     ReportBoxes boxes() const;
     ReportHeaderTexts headerTexts() const;
@@ -63,6 +68,8 @@ private:
     void buildBoxes(QWidget& page);
     std::optional<QString> askTargetPath();
     void writeDocument(const QString& path);
+    ReportContext reportContext(WordDocument& document, const QImage& logo);
+    QImage logo() const;
 
     QWidget& page_;
     ReportsTabContext context_;

@@ -122,6 +122,7 @@ struct PageSetup {
     double rightMargin = 42.55;
 
     double textWidth() const { return pageWidth - leftMargin - rightMargin; }
+    double textHeight() const { return pageHeight - topMargin - bottomMargin; }
 };
 
 // A section starts on a new page; every section but the last ends with a paragraph.

@@ -1,11 +1,12 @@
 #include "platform/docx/DocumentXml.h"
 
+#include "platform/docx/XmlStreamWriter.h"
 #include "platform/docx/XmlText.h"
 
 #include <QBuffer>
 
-#include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -20,16 +21,16 @@ constexpr char PictureNamespace[] = "http://schemas.openxmlformats.org/drawingml
 long long twips(double points) { return std::llround(points * 20); }
 long long emus(double points) { return std::llround(points * 12700); }
 
-void setAttribute(pugi::xml_node node, const char* name, long long value)
+void setAttribute(XmlElement node, const char* name, long long value)
 {
-    node.append_attribute(name).set_value(value);
+    node.attribute(name, value);
 }
 
-pugi::xml_node child(pugi::xml_node parent, const char* name, const char* value = nullptr)
+XmlElement child(XmlElement parent, const char* name, const char* value = nullptr)
 {
-    pugi::xml_node node = parent.append_child(name);
+    XmlElement node = parent.append_child(name);
     if (value)
-        node.append_attribute("w:val") = value;
+        node.attribute("w:val", value);
     return node;
 }
 
@@ -49,30 +50,30 @@ class BodyWriter {
 public:
     explicit BodyWriter(DocumentXml& result) : result_(result) {}
 
-    void writeBody(pugi::xml_node body, const docx::Body& content);
+    void writeBody(XmlElement body, const docx::Body& content);
 
 private:
-    void writeBlocks(pugi::xml_node parent, const docx::Section& section, const docx::PageSetup* sectionEnd);
-    void writeParagraph(pugi::xml_node parent, const docx::Paragraph& paragraph, const docx::PageSetup* sectionEnd);
-    void writeRunFormat(pugi::xml_node parent, const docx::RunFormat& format);
-    void writeRun(pugi::xml_node paragraph, const docx::Run& run);
-    void writeText(pugi::xml_node run, const QString& text);
-    void writePicture(pugi::xml_node run, const docx::Picture& picture);
-    void writeGraphic(pugi::xml_node inlined, const QString& relationship, long long id, long long width,
+    void writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd);
+    void writeParagraph(XmlElement parent, const docx::Paragraph& paragraph, const docx::PageSetup* sectionEnd);
+    void writeRunFormat(XmlElement parent, const docx::RunFormat& format);
+    void writeRun(XmlElement paragraph, const docx::Run& run);
+    void writeText(XmlElement run, const QString& text);
+    void writePicture(XmlElement run, const docx::Picture& picture);
+    void writeGraphic(XmlElement inlined, const QString& relationship, long long id, long long width,
                       long long height);
     QString pictureRelationship(const QImage& image);
-    void writeSectionSetup(pugi::xml_node parent, const docx::PageSetup& page);
-    void writeTable(pugi::xml_node parent, const docx::TableData& table);
-    void writeTableProperties(pugi::xml_node table, const docx::TableData& data);
-    void writeCell(pugi::xml_node row, const docx::TableData& table, int rowIndex, int column);
-    void writeBorder(pugi::xml_node borders, const char* side, WdLine line);
+    void writeSectionSetup(XmlElement parent, const docx::PageSetup& page);
+    void writeTable(XmlElement parent, const docx::TableData& table);
+    void writeTableProperties(XmlElement table, const docx::TableData& data);
+    void writeCell(XmlElement row, const docx::TableData& table, int rowIndex, int column);
+    void writeBorder(XmlElement borders, const char* side, WdLine line);
 
     DocumentXml& result_;
     std::map<qint64, QString> pictureIds_;
     long long drawingCount_ = 0;
 };
 
-void BodyWriter::writeBody(pugi::xml_node body, const docx::Body& content)
+void BodyWriter::writeBody(XmlElement body, const docx::Body& content)
 {
     for (std::size_t i = 0; i < content.sections.size(); ++i) {
         const bool last = i + 1 == content.sections.size();
@@ -83,7 +84,7 @@ void BodyWriter::writeBody(pugi::xml_node body, const docx::Body& content)
     }
 }
 
-void BodyWriter::writeBlocks(pugi::xml_node parent, const docx::Section& section, const docx::PageSetup* sectionEnd)
+void BodyWriter::writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd)
 {
     for (std::size_t b = 0; b < section.blocks.size(); ++b) {
         const docx::Block& block = section.blocks[b];
@@ -98,12 +99,12 @@ void BodyWriter::writeBlocks(pugi::xml_node parent, const docx::Section& section
     }
 }
 
-void BodyWriter::writeParagraph(pugi::xml_node parent, const docx::Paragraph& paragraph,
+void BodyWriter::writeParagraph(XmlElement parent, const docx::Paragraph& paragraph,
                                 const docx::PageSetup* sectionEnd)
 {
-    pugi::xml_node node = parent.append_child("w:p");
-    pugi::xml_node properties = node.append_child("w:pPr");
-    pugi::xml_node spacing = properties.append_child("w:spacing");
+    XmlElement node = parent.append_child("w:p");
+    XmlElement properties = node.append_child("w:pPr");
+    XmlElement spacing = properties.append_child("w:spacing");
     setAttribute(spacing, "w:before", twips(paragraph.format.spaceBefore));
     setAttribute(spacing, "w:after", twips(paragraph.format.spaceAfter));
     const double indent = paragraph.format.firstLineIndent;
@@ -117,9 +118,9 @@ void BodyWriter::writeParagraph(pugi::xml_node parent, const docx::Paragraph& pa
         writeRun(node, run);
 }
 
-void BodyWriter::writeRunFormat(pugi::xml_node parent, const docx::RunFormat& format)
+void BodyWriter::writeRunFormat(XmlElement parent, const docx::RunFormat& format)
 {
-    pugi::xml_node properties = parent.append_child("w:rPr");
+    XmlElement properties = parent.append_child("w:rPr");
     if (format.bold)
         properties.append_child("w:b");
     if (format.italic)
@@ -131,9 +132,9 @@ void BodyWriter::writeRunFormat(pugi::xml_node parent, const docx::RunFormat& fo
         child(properties, "w:vertAlign", "superscript");
 }
 
-void BodyWriter::writeRun(pugi::xml_node paragraph, const docx::Run& run)
+void BodyWriter::writeRun(XmlElement paragraph, const docx::Run& run)
 {
-    pugi::xml_node node = paragraph.append_child("w:r");
+    XmlElement node = paragraph.append_child("w:r");
     writeRunFormat(node, run.format);
     if (run.picture)
         writePicture(node, *run.picture);
@@ -141,7 +142,7 @@ void BodyWriter::writeRun(pugi::xml_node paragraph, const docx::Run& run)
         writeText(node, XmlSafeText(run.text));
 }
 
-void BodyWriter::writeText(pugi::xml_node run, const QString& text)
+void BodyWriter::writeText(XmlElement run, const QString& text)
 {
     const QStringList pieces = text.split(QLatin1Char('\t'));
     for (qsizetype i = 0; i < pieces.size(); ++i) {
@@ -149,9 +150,9 @@ void BodyWriter::writeText(pugi::xml_node run, const QString& text)
             run.append_child("w:tab");
         if (pieces[i].isEmpty())
             continue;
-        pugi::xml_node node = run.append_child("w:t");
-        node.append_attribute("xml:space") = "preserve";
-        node.text().set(pieces[i].toUtf8().constData());
+        XmlElement node = run.append_child("w:t");
+        node.attribute("xml:space", "preserve");
+        node.text(pieces[i].toUtf8().toStdString());
     }
 }
 
@@ -170,65 +171,65 @@ QString BodyWriter::pictureRelationship(const QImage& image)
     return result_.media.back().relationshipId;
 }
 
-void setSize(pugi::xml_node node, long long width, long long height)
+void setSize(XmlElement node, long long width, long long height)
 {
     setAttribute(node, "cx", width);
     setAttribute(node, "cy", height);
 }
 
-void setIdAndName(pugi::xml_node node, long long id)
+void setIdAndName(XmlElement node, long long id)
 {
     setAttribute(node, "id", id);
-    node.append_attribute("name") = ("Picture " + std::to_string(id)).c_str();
+    node.attribute("name", ("Picture " + std::to_string(id)).c_str());
 }
 
-void BodyWriter::writePicture(pugi::xml_node run, const docx::Picture& picture)
+void BodyWriter::writePicture(XmlElement run, const docx::Picture& picture)
 {
     const long long id = ++drawingCount_;
     const long long width = emus(picture.width);
     const long long height = emus(picture.height);
-    pugi::xml_node inlined = run.append_child("w:drawing").append_child("wp:inline");
+    XmlElement inlined = run.append_child("w:drawing").append_child("wp:inline");
     for (const char* distance : {"distT", "distB", "distL", "distR"})
         setAttribute(inlined, distance, 0);
     setSize(inlined.append_child("wp:extent"), width, height);
     setIdAndName(inlined.append_child("wp:docPr"), id);
-    inlined.append_child("wp:cNvGraphicFramePr").append_child("a:graphicFrameLocks").append_attribute("noChangeAspect") = 1;
+    inlined.append_child("wp:cNvGraphicFramePr").append_child("a:graphicFrameLocks").attribute("noChangeAspect", 1);
     writeGraphic(inlined, pictureRelationship(picture.image), id, width, height);
 }
 
-void BodyWriter::writeGraphic(pugi::xml_node inlined, const QString& relationship, long long id, long long width,
+void BodyWriter::writeGraphic(XmlElement inlined, const QString& relationship, long long id, long long width,
                               long long height)
 {
-    pugi::xml_node data = inlined.append_child("a:graphic").append_child("a:graphicData");
-    data.append_attribute("uri") = PictureNamespace;
-    pugi::xml_node pic = data.append_child("pic:pic");
-    pugi::xml_node nonVisual = pic.append_child("pic:nvPicPr");
+    XmlElement data = inlined.append_child("a:graphic").append_child("a:graphicData");
+    data.attribute("uri", PictureNamespace);
+    XmlElement pic = data.append_child("pic:pic");
+    XmlElement nonVisual = pic.append_child("pic:nvPicPr");
     setIdAndName(nonVisual.append_child("pic:cNvPr"), id);
     nonVisual.append_child("pic:cNvPicPr");
-    pugi::xml_node fill = pic.append_child("pic:blipFill");
-    fill.append_child("a:blip").append_attribute("r:embed") = relationship.toUtf8().constData();
+    XmlElement fill = pic.append_child("pic:blipFill");
+    fill.append_child("a:blip").attribute("r:embed", relationship.toUtf8().constData());
     fill.append_child("a:stretch").append_child("a:fillRect");
-    pugi::xml_node shape = pic.append_child("pic:spPr");
-    pugi::xml_node transform = shape.append_child("a:xfrm");
-    pugi::xml_node offset = transform.append_child("a:off");
+    XmlElement shape = pic.append_child("pic:spPr");
+    XmlElement transform = shape.append_child("a:xfrm");
+    XmlElement offset = transform.append_child("a:off");
     setAttribute(offset, "x", 0);
     setAttribute(offset, "y", 0);
     setSize(transform.append_child("a:ext"), width, height);
-    pugi::xml_node geometry = shape.append_child("a:prstGeom");
-    geometry.append_attribute("prst") = "rect";
+    XmlElement geometry = shape.append_child("a:prstGeom");
+    geometry.attribute("prst", "rect");
     geometry.append_child("a:avLst");
 }
 
-void BodyWriter::writeSectionSetup(pugi::xml_node parent, const docx::PageSetup& page)
+void BodyWriter::writeSectionSetup(XmlElement parent, const docx::PageSetup& page)
 {
-    pugi::xml_node section = parent.append_child("w:sectPr");
+    XmlElement section = parent.append_child("w:sectPr");
     child(section, "w:type", "nextPage");
-    pugi::xml_node size = section.append_child("w:pgSz");
+    XmlElement size = section.append_child("w:pgSz");
     setAttribute(size, "w:w", twips(page.pageWidth));
     setAttribute(size, "w:h", twips(page.pageHeight));
     if (page.orientation == WdOrientation::Landscape)
-        size.append_attribute("w:orient") = "landscape";
-    pugi::xml_node margins = section.append_child("w:pgMar");
+        size.attribute("w:orient", "landscape");
+    XmlElement margins = section.append_child("w:pgMar");
     setAttribute(margins, "w:top", twips(page.topMargin));
     setAttribute(margins, "w:right", twips(page.rightMargin));
     setAttribute(margins, "w:bottom", twips(page.bottomMargin));
@@ -238,55 +239,55 @@ void BodyWriter::writeSectionSetup(pugi::xml_node parent, const docx::PageSetup&
     setAttribute(margins, "w:gutter", 0);
 }
 
-void BodyWriter::writeBorder(pugi::xml_node borders, const char* side, WdLine line)
+void BodyWriter::writeBorder(XmlElement borders, const char* side, WdLine line)
 {
     if (line == WdLine::Default)
         return;
-    pugi::xml_node node = borders.append_child(side);
+    XmlElement node = borders.append_child(side);
     if (line == WdLine::None) {
-        node.append_attribute("w:val") = "nil";
+        node.attribute("w:val", "nil");
         return;
     }
-    node.append_attribute("w:val") = "single";
+    node.attribute("w:val", "single");
     setAttribute(node, "w:sz", line == WdLine::Single225pt ? 18 : 4);
     setAttribute(node, "w:space", 0);
-    node.append_attribute("w:color") = "auto";
+    node.attribute("w:color", "auto");
 }
 
-void BodyWriter::writeTableProperties(pugi::xml_node table, const docx::TableData& data)
+void BodyWriter::writeTableProperties(XmlElement table, const docx::TableData& data)
 {
     double width = 0;
     for (double column : data.columnWidths)
         width += column;
-    pugi::xml_node properties = table.append_child("w:tblPr");
-    pugi::xml_node tableWidth = properties.append_child("w:tblW");
+    XmlElement properties = table.append_child("w:tblPr");
+    XmlElement tableWidth = properties.append_child("w:tblW");
     setAttribute(tableWidth, "w:w", twips(width));
-    tableWidth.append_attribute("w:type") = "dxa";
-    pugi::xml_node borders = properties.append_child("w:tblBorders");
+    tableWidth.attribute("w:type", "dxa");
+    XmlElement borders = properties.append_child("w:tblBorders");
     for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"})
         writeBorder(borders, side, WdLine::Single);
-    child(properties, "w:tblLayout").append_attribute("w:type") = "fixed";
-    pugi::xml_node margins = properties.append_child("w:tblCellMar");
+    child(properties, "w:tblLayout").attribute("w:type", "fixed");
+    XmlElement margins = properties.append_child("w:tblCellMar");
     for (const char* side : {"w:left", "w:right"}) {
-        pugi::xml_node margin = margins.append_child(side);
+        XmlElement margin = margins.append_child(side);
         setAttribute(margin, "w:w", 108);
-        margin.append_attribute("w:type") = "dxa";
+        margin.attribute("w:type", "dxa");
     }
-    pugi::xml_node grid = table.append_child("w:tblGrid");
+    XmlElement grid = table.append_child("w:tblGrid");
     for (double column : data.columnWidths)
         setAttribute(grid.append_child("w:gridCol"), "w:w", twips(column));
 }
 
-void BodyWriter::writeTable(pugi::xml_node parent, const docx::TableData& data)
+void BodyWriter::writeTable(XmlElement parent, const docx::TableData& data)
 {
-    pugi::xml_node table = parent.append_child("w:tbl");
+    XmlElement table = parent.append_child("w:tbl");
     writeTableProperties(table, data);
     for (int row = 0; row < data.rows; ++row) {
-        pugi::xml_node rowNode = table.append_child("w:tr");
+        XmlElement rowNode = table.append_child("w:tr");
         if (const auto height = data.rowHeights[std::size_t(row)]) {
-            pugi::xml_node rule = rowNode.append_child("w:trPr").append_child("w:trHeight");
+            XmlElement rule = rowNode.append_child("w:trPr").append_child("w:trHeight");
             setAttribute(rule, "w:val", twips(*height));
-            rule.append_attribute("w:hRule") = "atLeast";
+            rule.attribute("w:hRule", "atLeast");
         }
         for (int column = 0; column < data.columns;) {
             const docx::GridCell& cell = data.cell(row, column);
@@ -297,7 +298,7 @@ void BodyWriter::writeTable(pugi::xml_node parent, const docx::TableData& data)
 }
 
 // One row's piece of a cell: the whole cell, or the part of a vertically merged cell in this row.
-void BodyWriter::writeCell(pugi::xml_node row, const docx::TableData& table, int rowIndex, int column)
+void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int rowIndex, int column)
 {
     const docx::GridCell& covered = table.cell(rowIndex, column);
     const docx::GridCell& owner = table.cell(covered.ownerRow, covered.ownerColumn);
@@ -305,25 +306,29 @@ void BodyWriter::writeCell(pugi::xml_node row, const docx::TableData& table, int
     const bool last = covered.ownerRow + owner.rowSpan - 1 == rowIndex;
     const int lastColumn = column + owner.columnSpan - 1;
 
-    pugi::xml_node cell = row.append_child("w:tc");
-    pugi::xml_node properties = cell.append_child("w:tcPr");
+    XmlElement cell = row.append_child("w:tc");
+    XmlElement properties = cell.append_child("w:tcPr");
     double width = 0;
     for (int c = column; c <= lastColumn; ++c)
         width += table.columnWidths[std::size_t(c)];
-    pugi::xml_node cellWidth = properties.append_child("w:tcW");
+    XmlElement cellWidth = properties.append_child("w:tcW");
     setAttribute(cellWidth, "w:w", twips(width));
-    cellWidth.append_attribute("w:type") = "dxa";
+    cellWidth.attribute("w:type", "dxa");
     if (owner.columnSpan > 1)
         setAttribute(properties.append_child("w:gridSpan"), "w:val", owner.columnSpan);
     if (owner.rowSpan > 1)
         child(properties, "w:vMerge", first ? "restart" : "continue");
-    pugi::xml_node borders = properties.append_child("w:tcBorders");
-    writeBorder(borders, "w:top", first ? table.horizontalEdge(rowIndex, column) : WdLine::Default);
-    writeBorder(borders, "w:left", table.verticalEdge(rowIndex, column));
-    writeBorder(borders, "w:bottom", last ? table.horizontalEdge(rowIndex + 1, column) : WdLine::Default);
-    writeBorder(borders, "w:right", table.verticalEdge(rowIndex, lastColumn + 1));
-    if (borders.first_child().empty())
-        properties.remove_child(borders);
+    const std::pair<const char*, WdLine> edges[] = {
+        {"w:top", first ? table.horizontalEdge(rowIndex, column) : WdLine::Default},
+        {"w:left", table.verticalEdge(rowIndex, column)},
+        {"w:bottom", last ? table.horizontalEdge(rowIndex + 1, column) : WdLine::Default},
+        {"w:right", table.verticalEdge(rowIndex, lastColumn + 1)},
+    };
+    if (std::any_of(std::begin(edges), std::end(edges), [](const auto& edge) { return edge.second != WdLine::Default; })) {
+        XmlElement borders = properties.append_child("w:tcBorders");
+        for (const auto& [side, line] : edges)
+            writeBorder(borders, side, line);
+    }
     if (owner.textDirection == WdTextDirection::BottomToTop)
         child(properties, "w:textDirection", "btLr");
     if (owner.verticalAlignment == WdVerticalAlignment::Center)
@@ -340,30 +345,32 @@ void BodyWriter::writeCell(pugi::xml_node row, const docx::TableData& table, int
         writeParagraph(cell, *paragraph, nullptr);
 }
 
-struct StringWriter : pugi::xml_writer {
-    std::string text;
-    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-};
+// About the size of a body's XML (a few hundred bytes per paragraph or cell), so that the text
+// is allocated once instead of being copied as it grows.
+std::size_t estimatedXmlSize(const docx::Body& body)
+{
+    constexpr std::size_t BytesPerBlock = 400;
+    std::size_t size = 8192;
+    for (const auto& section : body.sections) {
+        for (const docx::Block& block : section->blocks)
+            size += block.table ? std::size_t(block.table->rows * block.table->columns) * BytesPerBlock : BytesPerBlock;
+    }
+    return size;
+}
 
 }  // namespace
 
 DocumentXml BuildDocumentXml(const docx::Body& body)
 {
     DocumentXml result;
-    pugi::xml_document document;
-    pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    declaration.append_attribute("standalone") = "yes";
-    pugi::xml_node root = document.append_child("w:document");
-    root.append_attribute("xmlns:w") = WordNamespace;
-    root.append_attribute("xmlns:r") = RelationshipNamespace;
-    root.append_attribute("xmlns:wp") = DrawingNamespace;
-    root.append_attribute("xmlns:a") = GraphicNamespace;
-    root.append_attribute("xmlns:pic") = PictureNamespace;
+    XmlStreamWriter writer(estimatedXmlSize(body));
+    XmlElement root = writer.root("w:document");
+    root.attribute("xmlns:w", WordNamespace);
+    root.attribute("xmlns:r", RelationshipNamespace);
+    root.attribute("xmlns:wp", DrawingNamespace);
+    root.attribute("xmlns:a", GraphicNamespace);
+    root.attribute("xmlns:pic", PictureNamespace);
     BodyWriter(result).writeBody(root.append_child("w:body"), body);
-    StringWriter writer;
-    document.save(writer, "", pugi::format_raw);
-    result.xml = std::move(writer.text);
+    result.xml = writer.finish();
     return result;
 }

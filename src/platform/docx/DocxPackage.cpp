@@ -20,6 +20,9 @@ constexpr char ContentTypesPart[] = "[Content_Types].xml";
 constexpr char RelationshipsPart[] = "word/_rels/document.xml.rels";
 constexpr char DocumentPart[] = "word/document.xml";
 constexpr char ImageRelationship[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
+// The document part of a long report is tens of megabytes of very repetitive XML: the fastest
+// deflate level packs it to a few per cent as well, in a fraction of the time of the best.
+constexpr zip_uint32_t FastDeflateLevel = 1;
 
 struct ZipDeleter {
     void operator()(zip_t* archive) const { zip_discard(archive); }
@@ -93,14 +96,19 @@ std::string PackageEditor::readPart(const char* name) const
 void PackageEditor::putPart(const std::string& name, std::string content, bool compress)
 {
     const std::string& kept = contents_.emplace_back(std::move(content));
+    // A part the template already holds is deleted and added anew: a replaced entry keeps the
+    // template's compression settings, and with them the slowest deflate level.
+    const zip_int64_t existing = zip_name_locate(archive_.get(), name.c_str(), ZIP_FL_ENC_UTF_8);
+    if (existing >= 0 && zip_delete(archive_.get(), zip_uint64_t(existing)) != 0)
+        failTemplate();
     zip_source_t* part = zip_source_buffer(archive_.get(), kept.data(), kept.size(), 0);
-    const zip_int64_t index =
-        part ? zip_file_add(archive_.get(), name.c_str(), part, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+    const zip_int64_t index = part ? zip_file_add(archive_.get(), name.c_str(), part, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
         zip_source_free(part);
         failTemplate();
     }
-    zip_set_file_compression(archive_.get(), zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
+    zip_set_file_compression(archive_.get(), zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
+                             compress ? FastDeflateLevel : 0);
 }
 
 QByteArray PackageEditor::finish()

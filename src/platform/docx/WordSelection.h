@@ -28,6 +28,9 @@ public:
     // Turning the page swaps its width and height.
     void SetOrientation(WdOrientation orientation);
     WdOrientation Orientation() const { return page_.orientation; }
+    // The room inside the margins, in points.
+    double TextWidth() const { return page_.textWidth(); }
+    double TextHeight() const { return page_.textHeight(); }
 
 private:
     docx::PageSetup& page_;

@@ -156,7 +156,7 @@ protected:
     {
         tab().enterSelectionPage();
         ASSERT_TRUE(tab().NewSys->isActive());
-        QTest::qWait(30);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !project_.Systems.empty(); }));
         ASSERT_EQ(project_.Systems.size(), 1u);
     }
 
@@ -416,7 +416,7 @@ TEST_F(SelectionTabTest, DeletingAUnitARoomAndASystem)
     tab().Tr->setCurrentItem(nodeWithIndex(system(0).TreeNode));
     tab().Button3->click();
     EXPECT_TRUE(project_.Systems.empty());
-    QTest::qWait(30);  // a fresh system follows
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !project_.Systems.empty(); }));  // a fresh system follows
     EXPECT_EQ(project_.Systems.size(), 1u);
     EXPECT_TRUE(system(0).Slots.empty());
     EXPECT_TRUE(boxes_.records().isEmpty());

@@ -1,0 +1,158 @@
+#include "PipingSchemeReport.h"
+
+#include "ReportHeader.h"
+#include "messages.h"
+#include "piping/RefrigerantCharge.h"
+#include "piping/SchemeDrawing.h"
+#include "platform/docx/WordDocument.h"
+#include "platform/docx/WordSelection.h"
+
+#include <array>
+#include <exception>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString Title = QStringLiteral("Схема трубопровода");
+const QString SystemLabel = QStringLiteral("Система:   ");
+const QString NoUnits = QStringLiteral("Нет подобранных блоков.");
+const QString ChargeStart = QStringLiteral("Расчет дозаправки холодильного агента R410A\t R =");
+const QString KilogramText = QStringLiteral("кг");
+const QString SubstitutionNote = QStringLiteral(
+    "Примечание: в случае отсутствия на местном рынке труб диаметрам 25.4, 31.8, 38.1 или 44.5 возможна их "
+    "замена. Правила замены приведены в каталоге оборудования TR40-07.03.02_110923 на странице 74.");
+
+constexpr double BodyFontSize = 12;
+constexpr double NoteFontSize = 10;
+
+// The liquid diameter of each charge class, in mm.
+constexpr std::array<double, 8> ClassLiquidDiameters{6.4, 9.5, 12.7, 15.9, 19.1, 22.2, 25.4, 28.6};
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Black = qRgb(0, 0, 0);
+
+// One bit per pixel: white stays white, every other colour (the blue and the red pipes among
+// them) prints black.
+QImage blackAndWhite(const QImage& picture)
+{
+    const QImage colours = picture.convertToFormat(QImage::Format_RGB32);
+    QImage result(colours.size(), QImage::Format_Mono);
+    result.setColorTable({White, Black});
+    result.fill(0);
+    for (int y = 0; y < colours.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+        for (int x = 0; x < colours.width(); ++x)
+            if (qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) != White)
+                result.setPixel(x, y, 1);
+    }
+    return result;
+}
+
+// The system's own scheme, drawn afresh for the document. A drawing that fails (the catalogue
+// cannot name a joint) is shown to the user and leaves the report without a picture.
+QImage schemePicture(const ReportContext& context, int system)
+{
+    try {
+        return DrawPipeSchemeToBitmap(context.catalogue, context.project, system, context.edition).image;
+    } catch (const std::exception&) {
+        if (context.showProblem)
+            context.showProblem(DocumentMessages::pictureNotDrawn);
+        return QImage();
+    }
+}
+
+// The picture at its size in pixels, each pixel taken as a point; a scheme larger than the room
+// inside the margins is scaled down to fit, so that no part of it falls off the page.
+void insertPicture(const ReportContext& context, int system)
+{
+    const QImage picture = schemePicture(context, system);
+    if (picture.isNull())
+        return;
+    WordSelection& selection = context.document.Selection();
+    const WordPageSetup page = selection.PageSetup();
+    const double scale = std::min({1.0, page.TextWidth() / picture.width(), page.TextHeight() / picture.height()});
+    selection.AddPicture(blackAndWhite(picture), picture.width() * scale, picture.height() * scale);
+}
+
+// The value rounded to 1/scale, halves to even.
+QString roundedText(const NumberFormat& numbers, double value, int scale)
+{
+    return numbers.toText(static_cast<long double>(Round(static_cast<long double>(value) * scale)) / scale);
+}
+
+// The classes with pipe in them, in class order.
+std::vector<std::size_t> usedClasses(const TChargeTable& table)
+{
+    std::vector<std::size_t> used;
+    for (std::size_t k = 0; k < table.size(); ++k)
+        if (table[k].Length > 0)
+            used.push_back(k);
+    return used;
+}
+
+// The terms of the used classes, each followed by " +" when another follows it.
+QString joinedTerms(const std::vector<std::size_t>& used, const std::function<QString(std::size_t)>& term)
+{
+    QString text;
+    for (std::size_t i = 0; i < used.size(); ++i)
+        text += term(used[i]) + (i + 1 < used.size() ? QStringLiteral(" +") : QString());
+    return text;
+}
+
+// "… R = L9,5 * 0,057 + L15,9 * 0,17 = 20,5 * 0,057 + 12 * 0,17 = 3,21кг": the formula by
+// diameters, the same with the lengths, and the charge worked out from the unrounded lengths.
+QString chargeLine(const NumberFormat& numbers, const TChargeTable& table)
+{
+    const std::vector<std::size_t> used = usedClasses(table);
+    const auto perMetre = [&](std::size_t k) { return roundedText(numbers, table[k].KgPerMetre, 1000); };
+    const auto byDiameter = [&](std::size_t k) {
+        return QStringLiteral(" L") + roundedText(numbers, ClassLiquidDiameters[k], 10) + QStringLiteral(" * ")
+               + perMetre(k);
+    };
+    const auto byLength = [&](std::size_t k) {
+        return QStringLiteral(" ") + roundedText(numbers, table[k].Length, 10) + QStringLiteral(" * ") + perMetre(k);
+    };
+    double charge = 0;
+    for (std::size_t k : used)
+        charge += table[k].Length * table[k].KgPerMetre;
+    return ChargeStart + joinedTerms(used, byDiameter) + QStringLiteral(" =") + joinedTerms(used, byLength)
+           + QStringLiteral(" = ") + roundedText(numbers, charge, 100) + KilogramText;
+}
+
+void openParagraphAtEnd(WordSelection& selection, double fontSize)
+{
+    selection.MoveToDocumentEnd();
+    NewParagraph(selection);
+    NewParagraph(selection);
+    selection.Font().SetSize(fontSize);
+}
+
+}  // namespace
+
+void ShemTrOt(ReportContext& context, int& TableCount, int system)
+{
+    const TSystema& s = context.project.Systems.at(std::size_t(system));
+    ReportHeaderBlock(context, TableCount, WdOrientation::Portrait, Title);
+    WordSelection& selection = context.document.Selection();
+    FinishReportTitle(selection);
+    NewParagraph(selection);
+    selection.Font().SetSize(BodyFontSize);
+    selection.TypeText(SystemLabel + s.Name);
+    NewParagraph(selection);
+    selection.Font().SetSize(BodyFontSize);
+    if (s.UnitCount < 1) {
+        selection.TypeText(NoUnits);
+        return;
+    }
+    insertPicture(context, system);
+
+    openParagraphAtEnd(selection, BodyFontSize);
+    if (PipeLengthsComplete(s)) {
+        TChargeTable table{};
+        SumPipeLengthsByDiameter(s, table);
+        selection.TypeText(chargeLine(context.numbers, table));
+    }
+    openParagraphAtEnd(selection, NoteFontSize);
+    selection.TypeText(SubstitutionNote);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ReportContext.h"
+
+#include <QChar>
+
+// The heat-load sheet of one room (OtTeploPr): the design parameters and every heat-gain
+// component with its factors. Mode 'o' is the reports tab's call (the humidity of the slot that
+// serves the room), 't' the heat-gain tab's (50 %).
+void OtTeploPr(ReportContext& context, int& TableCount, int room, QChar mode);

@@ -1,0 +1,120 @@
+#include "platform/docx/XmlStreamWriter.h"
+
+#include <stdexcept>
+
+XmlElement XmlElement::append_child(const char* name) const
+{
+    return writer_->openChild(this, name);
+}
+
+const XmlElement& XmlElement::attribute(const char* name, std::string_view value) const
+{
+    writer_->requireOpenStartTag(*this);
+    std::string& out = writer_->text_;
+    out += ' ';
+    out += name;
+    out += "=\"";
+    writer_->appendEscaped(value, true);
+    out += '"';
+    return *this;
+}
+
+const XmlElement& XmlElement::attribute(const char* name, long long value) const
+{
+    return attribute(name, std::string_view(std::to_string(value)));
+}
+
+void XmlElement::text(std::string_view value) const
+{
+    writer_->requireOpen(*this);
+    writer_->closeDeeperThan(depth_);
+    writer_->endStartTag();
+    writer_->appendEscaped(value, false);
+}
+
+XmlStreamWriter::XmlStreamWriter(std::size_t expectedSize)
+{
+    text_.reserve(expectedSize + 64);
+    text_ += R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
+}
+
+XmlElement XmlStreamWriter::root(const char* name)
+{
+    if (!open_.empty() || text_.back() != '>')
+        throw std::logic_error("XML document with a second root element");
+    return openChild(nullptr, name);
+}
+
+std::string XmlStreamWriter::finish()
+{
+    closeDeeperThan(0);
+    return std::move(text_);
+}
+
+XmlElement XmlStreamWriter::openChild(const XmlElement* parent, const char* name)
+{
+    if (parent)
+        requireOpen(*parent);
+    const std::size_t depth = parent ? parent->depth_ : 0;
+    closeDeeperThan(depth);
+    endStartTag();
+    text_ += '<';
+    text_ += name;
+    open_.push_back({name, ++elementCount_});
+    startTagOpen_ = true;
+    return XmlElement(*this, depth + 1, elementCount_);
+}
+
+void XmlStreamWriter::requireOpen(const XmlElement& element) const
+{
+    if (open_.size() < element.depth_ || open_[element.depth_ - 1].serial != element.serial_)
+        throw std::logic_error("XML element written to after it was closed");
+}
+
+void XmlStreamWriter::closeDeeperThan(std::size_t depth)
+{
+    while (open_.size() > depth) {
+        if (startTagOpen_) {
+            text_ += "/>";
+            startTagOpen_ = false;
+        } else {
+            text_ += "</";
+            text_ += open_.back().name;
+            text_ += '>';
+        }
+        open_.pop_back();
+    }
+}
+
+void XmlStreamWriter::endStartTag()
+{
+    if (startTagOpen_) {
+        text_ += '>';
+        startTagOpen_ = false;
+    }
+}
+
+void XmlStreamWriter::requireOpenStartTag(const XmlElement& element) const
+{
+    requireOpen(element);
+    if (!startTagOpen_ || open_.size() != element.depth_)
+        throw std::logic_error("XML attribute added after the element's content");
+}
+
+void XmlStreamWriter::appendEscaped(std::string_view value, bool inAttribute)
+{
+    for (char c : value) {
+        switch (c) {
+        case '&': text_ += "&amp;"; break;
+        case '<': text_ += "&lt;"; break;
+        case '>': text_ += "&gt;"; break;
+        case '"':
+            if (inAttribute) {
+                text_ += "&quot;";
+                break;
+            }
+            [[fallthrough]];
+        default: text_ += c;
+        }
+    }
+}

@@ -1,0 +1,393 @@
+// The piping scheme report: one section per system with its name, the black-and-white picture
+// of its own scheme, the additional refrigerant charge once every length is entered, and the
+// note on substituting pipes.
+#include "PipingFixtures.h"
+#include "ReportFixtures.h"
+#include "documents/AirExchangeTable.h"
+#include "documents/PipingSchemeReport.h"
+#include "documents/ReportFrame.h"
+#include "piping/SchemeDrawing.h"
+#include "platform/docx/WordDocument.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString Title = QStringLiteral("Схема трубопровода");
+const QString PictureMark = QStringLiteral("<picture>");
+const QString NoUnits = QStringLiteral("Нет подобранных блоков.");
+const QString ChargeStart = QStringLiteral("Расчет дозаправки холодильного агента R410A\t R =");
+const QString Note = QStringLiteral(
+    "Примечание: в случае отсутствия на местном рынке труб диаметрам 25.4, 31.8, 38.1 или 44.5 возможна их "
+    "замена. Правила замены приведены в каталоге оборудования TR40-07.03.02_110923 на странице 74.");
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Black = qRgb(0, 0, 0);
+
+// The body paragraphs of one section as texts, a paragraph holding a picture as PictureMark.
+QStringList sectionParagraphs(const WordDocument& document, std::size_t section)
+{
+    QStringList texts;
+    for (const docx::Block& block : document.body().sections.at(section)->blocks) {
+        if (!block.paragraph)
+            continue;
+        bool picture = false;
+        for (const docx::Run& run : block.paragraph->runs)
+            picture = picture || run.picture;
+        texts << (picture ? PictureMark + block.paragraph->text() : block.paragraph->text());
+    }
+    return texts;
+}
+
+// A system's section with its scheme: one empty paragraph after the picture, the charge line
+// (an empty paragraph when there is none), one more empty paragraph and the note.
+QStringList schemeSection(const QString& name, const QString& charge, bool picture = true)
+{
+    return {QString(), QString(), Title, QString(), QStringLiteral("Система:   ") + name,
+            picture ? PictureMark : QString(), QString(), charge, QString(), Note};
+}
+
+QStringList sectionWithoutUnits(const QString& name)
+{
+    return {QString(), QString(), Title, QString(), QStringLiteral("Система:   ") + name, NoUnits};
+}
+
+// The scheme pictures of the body (not those of the header tables), in document order.
+std::vector<const docx::Picture*> schemePictures(const WordDocument& document)
+{
+    std::vector<const docx::Picture*> pictures;
+    for (const auto& section : document.body().sections)
+        for (const docx::Block& block : section->blocks)
+            if (block.paragraph)
+                for (const docx::Run& run : block.paragraph->runs)
+                    if (run.picture)
+                        pictures.push_back(run.picture.get());
+    return pictures;
+}
+
+// The picture in the document is the drawn one at its size in pixels taken as points (scaled
+// down to fit inside the margins of the default page when larger), white where the drawing is
+// white and black everywhere else.
+void expectBlackAndWhiteOf(const docx::Picture& picture, const QImage& drawn)
+{
+    ASSERT_FALSE(drawn.isNull());
+    const docx::PageSetup page;
+    const double scale = std::min({1.0, page.textWidth() / drawn.width(), page.textHeight() / drawn.height()});
+    EXPECT_DOUBLE_EQ(picture.width, drawn.width() * scale);
+    EXPECT_DOUBLE_EQ(picture.height, drawn.height() * scale);
+    ASSERT_EQ(picture.image.size(), drawn.size());
+    const QImage shown = picture.image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb expected = (drawn.pixel(x, y) & 0xffffff) == (White & 0xffffff) ? White : Black;
+            if (shown.pixel(x, y) != expected) {
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << shown.pixel(x, y);
+                return;
+            }
+        }
+}
+
+// Every row of a planner system gets a unit of its own in a room of its own.
+void giveRoomsAndUnits(Project& project, TSystema& s, const std::vector<double>& indices)
+{
+    for (std::size_t r = 0; r < indices.size(); ++r) {
+        TRoom room;
+        room.Number = 201 + int(project.Rooms.size());
+        project.Rooms.push_back(room);
+        TNum slot;
+        slot.Room = int(project.Rooms.size()) - 1;
+        TBlocks unit;
+        unit.Mod = QStringLiteral("VI-%1").arg(indices[r]);
+        unit.Ind = indices[r];
+        slot.Blocks.push_back(unit);
+        s.Slots.push_back(slot);
+        s.RowSlot.push_back(int(r));
+        s.RowUnit.push_back(0);
+    }
+}
+
+// The quick editions keep the units in the system, with the places they serve; row r shows
+// unit r.
+void givePlacedUnits(TSystema& s, const std::vector<double>& indices)
+{
+    for (std::size_t r = 0; r < indices.size(); ++r) {
+        TBlocks unit;
+        unit.Mod = QStringLiteral("VI-%1").arg(indices[r]);
+        unit.Ind = indices[r];
+        unit.PlaceName = QStringLiteral("Место %1").arg(r + 1);
+        s.Blocks.push_back(unit);
+        s.RowSlot.push_back(int(r));
+    }
+}
+
+// A length on every pipe section that the computation sized.
+void enterEveryLength(TSystema& s)
+{
+    s.MainLength = 15;
+    for (int r = 0; r < s.HLengths.rowCount(); ++r)
+        for (int c = 0; c < s.HLengths.columnCount(); ++c)
+            if (s.HLiquidDia[r][c] > 0)
+                s.HLengths[r][c] = 4 + r;
+    for (int r = 0; r < s.VLengths.rowCount(); ++r)
+        for (int c = 0; c < s.VLengths.columnCount(); ++c)
+            if (s.VLiquidDia[r][c] > 0)
+                s.VLengths[r][c] = 2.5;
+}
+
+// One unit with the main line and its own pipe of the given liquid sizes and lengths.
+void oneUnitPipes(TSystema& s, double mainDiameter, double mainLength, double unitDiameter, double unitLength)
+{
+    s.MainLiquidDia = mainDiameter;
+    s.MainLength = mainLength;
+    s.HLiquidDia[0][0] = unitDiameter;
+    s.HLengths[0][0] = unitLength;
+}
+
+class PipingSchemeReportTest : public ReportTest {
+protected:
+    // A system of one unit per index, its scheme computed in the piping catalogue, then changed
+    // by `pipes` (lengths entered, sizes set).
+    TSystema computedSystem(Project& project, const QString& name, const std::vector<double>& indices,
+                            const std::function<void(TSystema&)>& pipes = {}, EditionId edition = EditionId::Planner)
+    {
+        TSystema s = schemeSystem(indices);
+        s.Name = name;
+        if (edition == EditionId::Planner)
+            giveRoomsAndUnits(project, s, indices);
+        else
+            givePlacedUnits(s, indices);
+        ComputePipeScheme(s, piping_.catalogue(), state_);
+        if (pipes)
+            pipes(s);
+        return s;
+    }
+
+    // Every system's report in project order, as the frame writes them.
+    void writeReports(ReportContext& report)
+    {
+        int TableCount = 0;
+        for (int system = 0; system < int(report.project.Systems.size()); ++system) {
+            ShemTrOt(report, TableCount, system);
+            EXPECT_EQ(TableCount, system + 1);
+        }
+    }
+
+    // The drawn picture of each system, saved for the document check; "" for none.
+    QJsonArray expectedSections(const Project& project, EditionId edition, const QStringList& charges)
+    {
+        QJsonArray sections;
+        for (int i = 0; i < int(project.Systems.size()); ++i) {
+            const QImage drawn = DrawPipeSchemeToBitmap(catalogue_, project, i, edition).image;
+            QString picturePath;
+            if (!drawn.isNull()) {
+                picturePath = folder_.filePath(QStringLiteral("drawn-%1.png").arg(i));
+                drawn.save(picturePath);
+            }
+            sections.append(QJsonObject{{"name", QString(project.Systems[std::size_t(i)].Name)},
+                                        {"units", project.Systems[std::size_t(i)].UnitCount > 0},
+                                        {"picture", picturePath},
+                                        {"charge", charges.value(i)}});
+        }
+        return sections;
+    }
+
+    void expectDocumentCheck(const QJsonArray& sections, const QString& name = QStringLiteral("schemes.docx"))
+    {
+        expectPythonCheck(QStringLiteral("check_piping_scheme_report.py"), save(name),
+                          {QString::fromUtf8(QJsonDocument(sections).toJson(QJsonDocument::Compact))});
+    }
+
+    PipingCatalogue piping_;
+    PipingState state_;
+};
+
+// Three systems in a row: each picture in the document is that system's own, drawn afresh and
+// not the one drawn before it; the systems of two and four units give pictures of different
+// heights. The system with every length entered gets its charge line; the one whose lengths are
+// not all entered gets three empty paragraphs before the note; the system without units only
+// "Нет подобранных блоков.".
+TEST_F(PipingSchemeReportTest, EachSystemShowsItsOwnScheme)
+{
+    Project project;
+    project.Systems = {computedSystem(project, QStringLiteral("Кухня"), {28, 56}, enterEveryLength),
+                       computedSystem(project, QStringLiteral("Этаж 2"), {28, 56, 28, 36},
+                                      [](TSystema& s) { s.MainLength = 20; }),
+                       TSystema()};
+    project.Systems[2].Name = QStringLiteral("Пустая");
+    writeReports(context(project));
+
+    ASSERT_EQ(document().body().sections.size(), 3u);
+    const QStringList first = sectionParagraphs(document(), 0);
+    ASSERT_EQ(first.size(), 10);
+    EXPECT_TRUE(first[7].startsWith(ChargeStart)) << first[7].toStdString();
+    EXPECT_EQ(first, schemeSection(QStringLiteral("Кухня"), first[7]));
+    EXPECT_EQ(sectionParagraphs(document(), 1), schemeSection(QStringLiteral("Этаж 2"), QString()));
+    EXPECT_EQ(sectionParagraphs(document(), 2), sectionWithoutUnits(QStringLiteral("Пустая")));
+
+    const std::vector<const docx::Picture*> pictures = schemePictures(document());
+    ASSERT_EQ(pictures.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        expectBlackAndWhiteOf(*pictures[std::size_t(i)], DrawPipeSchemeToBitmap(catalogue_, project, i,
+                                                                                EditionId::Planner).image);
+    }
+    EXPECT_LT(pictures[0]->image.height(), pictures[1]->image.height());
+    EXPECT_TRUE(DrawPipeSchemeToBitmap(catalogue_, project, 2, EditionId::Planner).image.isNull());
+
+    expectDocumentCheck(expectedSections(project, EditionId::Planner, {first[7]}));
+}
+
+// The charge line: the classes with pipe in class order, each diameter and charge per metre,
+// then the lengths to a tenth and the charge to a hundredth (halves to even), with the report's
+// decimal separator.
+TEST_F(PipingSchemeReportTest, ChargeLine)
+{
+    const struct {
+        const char* what;
+        double mainDiameter, mainLength, unitDiameter, unitLength;
+        QChar separator;
+        const char* line;
+    } cases[] = {
+        {"only 12,7 mm, 7,3 m", 12.7, 4.3, 12.7, 3, QLatin1Char(','), "L12,7 * 0,11 = 7,3 * 0,11 = 0,8кг"},
+        {"two classes", 15.9, 12, 9.5, 20.5, QLatin1Char(','),
+         "L9,5 * 0,057 + L15,9 * 0,17 = 20,5 * 0,057 + 12 * 0,17 = 3,21кг"},
+        {"lengths at a half", 28.6, 12.25, 6.4, 0.75, QLatin1Char(','),
+         "L6,4 * 0,022 + L28,6 * 0,68 = 0,8 * 0,022 + 12,2 * 0,68 = 8,35кг"},
+        {"decimal point", 12.7, 4.3, 12.7, 3, QLatin1Char('.'), "L12.7 * 0.11 = 7.3 * 0.11 = 0.8кг"},
+    };
+    Project project;
+    for (const auto& c : cases)
+        project.Systems.push_back(computedSystem(project, QString::fromUtf8(c.what), {28}, [&](TSystema& s) {
+            oneUnitPipes(s, c.mainDiameter, c.mainLength, c.unitDiameter, c.unitLength);
+        }));
+
+    int TableCount = 0;
+    QStringList lines;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ReportContext& report = context(project);
+        report.numbers = NumberFormat(cases[i].separator);
+        ShemTrOt(report, TableCount, int(i));
+        const QString line = ChargeStart + QLatin1Char(' ') + QString::fromUtf8(cases[i].line);
+        EXPECT_EQ(sectionParagraphs(document(), i), schemeSection(QString::fromUtf8(cases[i].what), line))
+            << cases[i].what;
+        lines << line;
+    }
+    expectDocumentCheck(expectedSections(project, EditionId::Planner, lines));
+}
+
+// A system whose main line has no length, or whose unit pipes are not all entered, gets no
+// charge line; a system without any length is drawn in red, which prints black as well.
+TEST_F(PipingSchemeReportTest, IncompleteLengthsGiveNoChargeLine)
+{
+    Project project;
+    project.Systems = {
+        computedSystem(project, QStringLiteral("Без магистрали"), {28, 56},
+                       [](TSystema& s) {
+                           enterEveryLength(s);
+                           s.MainLength = 0;
+                       }),
+        computedSystem(project, QStringLiteral("Без одной трубы"), {28, 56, 28},
+                       [](TSystema& s) {
+                           enterEveryLength(s);
+                           s.HLengths[2][1] = 0;
+                       }),
+        computedSystem(project, QStringLiteral("Без длин"), {28, 56}),
+    };
+    writeReports(context(project));
+    for (std::size_t i = 0; i < project.Systems.size(); ++i)
+        EXPECT_EQ(sectionParagraphs(document(), i), schemeSection(project.Systems[i].Name, QString()));
+    const std::vector<const docx::Picture*> pictures = schemePictures(document());
+    ASSERT_EQ(pictures.size(), 3u);
+    expectBlackAndWhiteOf(*pictures[2], DrawPipeSchemeToBitmap(catalogue_, project, 2, EditionId::Planner).image);
+    expectDocumentCheck(expectedSections(project, EditionId::Planner, {}));
+}
+
+// A drawing that fails (here the catalogue cannot name the joints) shows "Картинка не
+// нарисована!" and the report goes on without a picture: the charge line and the note follow.
+// Without anyone to show it to, the report goes on the same way.
+TEST_F(PipingSchemeReportTest, FailedDrawingIsShownAndTheReportGoesOn)
+{
+    Project project;
+    project.Systems = {computedSystem(project, QStringLiteral("Кухня"), {28, 56}, enterEveryLength)};
+    TestCatalogue brokenFile({QStringLiteral("DROP TABLE Opzii;")});
+    Catalogue broken(brokenFile.path(), NumberFormat());
+
+    QStringList shown;
+    for (bool listening : {true, false}) {
+        document_ = &application_.Documents().Add();
+        ReportContext report{document(), project, broken, EditionId::Planner, NumberFormat(), {}, QImage()};
+        if (listening)
+            report.showProblem = [&](const QString& problem) { shown << problem; };
+        writeReports(report);
+        const QStringList paragraphs = sectionParagraphs(document(), 0);
+        ASSERT_EQ(paragraphs.size(), 10);
+        EXPECT_TRUE(paragraphs[7].startsWith(ChargeStart));
+        EXPECT_EQ(paragraphs, schemeSection(QStringLiteral("Кухня"), paragraphs[7], false));
+        EXPECT_TRUE(schemePictures(document()).empty());
+    }
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Картинка не нарисована!")});
+}
+
+// The quick editions: the same sections, the unit boxes named by their places; a system
+// without units ends its section with "Нет подобранных блоков.".
+TEST_F(PipingSchemeReportTest, QuickEditions)
+{
+    for (const EditionId edition : {EditionId::PeloraQuick, EditionId::QtMaxQuick}) {
+        SCOPED_TRACE(edition == EditionId::PeloraQuick ? "Pelora Quick" : "QT MAX Quick");
+        Project project = DemoQuickProject();
+        project.Systems.push_back(
+            computedSystem(project, QStringLiteral("Этаж"), {28, 56, 36}, enterEveryLength, edition));
+        project.Systems.push_back(TSystema());
+        project.Systems.back().Name = QStringLiteral("Резерв");
+        document_ = &application_.Documents().Add();
+        writeReports(context(project, edition));
+
+        EXPECT_EQ(sectionParagraphs(document(), 0), schemeSection(QStringLiteral("Офис"), QString()));
+        EXPECT_EQ(sectionParagraphs(document(), 1), schemeSection(QStringLiteral("Склад"), QString()));
+        const QStringList third = sectionParagraphs(document(), 2);
+        ASSERT_EQ(third.size(), 10);
+        EXPECT_TRUE(third[7].startsWith(ChargeStart));
+        EXPECT_EQ(sectionParagraphs(document(), 3), sectionWithoutUnits(QStringLiteral("Резерв")));
+        const std::vector<const docx::Picture*> pictures = schemePictures(document());
+        ASSERT_EQ(pictures.size(), 3u);
+        for (int i = 0; i < 3; ++i)
+            expectBlackAndWhiteOf(*pictures[std::size_t(i)],
+                                  DrawPipeSchemeToBitmap(catalogue_, project, i, edition).image);
+        expectDocumentCheck(expectedSections(project, edition, {QString(), QString(), third[7]}),
+                            edition == EditionId::PeloraQuick ? QStringLiteral("pelora.docx")
+                                                              : QStringLiteral("qtmax.docx"));
+    }
+}
+
+// Through the document frame after the air-exchange table: the demo rooms in a portrait table,
+// then one portrait section per system.
+TEST_F(PipingSchemeReportTest, AfterTheAirExchangeTableInTheFrame)
+{
+    Project project = DemoPlannerProject();
+    Project computed;
+    project.Systems = {computedSystem(computed, QStringLiteral("Кухня"), {28, 56}, enterEveryLength),
+                       computedSystem(computed, QStringLiteral("Этаж 2"), {28, 56, 28, 36})};
+    for (TSystema& s : project.Systems)
+        for (std::size_t r = 0; r < s.Slots.size(); ++r)
+            s.Slots[r].Room = int(r);
+    ReportBoxes boxes;
+    boxes.airExchange = true;
+    boxes.pipingSchemes = true;
+    WriteReportDocument(context(project), boxes, [](int) {});
+
+    const auto& sections = document().body().sections;
+    ASSERT_EQ(sections.size(), 4u);
+    EXPECT_EQ(sectionParagraphs(document(), 2), schemeSection(QStringLiteral("Кухня"),
+                                                              sectionParagraphs(document(), 2).value(7)));
+    EXPECT_EQ(sectionParagraphs(document(), 3), schemeSection(QStringLiteral("Этаж 2"), QString()));
+    expectPythonCheck(QStringLiteral("check_air_exchange.py"), save(), {QStringLiteral("5")});
+    expectDocumentCheck(expectedSections(project, EditionId::Planner, {sectionParagraphs(document(), 2).value(7)}),
+                        QStringLiteral("both.docx"));
+}
+
+}  // namespace

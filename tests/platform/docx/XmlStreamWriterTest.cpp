@@ -1,0 +1,39 @@
+#include "platform/docx/XmlStreamWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+// Elements close as later siblings start; empty ones close short; texts and attributes are
+// escaped where XML needs it.
+TEST(XmlStreamWriter, WritesNestedElementsInOrderWithEscapes)
+{
+    XmlStreamWriter writer;
+    XmlElement root = writer.root("w:document");
+    root.attribute("xmlns:w", "urn:x");
+    XmlElement body = root.append_child("w:body");
+    XmlElement paragraph = body.append_child("w:p");
+    paragraph.append_child("w:pPr").append_child("w:jc").attribute("w:val", "both");
+    paragraph.append_child("w:t").text("a < b & \"c\" > d");
+    body.append_child("w:tbl").attribute("w:name", "x\"<&>").attribute("w:w", -20);
+    EXPECT_EQ(writer.finish(),
+              R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+              R"(<w:document xmlns:w="urn:x"><w:body><w:p><w:pPr><w:jc w:val="both"/></w:pPr>)"
+              R"(<w:t>a &lt; b &amp; "c" &gt; d</w:t></w:p><w:tbl w:name="x&quot;&lt;&amp;&gt;" w:w="-20"/>)"
+              R"(</w:body></w:document>)");
+}
+
+// A handle used after its element was closed, or an attribute after content, is a programming
+// error and never silently lands in the wrong element.
+TEST(XmlStreamWriter, RefusesWritingOutOfOrder)
+{
+    XmlStreamWriter writer;
+    XmlElement root = writer.root("r");
+    XmlElement first = root.append_child("a");
+    XmlElement inner = first.append_child("b");
+    root.append_child("c");
+    EXPECT_THROW(inner.append_child("d"), std::logic_error);
+    EXPECT_THROW(first.attribute("x", "1"), std::logic_error);
+    root.append_child("e").text("t");
+    EXPECT_THROW(root.attribute("y", "2"), std::logic_error);
+}
