@@ -6,11 +6,14 @@
 #include "StartupRules.h"
 #include "TForm4.h"
 #include "TForm5.h"
+#include "TForm7.h"
 #include "TabChangeGuard.h"
 #include "messages.h"
 #include "catalogue/CatalogueLoader.h"
 #include "documents/ui/ReportsTab.h"
 #include "heatgain/ui/HeatGainTab.h"
+#include "quick/QuickEditionRules.h"
+#include "quick/ui/QuickSelectionTab.h"
 #include "piping/ui/PipingPage.h"
 #include "selection/ui/InformationTab.h"
 #include "selection/ui/OptionsTab.h"
@@ -61,6 +64,10 @@ void TForm1::setForms(TForm5* form5, TForm4* form4, TForm7* form7)
     Form5 = form5;
     Form4 = form4;
     Form7 = form7;
+    if (Form7) {
+        Form7->setMailSettings(ownSettings_.mail);
+        connect(Form7, &TForm7::hidden, this, [this] { setEnabled(true); });
+    }
     if (Form4 && selection_tab_) {
         Form4->typeChosen = [this](const QString& type) {
             selection_.NewSysType = type;
@@ -125,8 +132,10 @@ void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
         ShowWarning(AppMessages::largeFontWarning, this);
     catalogue_->tables = LoadCatalogueTables(*catalogue_, edition_.indoorModelOrder);
     armOpeningTimers(environment);
-    if (edition_.isQuick())
+    if (edition_.isQuick()) {
         setUpQuickGrids();
+        buildQuickSelectionTab();
+    }
     buildReportsTab(environment);
 }
 
@@ -167,7 +176,8 @@ void TForm1::buildReportsTab(const StartupEnvironment& environment)
         opener = desktopOpener_.get();
     }
     viewer_ = std::make_unique<DocumentViewer>(*opener);
-    const ReportsTabContext context{project_, *catalogue_, edition_.id, numbers_, ProgramDir, *viewer_};
+    const DistributorContacts distributor{ownSettings_.distributorTelephone, ownSettings_.distributorFax};
+    const ReportsTabContext context{project_, *catalogue_, edition_.id, numbers_, ProgramDir, *viewer_, distributor};
     reportsTab_ = std::make_unique<ReportsTab>(*reportsPage, context, *this);
 }
 
@@ -201,6 +211,7 @@ void TForm1::loadLogo()
 
 void TForm1::armOpeningTimers(const StartupEnvironment& environment)
 {
+    commandLine_ = environment.arguments;
     if (!environment.arguments.isEmpty())
         Timer2->start();
     else if (edition_.isQuick() && !projectHasSystems())
@@ -215,22 +226,34 @@ void TForm1::setUpQuickGrids()
         int width;
     } columns[] = {{" №", 50}, {"Тип", 160}, {"Модель", 120}, {"Индекс", 60}, {"Холодопр.(полн/явн)", 120},
                    {"Цена, у.е.", 70}, {"", 60}};
+    // Two design rows, as every selection grid has them: the header and one empty data row.
     Ob->setColumnCount(7);
-    Ob->setRowCount(2);
+    Ob->setRowCount(1);
     Ob->verticalHeader()->hide();
-    Ob->horizontalHeader()->hide();
+    QStringList headers;
     for (int column = 0; column < 7; ++column) {
-        Ob->setItem(0, column, new QTableWidgetItem(QString::fromUtf8(columns[column].header)));
+        headers << QString::fromUtf8(columns[column].header);
         Ob->setColumnWidth(column, columns[column].width);
     }
+    Ob->setHorizontalHeaderLabels(headers);
     ComboBox6->clear();
     for (int load = 50; load <= 130; load += 10)
         ComboBox6->addItem(QString::number(load));
     ComboBox6->setCurrentText(QStringLiteral("120"));
 }
 
-// Opening the project named on the command line comes with the project reader.
-void TForm1::Timer2Timer() {}
+// The quick editions' unit page takes over the controls the design placed on it.
+void TForm1::buildQuickSelectionTab()
+{
+    const QuickSelectionTabContext context{project_, selection_, *catalogue_, *this, numbers_,
+                                           QuickEditionRules::forEdition(edition_.id), FontCorrection};
+    quickTab_ = std::make_unique<QuickSelectionTab>(*TS21, context);
+}
 
-// Making the first system of a quick-edition project comes with the systems.
-void TForm1::DelButTimer() {}
+// The first system of a new quick-edition project, made as the button "Новая система" makes it.
+void TForm1::DelButTimer()
+{
+    DelBut->stop();
+    if (quickTab_ && !projectHasSystems())
+        quickTab_->Button1Click();
+}

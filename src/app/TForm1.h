@@ -11,6 +11,9 @@
 #include "piping/PipingState.h"
 #include "platform/Edition.h"
 #include "project/Project.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
+#include "project/ProjectRepairs.h"
 #include "project/Selection.h"
 
 #include <QMainWindow>
@@ -26,6 +29,7 @@ class OptionsTab;
 class PipingPage;
 class ReportsTab;
 class SelectionTab;
+class QuickSelectionTab;
 class HelpWindow;
 class ProgressScope;
 class QComboBox;
@@ -84,13 +88,15 @@ public:
     // The planner's selection pages; null in the quick editions and when the start-up stopped
     // before building them.
     SelectionTab* selectionTab() const { return selection_tab_.get(); }
+    // The quick editions' unit page; null in the planner and when the start-up stopped before it.
+    QuickSelectionTab* quickSelectionTab() const { return quickTab_.get(); }
     InformationTab* informationTab() const { return information_.get(); }
     OptionsTab* optionsTab() const { return options_.get(); }
     PipingPage* pipingPage() const { return pipingPage_.get(); }
     ReportsTab* reportsTab() const { return reportsTab_.get(); }
 
     // Start-up values.
-    QString ProgramDir, DataDir, ProjectName, LogoPath;
+    QString ProgramDir, DataDir, ProjectName, ProjectPath, LogoPath;
     bool SaveDone = true;
     int StartWidth = 0, StartHeight = 0, RefWidth = 0, RefHeight = 0;
     double ResizeRatioX = 1.0, ResizeRatioY = 1.0;
@@ -136,6 +142,13 @@ public:
     bool PC2Changing(int to);
     void FormClose();
     void Timer2Timer();
+    // Project files (planner): New, Open, reading a file, the change check.
+    void TButNewClick();
+    void TButOpenClick();
+    void TOpen(const QString& path);
+    bool ProvIzm() const;
+    // Ends the program after a project file whose numbers cannot be told from its lists.
+    std::function<void()> endProgram;
     void DelButTimer();
     void showHelp(int context);
     void PC1Change(int page);
@@ -177,6 +190,8 @@ public:
     void beginReportProgress(const QString& text) override;
     void stepReportProgress(int position) override;
     void endReportProgress() override;
+    void changeLogo(const QString& path, const QImage& logo) override;
+    void showOrderMailDialog(const QString& documentPath) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -184,9 +199,10 @@ protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // Hooks for what comes with the project file; until then a project counts as unchanged.
-    virtual bool projectNeedsSaving() const { return false; }
-    virtual void TButSaveClick() {}
+    // Whether closing must ask to save (the change check), and the Save button; tests replace
+    // them. The quick editions' project files are not here yet: their project counts as unchanged.
+    virtual bool projectNeedsSaving() const;
+    virtual void TButSaveClick();
     bool currentSystemHasScheme() const;
     bool projectHasSystems() const { return !project_.Systems.empty(); }
 
@@ -209,8 +225,28 @@ private:
     void destroyRunTimeButtons();
     void DrowTabSh(const StartupEnvironment& environment);
     void buildSelectionTab();
+    void buildQuickSelectionTab();
     void buildReportsTab(const StartupEnvironment& environment);
     void saveOptionsWhenLeaving();
+
+    // Project files (TForm1Files.cpp).
+    enum class OpenedBy { Button, CommandLine };
+    enum class Acceptance { Taken, UnderNewName, Refused };
+    void connectProjectFileButtons();
+    bool projectIsBlank() const;
+    bool offerToSave();
+    void clearProject();
+    void clearSelectionViews();
+    ProjectFileTexts prepareForSaving();
+    void saveProjectTo(const QString& path);
+    void saveConvertedProject();
+    void openProjectFile(const QString& path, OpenedBy by);
+    Acceptance acceptVersion(const ProjectFileHeader& header, OpenedBy by);
+    void repairReadProject(Project& project, const ProjectFileContents& contents, OpenedBy by);
+    SchemeItems recomputePiping(Project& project, int system);
+    void showReadProject(const QString& cityName);
+    void setProjectFile(const QString& path);
+    void runFileHandler(const std::function<void()>& handler);
 
     bool ScrollBox1WndProc(QEvent* event);
     bool NiceGrid1WndProc(QEvent* event);
@@ -226,6 +262,7 @@ private:
     TRoomTypeCoefs roomTypeCoefs_;
     std::unique_ptr<HeatGainTab> heatGain_;
     std::unique_ptr<SelectionTab> selection_tab_;
+    std::unique_ptr<QuickSelectionTab> quickTab_;
     std::unique_ptr<InformationTab> information_;
     std::unique_ptr<OptionsTab> options_;
     std::unique_ptr<PipingPage> pipingPage_;
@@ -239,6 +276,7 @@ private:
     TabChangeGuard* pc1Guard_ = nullptr;
     TabChangeGuard* pc2Guard_ = nullptr;
     bool windowProcsInstalled_ = false;
+    QStringList commandLine_;  // the arguments of the start, for Timer2
     TForm5* Form5 = nullptr;
     TForm4* Form4 = nullptr;
     TForm7* Form7 = nullptr;

@@ -2,8 +2,10 @@
 // page changes handed to the tabs.
 #include "TForm1.h"
 
+#include "SettingsFile.h"
 #include "StartupRules.h"
 #include "TForm5.h"
+#include "TForm7.h"
 #include "documents/ui/ReportsTab.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "messages.h"
@@ -15,6 +17,9 @@
 #include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
 
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
@@ -244,4 +249,22 @@ void TForm1::stepReportProgress(int position)
 void TForm1::endReportProgress()
 {
     endProgress();
+}
+
+void TForm1::changeLogo(const QString& path, const QImage& logo)
+{
+    WriteLogoLine(ProgramDir, DataDir, edition_.settingsFile, path);
+    LogoPath = path;
+    Image5->setPixmap(QPixmap::fromImage(logo));
+}
+
+// The order e-mail dialog comes with its sending.
+// The main window stays disabled while the order e-mail dialog is open; the dialog's hiding
+// enables it again (connected in setForms).
+void TForm1::showOrderMailDialog(const QString& path)
+{
+    if (!Form7)
+        return;
+    setEnabled(false);
+    Form7->showForOrder(path);
 }

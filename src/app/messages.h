@@ -38,6 +38,14 @@ inline QString logoUnreadable(const QString& path)
     return QStringLiteral("Не удалось загрузить рисунок \"%1\".").arg(path);
 }
 
+// A logo whose path the settings file (Windows-1251, one line) could not give back unchanged.
+inline QString logoPathNotKept(const QString& path)
+{
+    return QStringLiteral("Путь к логотипу \"%1\" не может быть записан в файл настроек: в нем есть знаки, "
+                          "которых нет в кодировке Windows-1251.")
+        .arg(path);
+}
+
 inline QString modelPageMissing(const QString& model)
 {
     return QStringLiteral("Страница с информацией о модели \"%1\" не найдена.").arg(model);
@@ -45,6 +53,23 @@ inline QString modelPageMissing(const QString& model)
 
 inline const QString newSystemDialogCaption = QStringLiteral("Тип новой системы");
 inline const QString orderMailDialogCaption = QStringLiteral("Отправка заказа на оборудование в Вормак");
+// The order e-mail dialog.
+inline const QString orderMailSent = QStringLiteral("Заявка успешно отправлена.");
+inline const QString orderMailFailed = QStringLiteral(
+    "    Программа не может отправить письмо с указанного ящика.    \r"
+    " \r"
+    " Возможно с ошибкой введены логин или пароль, либо заблокирован\r"
+    "                ввход программы на почтовый сервер             \r"
+    " \r"
+    "Можите сформировать заказ, используя кнопку Заказ оборудования,\r"
+    "        и отправьте его в Вормак через Ваш почтовый клиент.     ");
+inline QString orderMailUnknownDomain(const QString& domain)
+{
+    return QStringLiteral("Почтовый домен \"%1\" не входит в список программы.\rВыберите, пожалуйста, домен из списка.")
+        .arg(domain);
+}
+inline const QString orderMailSending = QStringLiteral("Отправка письма...");
+
 inline const QString helpCaption = QStringLiteral("Справка");
 
 }  // namespace AppMessages

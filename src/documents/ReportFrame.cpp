@@ -22,7 +22,9 @@ constexpr double PageMargin = 40;
 constexpr double ParagraphSpacing = 3;
 constexpr int FixedSteps = 8;
 
-void setUpPages(WordSelection& selection)
+}  // namespace
+
+void SetUpReportPages(WordSelection& selection)
 {
     WordPageSetup page = selection.PageSetup();
     page.SetPaperA4();
@@ -35,8 +37,6 @@ void setUpPages(WordSelection& selection)
     paragraph.SetSpaceBefore(ParagraphSpacing);
     paragraph.SetSpaceAfter(ParagraphSpacing);
 }
-
-}  // namespace
 
 int FirstUnbalancedSystem(const Project& project)
 {
@@ -87,7 +87,7 @@ void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
     const ReportProgress steps(context.edition, rooms, systems);
     const auto reach = [&](int step) { progress(steps.position(step)); };
 
-    setUpPages(context.document.Selection());
+    SetUpReportPages(context.document.Selection());
     int TableCount = 0;
     reach(0);
     Titul(context, boxes);
@@ -127,7 +127,7 @@ void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
 
 void WriteRoomSheetsDocument(ReportContext& context, const std::function<void(int position)>& progress)
 {
-    setUpPages(context.document.Selection());
+    SetUpReportPages(context.document.Selection());
     const int rooms = int(context.project.Rooms.size());
     const int steps = std::max(rooms, 1);
     int TableCount = 0;

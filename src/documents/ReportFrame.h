@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class WordSelection;
+
 // The plain rules of the reports tab's "Сгенерировать" and of the orders: which system stops a
 // document, the file name rule of the word processor's version, the progress steps, and the
 // document itself from the page set-up to the last ticked report.
@@ -33,6 +35,10 @@ public:
 private:
     int total_;
 };
+
+// The page set-up of every document of the reports tab: A4, margins of 40 pt, portrait, 3 pt
+// before and after paragraphs.
+void SetUpReportPages(WordSelection& selection);
 
 // Writes the page set-up (A4, margins of 40 pt, portrait, 3 pt before and after paragraphs),
 // the cover letter and the ticked reports in their order into the document, reporting the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 // Texts of the documents subsystem, exactly as the user sees them.
@@ -27,6 +28,18 @@ inline const QString pictureNotDrawn = QStringLiteral("Картинка не н�
 
 inline const QString wordFilterNew = QStringLiteral("Документ Word|*.docx");
 inline const QString wordFilterOld = QStringLiteral("Документ Word|*.doc");
+
+// The equipment order: a project without systems is refused.
+inline const QString noEquipment = QStringLiteral("Оборудование не подобрано.\r Исправьте, пожалуйста!!! ");
+
+// The logo change: the open dialog's filter, a picture too large, a file that is no picture.
+inline const QString logoFilter = QStringLiteral("Логотип|*.bmp");
+inline const QString logoTooLarge = QStringLiteral("Логотип имеет большие размеры\r (требуемый размер 125х120). ");
+
+inline QString logoUnreadable(const QString& path)
+{
+    return QStringLiteral("Не удалось загрузить рисунок \"%1\".").arg(QDir::toNativeSeparators(path));
+}
 
 // What stops the proposal: a quantity that is not a number, an option without name or price.
 inline QString badOptionQuantity(const QString& systemName, const QString& code, const QString& quantity)

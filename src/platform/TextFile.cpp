@@ -74,7 +74,7 @@ void writeLines(const QString& path, const QStringList& lines)
 }  // namespace TextFile
 
 TextFileWriter::TextFileWriter(const QString& path)
-    : path_(path), file_(path)
+    : path_(path), file_(path), encoder_(codePage)
 {
     if (!file_.open(QIODevice::WriteOnly))
         fail();
@@ -86,7 +86,7 @@ void TextFileWriter::writeLine(const QString& line)
         throw std::logic_error("TextFileWriter: line written after commit");
     if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
         throw std::invalid_argument("TextFileWriter: line holds a line break");
-    const QByteArray bytes = TextFile::encode(line) + "\r\n";
+    const QByteArray bytes = encode(line) + "\r\n";
     if (file_.write(bytes) != bytes.size())
         fail();
 }
@@ -96,8 +96,21 @@ void TextFileWriter::commit()
     if (committed_)
         throw std::logic_error("TextFileWriter: committed twice");
     committed_ = true;
-    if (!file_.commit())
+    // Writes are buffered: a failure to write the last part (a full disk) shows only on flush,
+    // and commit() would not notice it and replace the target with a cut file.
+    if (!file_.flush() || !file_.commit())
         fail();
+}
+
+// A line with characters the code page lacks is encoded afresh with '?' for them; the encoder,
+// whose error mark cannot be reset, is replaced.
+QByteArray TextFileWriter::encode(const QString& line)
+{
+    const QByteArray bytes = encoder_.encode(line);
+    if (!encoder_.hasError())
+        return bytes;
+    encoder_ = QStringEncoder(codePage);
+    return TextFile::encode(line);
 }
 
 void TextFileWriter::fail() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSaveFile>
+#include <QStringEncoder>
 #include <QString>
 #include <QStringList>
 
@@ -39,8 +40,10 @@ public:
 
 private:
     [[noreturn]] void fail() const;
+    QByteArray encode(const QString& line);
 
     QString path_;
     QSaveFile file_;
+    QStringEncoder encoder_;  // one for all lines: making one per line costs more than the encoding
     bool committed_ = false;
 };

@@ -331,23 +331,27 @@ void takeTypeAndCarried(TSystema& system, const CatalogueQuery& row)
     system.OutdoorPos41 = real(row, col::Pos41);
 }
 
-// The joint values beside a unit of two modules are shown only for types other than
-// QT MAX III and IV; those of more modules always.
-bool showsModuleJoint(const TSystema& system, int modules)
+// The joint values beside a unit of two modules are shown only as the rule allows (by default
+// for types other than QT MAX III and IV); those of more modules always.
+bool showsModuleJoint(const TSystema& system, int modules, const ModuleJointRule& joints)
 {
+    if (modules > 2)
+        return true;
+    if (modules < 2 || !joints.twoModules)
+        return false;
     const QString& type = system.SysType.text();
-    return modules > 2
-           || (modules == 2 && !type.contains(QLatin1String("QT MAX III")) && !type.contains(QLatin1String("QT MAX IV")));
+    return std::none_of(joints.twoModuleExceptTypes.begin(), joints.twoModuleExceptTypes.end(),
+                        [&](const QString& except) { return type.contains(except); });
 }
 
-void takeModules(TSystema& system, const CatalogueQuery& row)
+void takeModules(TSystema& system, const CatalogueQuery& row, const ModuleJointRule& joints)
 {
     const int modules = row.Fields(col::ModuleCount).AsInteger();
     if (modules < 1 || modules > static_cast<int>(system.Modules.size()))
         throw SelectionError(SelectionMessages::BadModuleCount.arg(system.OutdoorModel.text()).arg(modules));
     system.OutdoorPos18 = row.Fields(col::Pos18).AsString();
     system.ModuleCount = modules;
-    const bool joint = showsModuleJoint(system, modules);
+    const bool joint = showsModuleJoint(system, modules, joints);
     system.OutdoorPos19 = joint ? real(row, col::Pos19) : 0;
     system.OutdoorPos20 = joint ? real(row, col::Pos20) : 0;
     system.OutdoorPos35 = real(row, col::Pos35);
@@ -435,7 +439,8 @@ bool WarnsAboutOilTraps(const QString& series)
     return series != SmallUnitsSeries && series != CompactSeries;
 }
 
-QString ApplyOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection, const QString& model)
+QString ApplyOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection, const QString& model,
+                         const ModuleJointRule& joints)
 {
     TSystema& system = project.Systems.at(static_cast<std::size_t>(selection.CurSys));
     catalogue.ZaprosR(QString::fromUtf8(CatalogueSql::OutdoorUnitByModel), {model});
@@ -450,7 +455,7 @@ QString ApplyOutdoorUnit(Catalogue& catalogue, Project& project, Selection& sele
     takeLimitsAndPrice(updated, row);
     takeTypeAndCarried(updated, row);
     if (updated.Combined > 0)
-        takeModules(updated, row);
+        takeModules(updated, row, joints);
     else
         updated.ModuleCount = 1;
 

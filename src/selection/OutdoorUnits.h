@@ -77,7 +77,16 @@ bool WarnsAboutOilTraps(const QString& series);
 // CatalogueError, or SelectionError for a model the catalogue does not have or a combined unit
 // whose number of modules is not 1 to 4, otherwise. CurSys must name a system
 // (std::out_of_range otherwise). Returns the unit's series.
-QString ApplyOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection, const QString& model);
+//
+// `joints` tells which combined units keep their module-joint sizes (positions 19 and 20):
+// always those of more than two modules; those of two when `twoModules` is set and the system
+// type contains none of `twoModuleExceptTypes`. The others get 0.
+struct ModuleJointRule {
+    bool twoModules = true;
+    QStringList twoModuleExceptTypes{QStringLiteral("QT MAX III"), QStringLiteral("QT MAX IV")};
+};
+QString ApplyOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection, const QString& model,
+                         const ModuleJointRule& joints = {});
 
 // The label beside "Тип системы": the type followed by " (R22)" for "QT MAX II", else " (R410)".
 QString RefrigerantLabel(const QString& sysType);

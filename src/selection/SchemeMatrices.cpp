@@ -5,9 +5,16 @@
 
 namespace {
 
+// The quick editions hold the units in the system itself (Blocks) and name the unit of scheme
+// row r by RowSlot[r] alone; the planner holds them in room slots, named by RowSlot and RowUnit.
+bool quickLayout(const TSystema& system)
+{
+    return system.Slots.empty() && !system.Blocks.empty();
+}
+
 int unitCount(const TSystema& system)
 {
-    std::size_t count = 0;
+    std::size_t count = system.Blocks.size();
     for (const TNum& slot : system.Slots)
         count += slot.Blocks.size();
     return static_cast<int>(count);
@@ -20,17 +27,32 @@ bool namesUnit(const TSystema& system, std::int32_t slot, std::int32_t unit)
     return unit >= 0 && static_cast<std::size_t>(unit) < system.Slots[static_cast<std::size_t>(slot)].Blocks.size();
 }
 
+bool namesQuickUnit(const TSystema& system, std::int32_t unit)
+{
+    return unit >= 0 && static_cast<std::size_t>(unit) < system.Blocks.size();
+}
+
 // The row lists have one entry per unit and every row names an existing unit (in any order:
 // the user may have reordered the scheme rows).
 bool rowsMatchUnits(const TSystema& system)
 {
     const auto n = static_cast<std::size_t>(unitCount(system));
-    if (system.RowSlot.size() != n || system.RowUnit.size() != n)
+    const bool quick = quickLayout(system);
+    if (system.RowSlot.size() != n || (!quick && system.RowUnit.size() != n))
         return false;
     for (std::size_t r = 0; r < n; ++r)
-        if (!namesUnit(system, system.RowSlot[r], system.RowUnit[r]))
+        if (quick ? !namesQuickUnit(system, system.RowSlot[r]) : !namesUnit(system, system.RowSlot[r], system.RowUnit[r]))
             return false;
     return true;
+}
+
+// The capacity index of the unit of scheme row r.
+double rowIndex(const TSystema& system, std::size_t r)
+{
+    const auto first = static_cast<std::size_t>(system.RowSlot.at(r));
+    if (quickLayout(system))
+        return system.Blocks.at(first).Ind;
+    return system.Slots.at(first).Blocks.at(static_cast<std::size_t>(system.RowUnit.at(r))).Ind;
 }
 
 void clearAllButCells(TSystema& system)
@@ -121,6 +143,8 @@ void SetUpSchemeRows(TSystema& system)
 {
     system.RowSlot.clear();
     system.RowUnit.clear();
+    for (std::size_t unit = 0; unit < system.Blocks.size() && quickLayout(system); ++unit)
+        system.RowSlot.push_back(static_cast<std::int32_t>(unit));
     for (std::size_t slot = 0; slot < system.Slots.size(); ++slot) {
         for (std::size_t unit = 0; unit < system.Slots[slot].Blocks.size(); ++unit) {
             system.RowSlot.push_back(static_cast<std::int32_t>(slot));
@@ -135,11 +159,8 @@ void FillSchemeCells(TSystema& system)
         throw std::out_of_range("the scheme rows do not name the system's units");
     const int n = unitCount(system);
     system.Cells.resize(n, n);
-    for (int row = 0; row < n; ++row) {
-        const auto r = static_cast<std::size_t>(row);
-        const TNum& slot = system.Slots.at(static_cast<std::size_t>(system.RowSlot.at(r)));
-        system.Cells[row][n - 1] = slot.Blocks.at(static_cast<std::size_t>(system.RowUnit.at(r))).Ind;
-    }
+    for (int row = 0; row < n; ++row)
+        system.Cells[row][n - 1] = rowIndex(system, static_cast<std::size_t>(row));
 }
 
 void SetUpSchemeMatrices(TSystema& system, SchemeSetUpMode mode, bool& schemeDirty)

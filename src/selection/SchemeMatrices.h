@@ -28,7 +28,11 @@
 enum class SchemeSetUpMode { SchemePage, OptionsPage, Reports };
 void SetUpSchemeMatrices(TSystema& system, SchemeSetUpMode mode, bool& schemeDirty);
 
-// The row lists from the slots (RowSlot, RowUnit), in slot order and unit order.
+// The quick editions' systems hold their units themselves (Blocks, no slots): scheme row r shows
+// unit RowSlot[r] and RowUnit stays empty.
+
+// The row lists from the slots (RowSlot, RowUnit), in slot order and unit order; of a quick
+// edition's system RowSlot alone, in unit order.
 void SetUpSchemeRows(TSystema& system);
 
 // Cells sized n × n for a system of n units, with each row's capacity index in the last column

@@ -34,8 +34,8 @@ ProgramFolder::ProgramFolder(const Edition& edition, const QString& settingsFirs
     QFile::copy(QDir(VRF_PROGRAM_DIR).filePath(edition.catalogueFile), path(edition.catalogueFile));
     TextFile::writeLines(path(edition.settingsFile), {settingsFirstLine, QString()});
     QDir().mkpath(path("Bmp"));
-    for (const char* glyph : {"Bmp/undo_.bmp", "Bmp/redo_.bmp"})
-        QFile::copy(QDir(VRF_PROGRAM_DIR).filePath(glyph), path(glyph));
+    for (const char* picture : {"Bmp/undo_.bmp", "Bmp/redo_.bmp", "Bmp/vormak_z.bmp"})
+        QFile::copy(QDir(VRF_PROGRAM_DIR).filePath(picture), path(picture));
     QImage logo(16, 16, QImage::Format_RGB32);
     logo.fill(Qt::blue);
     logo.save(path("Bmp/VORMAK.bmp"), "BMP");

@@ -20,9 +20,9 @@ public:
 };
 
 // A temporary program folder for window tests: the edition's catalogue (from the build's program
-// folder), a settings file, the default logo, the plan's turn glyphs, the help pages and an own
-// settings file and the document template, with a per-user data folder beside it. Documents the
-// program shows are recorded in `documents`.
+// folder), a settings file, the default logo, the plan's turn glyphs, the order form's picture,
+// the help pages and an own settings file and the document template, with a per-user data folder
+// beside it. Documents the program shows are recorded in `documents`.
 class ProgramFolder {
 public:
     // settingsFirstLine: the settings file's first line (empty = the default logo).

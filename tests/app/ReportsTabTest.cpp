@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
+#include "app/TForm7.h"
 #include "documents/ui/ReportsTab.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "platform/ui/FileDialogs.h"
@@ -193,3 +194,18 @@ TEST(ReportsTabQuick, BoxesOfTheQuickEditions)
 }
 
 }  // namespace
+
+// "Отправить заказ" writes the order and opens the e-mail dialog with the main window disabled;
+// "Отмена" closes it and enables the main window again.
+TEST_F(ReportsTabTest, SendingTheOrderOpensTheMailDialog)
+{
+    makeProject();
+    tab().ktBevelButton3->click();
+    TForm7& mail = *windows_.Form7;
+    ASSERT_TRUE(mail.isVisible());
+    EXPECT_FALSE(form().isEnabled());
+    EXPECT_TRUE(mail.isEnabled());
+    mail.Button2->click();
+    EXPECT_FALSE(mail.isVisible());
+    EXPECT_TRUE(form().isEnabled());
+}

@@ -199,11 +199,11 @@ TEST(TForm1, QuickEditionsSetUpTheCandidateGridAndThePlannedLoads)
     ProgramFolder folder(Edition::peloraQuick());
     const TForm1 form(Edition::peloraQuick(), folder.environment());
     const QStringList headers = {" №", "Тип", "Модель", "Индекс", "Холодопр.(полн/явн)", "Цена, у.е.", ""};
-    const int widths[] = {50, 160, 120, 60, 120, 70, 60};
-    ASSERT_EQ(form.Ob->rowCount(), 2);
+    const int widths[] = {50, 160, 120, 60, 120, 70, 78};  // the unit page widens the button column
+    ASSERT_EQ(form.Ob->rowCount(), 1);  // the header and one data row
     ASSERT_EQ(form.Ob->columnCount(), 7);
     for (int column = 0; column < 7; ++column) {
-        EXPECT_EQ(form.Ob->item(0, column)->text(), headers[column]);
+        EXPECT_EQ(form.Ob->horizontalHeaderItem(column)->text(), headers[column]);
         EXPECT_EQ(form.Ob->columnWidth(column), widths[column]);
     }
     ASSERT_EQ(form.ComboBox6->count(), 9);

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -96,6 +99,24 @@ TEST_F(TextFileTest, UnfinishedWriteLeavesOldFileAndNoLeftovers)
     }
     // A line break inside a line would split it on reading: refused before anything is replaced.
     EXPECT_THROW(TextFile::writeLines(path(), {"new", "a\r\nb"}), std::invalid_argument);
+    EXPECT_EQ(readBytes(), QByteArray("old\r\n"));
+    EXPECT_EQ(folderEntries(), QStringList{"file.ini"});
+}
+
+// A write the disk refuses (here: no file may grow, which holds for root too) shows when the
+// buffered lines reach the file; the old file stays and nothing is left beside it.
+TEST_F(TextFileTest, AWriteTheDiskRefusesLeavesTheOldFile)
+{
+    TextFile::writeLines(path(), {"old"});
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+    EXPECT_THROW(TextFile::writeLines(path(), {"new"}), FileError);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
     EXPECT_EQ(readBytes(), QByteArray("old\r\n"));
     EXPECT_EQ(folderEntries(), QStringList{"file.ini"});
 }

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+class QImage;
+
 // What the reports tab asks of the rest of the main window: the project's file name (the save
-// dialog's preset), the logo of the report headers and the progress window. The main window
-// implements it by forwarding each call to what owns the value or the window.
+// dialog's preset), the logo of the report headers and its change, the progress window and the
+// order e-mail dialog. The main window implements it by forwarding each call to what owns the
+// value or the window.
 class ReportsLinks {
 public:
     virtual ~ReportsLinks() = default;
@@ -17,4 +20,12 @@ public:
     virtual void beginReportProgress(const QString& text) = 0;
     virtual void stepReportProgress(int position) = 0;
     virtual void endReportProgress() = 0;
+
+    // Makes the picture at the path (already read as `logo`) the logo of the report headers: the
+    // settings file is rewritten with the path, then LogoPath and the preview change. Throws
+    // FileError when the settings file cannot be written; then nothing has changed.
+    virtual void changeLogo(const QString& path, const QImage& logo) = 0;
+
+    // Opens the order e-mail dialog, whose message carries the order document at the path.
+    virtual void showOrderMailDialog(const QString& documentPath) = 0;
 };

@@ -60,7 +60,7 @@ bool canReplace(const QString& path)
 }  // namespace
 
 ReportsTab::ReportsTab(QWidget& page, const ReportsTabContext& context, ReportsLinks& links)
-    : QObject(&page), page_(page), context_(context), links_(links)
+    : QObject(&page), page_(page), context_(context), links_(links), saveOtFilter_(DocumentMessages::wordFilterOld)
 {
     buildHeaderFields(page);
     buildBoxes(page);
@@ -69,6 +69,8 @@ ReportsTab::ReportsTab(QWidget& page, const ReportsTabContext& context, ReportsL
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(FieldsLeft, boxesBottom + 12, 160, 30);
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    buildOrderButtons(page, boxesBottom + 12);
+    buildLogoButton(page);
 }
 
 void ReportsTab::buildHeaderFields(QWidget& page)
@@ -173,16 +175,21 @@ void ReportsTab::Button2Click()
         writeDocument(*path);
 }
 
-// The file name with the version's extension; an existing file only when the user agrees to
-// replace it and it can be replaced.
+// The file name with the version's extension.
 std::optional<QString> ReportsTab::askTargetPath()
 {
     const int version = WordMajorVersion(WordApplication::Version());
-    const std::optional<QString> chosen =
-        AskSaveFileName(ReportFileFilter(version), links_.projectName(), &page_);
+    saveOtFilter_ = ReportFileFilter(version);
+    const std::optional<QString> chosen = AskSaveFileName(saveOtFilter_, links_.projectName(), &page_);
     if (!chosen)
         return std::nullopt;
-    const QString path = ReportTargetPath(*chosen, version);
+    return confirmedTarget(ReportTargetPath(*chosen, version));
+}
+
+// The path, unless a file there is to be kept: the user does not agree to replace it, or it
+// cannot be replaced.
+std::optional<QString> ReportsTab::confirmedTarget(const QString& path)
+{
     if (QFileInfo::exists(path)) {
         if (ShowMessage(MessageKind::Warning, DocumentMessages::fileExists, MessageButtons::YesCancel, &page_)
             != MessageAnswer::Yes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/EquipmentOrder.h"
 #include "documents/ReportContext.h"
 #include "platform/Edition.h"
 #include "platform/NumberFormat.h"
@@ -8,7 +9,9 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 class Catalogue;
@@ -18,6 +21,7 @@ class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTemporaryDir;
 class QWidget;
 class ReportsLinks;
 class WordDocument;
@@ -30,21 +34,30 @@ struct ReportsTabContext {
     NumberFormat numbers;
     QString programDir;       // holds the document template 1.docx
     DocumentViewer& viewer;   // shows the finished document
+    DistributorContacts distributor = {};  // printed in the equipment order
 };
 
 // The reports tab ("Отчеты"): the four header values of every report (Edit25 to Edit28), the
 // report boxes with their labels (CB1 "Все" sets or clears them all) and "Сгенерировать"
 // (Button2), which writes the cover letter and the ticked reports into one Word document under
-// a name the user chooses and shows it. The logo preview Image5 belongs to the main window.
+// a name the user chooses and shows it. "Сменить логотип" (Button4) takes another logo for the
+// report headers; the logo preview Image5 belongs to the main window, which keeps the logo. "Заказ
+// оборудования" (ktBevelButton2) writes the equipment order under a name the user chooses and
+// shows it; "Отправить заказ" (ktBevelButton3) writes it into a temporary folder of the tab and
+// hands it to the order e-mail dialog.
 class ReportsTab : public QObject {
     Q_OBJECT
 public:
     ReportsTab(QWidget& page, const ReportsTabContext& context, ReportsLinks& links);
+    ~ReportsTab() override;
 
     // The date and the current system's header texts, as the tab is entered.
     void showFields(const QString& date, const QString& project, const QString& customer, const QString& executor);
 
     void Button2Click();
+    void Button4Click();
+    void ktBevelButton2Click();
+    void ktBevelButton3Click();
     void CB1Click();
     // The heat-gain tab's "Отчет": the heat-load sheet of every room in a new document, shown to
     // the user without being saved under a name.
@@ -55,6 +68,8 @@ public:
 
     QLineEdit *Edit25 = nullptr, *Edit26 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr;
     QPushButton* Button2 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton *ktBevelButton2 = nullptr, *ktBevelButton3 = nullptr;
     // The report boxes by number (2..9 without 8 in the planner, 2..5 in the quick editions)
     // and CB1; their labels by box.
     std::map<int, QCheckBox*> boxesByNumber;
@@ -67,6 +82,13 @@ private:
     void buildHeaderFields(QWidget& page);
     void buildBoxes(QWidget& page);
     std::optional<QString> askTargetPath();
+    std::optional<QString> confirmedTarget(const QString& path);
+    void buildOrderButtons(QWidget& page, int top);
+    void buildLogoButton(QWidget& page);
+    bool orderRefused();
+    std::optional<QString> askOrderPath();
+    QString orderMailPath();
+    void writeOrder(const QString& path, const std::function<void(const WordDocument&)>& finish);
     void writeDocument(const QString& path);
     ReportContext reportContext(WordDocument& document, const QImage& logo);
     QImage logo() const;
@@ -74,4 +96,7 @@ private:
     QWidget& page_;
     ReportsTabContext context_;
     ReportsLinks& links_;
+    // The save dialog's filter: the planner's order asks with the filter the last report run set.
+    QString saveOtFilter_;
+    std::unique_ptr<QTemporaryDir> orderMailFolder_;  // holds the order document for the e-mail
 };

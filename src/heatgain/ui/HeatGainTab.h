@@ -70,6 +70,16 @@ public:
     // Moves the grid to room row `row` and shows that room (the selection tab's entry).
     void selectRoomRow(int row);
 
+    // The texts of room `room`'s grid row (number, name, type, area), as typed.
+    RoomGridRow roomRow(int room) const { return gridRow(room); }
+    // A project read from a file was taken over: the city list shows cityName (when the project
+    // has a city), the grid one row per room, room 1 is selected with its plan and, when it has a
+    // type, an area and the project a city, its editor.
+    void showReadProject(const QString& cityName);
+    // New: one empty grid row, no results, the default city, the editor emptied and disabled, the
+    // plan painted over.
+    void clearProject();
+
     // Enter (or leaving) in a temperature edit of the selection page: Edit5 (room temperature,
     // RoomEntry::RoomTemp) or Edit4 (outdoor, RoomEntry::OutdoorTemp), for the room of the
     // current room slot. The edit then shows the kept or the stored value.

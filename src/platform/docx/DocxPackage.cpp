@@ -172,7 +172,8 @@ QByteArray readTemplate(const QString& templatePath)
 void writeAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // A write the disk refuses at the end shows only on flush; commit alone would keep a cut file.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
         throw FileError(DocxMessages::writeFailed(path));
 }
 

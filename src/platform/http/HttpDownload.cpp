@@ -70,7 +70,8 @@ HttpResult DownloadToFile(const QString& url, const QString& path, const HttpLim
         return failure(QStringLiteral("the answer is larger than %1 bytes").arg(limits.maxBytes));
     if (code != CURLE_OK)
         return failure(QString::fromUtf8(curl_easy_strerror(code)));
-    if (!file.commit())
+    // A write the disk refuses at the end shows only on flush; commit alone would keep a cut file.
+    if (!file.flush() || !file.commit())
         return failure(file.errorString());
     return {true, {}};
 }

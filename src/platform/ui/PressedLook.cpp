@@ -34,6 +34,11 @@ private:
 
 }  // namespace
 
+void RaiseLook(QLineEdit& edit)
+{
+    edit.setStyleSheet(QString::fromLatin1(raised) + edit.property("ownLook").toString());
+}
+
 void GivePressedLook(QLineEdit& edit)
 {
     edit.setReadOnly(true);

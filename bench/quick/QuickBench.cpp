@@ -1,0 +1,85 @@
+// The quick editions' candidate list on the demo catalogue of edition 2: every indoor unit rated
+// at a system's own conditions (the plain listing), and the same list shown in the grid Ob with
+// its buttons, without painting. The system holds two units and its outdoor unit.
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueLoader.h"
+#include "quick/QuickCandidates.h"
+#include "quick/QuickEditionRules.h"
+#include "quick/QuickSystems.h"
+#include "quick/QuickUnits.h"
+#include "quick/ui/QuickSelectionTab.h"
+#include "selection/ui/SelectionLinks.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class NoOtherTabs : public SelectionLinks {
+public:
+    int mainPage() const override { return -1; }
+    int selectionPage() const override { return 0; }
+    void showSelectionPage(int) override {}
+    void showRoomRow(int) override {}
+    void setUpInformationPage() override {}
+    void setUpOptionsPage() override {}
+    void startPic() override {}
+    void AvtoSaveOp(int) override {}
+    void openModelPage(bool, const QString&) override {}
+    void showReportFields(const QString&, const QString&, const QString&, const QString&) override {}
+    void beginProgress() override {}
+    void stepProgress(int) override {}
+    void endProgress() override {}
+};
+
+const QuickEditionRules& rules = QuickEditionRules::forEdition(EditionId::PeloraQuick);
+
+// A system of the units PW-56A and PW-71A on the outdoor unit PRV-224S4 at 24 °C, 30 °C and 50 %.
+class DemoSystem {
+public:
+    DemoSystem() : catalogue_(QDir(QStringLiteral(VRF_PROGRAM_DIR)).filePath(QStringLiteral("2.mdb")), NumberFormat())
+    {
+        catalogue_.tables = LoadCatalogueTables(catalogue_, IndoorModelOrder::ByModel);
+        AppendQuickSystem(project_, selection_, QString());
+        for (const char* model : {"PW-56A", "PW-71A"})
+            AddQuickUnit(project_, selection_, catalogue_.tables, ChosenUnit{model, {}, 0, 0}, std::nullopt, rules);
+        ApplyQuickOutdoorUnit(catalogue_, project_, selection_, QStringLiteral("PRV-224S4"), rules);
+    }
+
+    Catalogue catalogue_;
+    Project project_;
+    Selection selection_;
+};
+
+void RateEveryUnitAtTheSystemsConditions(benchmark::State& state)
+{
+    DemoSystem demo;
+    const TSystema& system = demo.project_.Systems[0];
+    for (auto _ : state) {
+        const CandidateListing listing = ListQuickCandidates(system, demo.catalogue_.tables, -1, QuickCandidateFilter{},
+                                                             PlannedLoad{}, 2500, NumberFormat());
+        benchmark::DoNotOptimize(listing.rows.size());
+    }
+    state.SetLabel(std::to_string(demo.catalogue_.tables.IndoorModels.size()) + " units");
+}
+BENCHMARK(RateEveryUnitAtTheSystemsConditions)->Unit(benchmark::kMicrosecond);
+
+void FillTheCandidateGrid(benchmark::State& state)
+{
+    DemoSystem demo;
+    NoOtherTabs links;
+    QWidget units;
+    units.resize(1000, 590);
+    QuickSelectionTab tab(units, QuickSelectionTabContext{demo.project_, demo.selection_, demo.catalogue_, links,
+                                                          NumberFormat(), rules, 0});
+    tab.ComboBox6->addItems({"50", "60", "70", "80", "90", "100", "110", "120", "130"});
+    tab.ComboBox6->setCurrentIndex(7);
+    for (auto _ : state)
+        tab.ShowTabl(0, -1);
+}
+BENCHMARK(FillTheCandidateGrid)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "LogoSize.h"
+
+bool LogoSizeAccepted(const QSize& size)
+{
+    return size.width() <= LogoMaxWidth && size.height() <= LogoMaxHeight;
+}

@@ -1,0 +1,52 @@
+#include "ProjectChangeCheck.h"
+
+#include "ProjectFileWriter.h"
+#include "SchemeShapes.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+
+namespace {
+
+bool schemeFits(const TSystema& system)
+{
+    const int n = std::max(system.UnitCount, 0);
+    if (n == 0)
+        return true;
+    if (int(system.RowSlot.size()) != n || int(system.RowUnit.size()) != n)
+        return false;
+    const MatrixShape a = ShapeA(n), b = ShapeB(n);
+    return Covers(system.Links, LinksShape(n)) && Covers(system.Cells, CellsShape(n))
+           && Covers(system.CellNames, LinksShape(n)) && Covers(system.HLengths, a) && Covers(system.HLiquidDia, a)
+           && Covers(system.HGasDia, a) && Covers(system.VLengths, b) && Covers(system.VLiquidDia, b)
+           && Covers(system.VGasDia, b);
+}
+
+// Wall lines are compared after their label.
+QStringView comparedPart(const QString& line)
+{
+    return line.startsWith(QLatin1Char('S')) && line.size() >= 3 && line[2] == QLatin1Char(':')
+               ? QStringView(line).mid(3)
+               : QStringView(line);
+}
+
+}  // namespace
+
+bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers)
+{
+    if (!std::all_of(project.Systems.begin(), project.Systems.end(), schemeFits))
+        return true;
+    std::vector<bool> compared;
+    const QStringList lines = ProjectFileLines(project, ProjectFileTexts{}, numbers, &compared);
+    if (lines.size() != fileLines.size())
+        return true;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (compared[k] && comparedPart(lines[k]) != comparedPart(fileLines[k]))
+            return true;
+    return false;
+}
+
+bool ProvIzm(const Project& project, const QString& path, const NumberFormat& numbers)
+{
+    return ProjectDiffersFromLines(project, TextFile::readLines(path), numbers);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Project.h"
+#include "platform/NumberFormat.h"
+
+#include <QString>
+#include <QStringList>
+
+// The change check (ProvIzm): whether the project in memory differs from the lines of its file.
+// Each compared line of the file must equal the record's value as the writer writes it, with the
+// records' own texts (room names, each system's report texts) and the user's decimal separator;
+// labels, load components, plan points, unit coefficients and the load limits are not compared.
+// A file of another length, or a system whose row lists or matrices no longer fit its units,
+// differs. The project is not changed.
+bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers);
+
+// The same on the file at path; FileError when it cannot be read.
+bool ProvIzm(const Project& project, const QString& path, const NumberFormat& numbers);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Project.h"
+#include "platform/NumberFormat.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The three report-header texts (project, customer, executor).
+struct ReportTexts {
+    QString project, customer, executor;
+};
+
+// What the writer takes from the window rather than from the records.
+struct ProjectFileTexts {
+    // The room grid's name cell of each room, as it stands (it may be longer than a room's name);
+    // empty: the records' names.
+    std::vector<QString> roomNames;
+    // The report-header edits, written into every system block; none: each system's own texts.
+    std::optional<ReportTexts> reportTexts;
+};
+
+// The lines of the current version of the project file (ProjectFileFormat::ProjectVersion), in
+// the given number format. Each system's scheme matrices and row lists must have at least the
+// shapes its UnitCount asks for (FitSchemeMatricesForSaving); std::out_of_range otherwise. A
+// line break inside a text would split its line, so it is written as a blank.
+// When `compared` is given, it gets one mark per line: whether the change check compares it
+// (labels, the version, load components, plan points and state, unit coefficients and the load
+// limits are not compared).
+QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& texts, const NumberFormat& numbers,
+                             std::vector<bool>* compared = nullptr);
+
+// Writes those lines to the file at path: to a temporary file first, which replaces the old one
+// only when complete. Throws FileError when the file cannot be written.
+void SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
+               const NumberFormat& numbers);
+
+// A text as one line of the file: CR and LF become blanks.
+QString OneLineText(const QString& text);

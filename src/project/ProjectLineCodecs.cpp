@@ -1,0 +1,169 @@
+#include "ProjectLineCodecs.h"
+
+#include "ProjectFileError.h"
+#include "messages.h"
+
+#include <limits>
+
+namespace {
+
+// Walks the items of a codec line: each call gives the text before the next separator and moves
+// past it; with no separator left it gives an empty text and stays where it is.
+class ItemWalker {
+public:
+    ItemWalker(QStringView text, QChar separator) : text_(text), separator_(separator) {}
+
+    QStringView next()
+    {
+        const qsizetype end = text_.indexOf(separator_, pos_);
+        if (end < 0)
+            return {};
+        const QStringView item = text_.mid(pos_, end - pos_);
+        pos_ = end + 1;
+        return item;
+    }
+
+    std::int32_t nextInteger()
+    {
+        const QStringView item = next();
+        if (const auto value = ReadInteger(item))
+            return *value;
+        throw FileFormatError(ProjectMessages::notAnInteger(item.toString()));
+    }
+
+    double nextReal(const NumberFormat& numbers)
+    {
+        const QStringView item = next();
+        if (const auto value = numbers.toNumber(item))
+            return static_cast<double>(*value);
+        throw FileFormatError(ProjectMessages::notANumber(item.toString()));
+    }
+
+private:
+    QStringView text_;
+    QChar separator_;
+    qsizetype pos_ = 0;
+};
+
+void appendItem(QString& line, const QString& item, QChar separator)
+{
+    line += item;
+    line += separator;
+}
+
+}  // namespace
+
+QString IntegerText(long long value)
+{
+    return QString::number(value);
+}
+
+std::optional<std::int32_t> ReadInteger(QStringView text)
+{
+    qsizetype pos = 0;
+    const bool negative = !text.isEmpty() && text[0] == QLatin1Char('-');
+    if (!text.isEmpty() && (negative || text[0] == QLatin1Char('+')))
+        ++pos;
+    if (pos == text.size())
+        return std::nullopt;
+    long long value = 0;
+    for (; pos < text.size(); ++pos) {
+        const QChar c = text[pos];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > 2147483648LL)
+            return std::nullopt;
+    }
+    value = negative ? -value : value;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+QString PointListToText(std::span<const TPoint> points, int n, QChar separator)
+{
+    QString line;
+    for (int k = 0; k <= n; ++k) {
+        appendItem(line, IntegerText(points[k].x), separator);
+        appendItem(line, IntegerText(points[k].y), separator);
+    }
+    return line;
+}
+
+void TextToPointList(QStringView text, std::span<TPoint> points, int n, QChar separator)
+{
+    ItemWalker items(text, separator);
+    for (int k = 0; k <= n; ++k) {
+        points[k].x = items.nextInteger();
+        points[k].y = items.nextInteger();
+    }
+}
+
+QString IntListToText(std::span<const std::int32_t> list, int n, QChar separator)
+{
+    QString line;
+    for (int k = 0; k < n; ++k)
+        appendItem(line, IntegerText(list[k]), separator);
+    return line;
+}
+
+void TextToIntList(QStringView text, std::span<std::int32_t> list, int n, QChar separator)
+{
+    ItemWalker items(text, separator);
+    for (int k = 0; k < n; ++k)
+        list[k] = items.nextInteger();
+}
+
+QString IntMatrixToText(const TMatrInt& matrix, int rows, int columns, QChar separator)
+{
+    QString line;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            appendItem(line, IntegerText(matrix.at(r, c)), separator);
+    return line;
+}
+
+void TextToIntMatrix(QStringView text, TMatrInt& matrix, int rows, int columns, QChar separator)
+{
+    ItemWalker items(text, separator);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            matrix[r][c] = items.nextInteger();
+}
+
+QString FloatMatrixToText(const TMatrFloat& matrix, int rows, int columns, QChar separator,
+                          const NumberFormat& numbers)
+{
+    QString line;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            appendItem(line, numbers.toTextRounded(matrix.at(r, c), 1), separator);
+    return line;
+}
+
+void TextToFloatMatrix(QStringView text, TMatrFloat& matrix, int rows, int columns, QChar separator,
+                       const NumberFormat& numbers)
+{
+    ItemWalker items(text, separator);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            matrix[r][c] = items.nextReal(numbers);
+}
+
+QString NameMatrixToText(const TMatrName& matrix, int rows, int columns, QChar separator)
+{
+    QString line;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            appendItem(line, matrix.at(r, c), separator);
+    return line;
+}
+
+void TextToNameMatrix(QStringView text, TMatrName& matrix, int rows, int columns, QChar separator)
+{
+    ItemWalker items(text, separator);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            matrix.set(r, c, items.next().toString());
+}

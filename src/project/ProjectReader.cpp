@@ -1,0 +1,165 @@
+#include "ProjectReader.h"
+
+#include "ProjectFileError.h"
+#include "ProjectFileFormat.h"
+#include "ProjectFileReader.h"
+#include "ProjectLineCodecs.h"
+#include "messages.h"
+
+using namespace ProjectFileFormat;
+
+namespace {
+
+const QChar itemSeparator(ItemSeparator);
+
+// The items of a wall line after its label ("S1:"), each followed by ';'.
+QList<QStringView> wallItems(QStringView line)
+{
+    QList<QStringView> items;
+    QStringView rest = line.mid(3);
+    for (qsizetype end = rest.indexOf(itemSeparator); end >= 0; end = rest.indexOf(itemSeparator)) {
+        items.append(rest.left(end));
+        rest = rest.mid(end + 1);
+    }
+    return items;
+}
+
+std::uint8_t readFlag(QStringView text)
+{
+    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return 1;
+    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return 0;
+    if (const auto value = ReadInteger(text))
+        return *value != 0;
+    throw FileFormatError(ProjectMessages::notAFlag);
+}
+
+}  // namespace
+
+ProjectReader::ProjectReader(const QStringList& lines, int firstLine, const NumberFormat& numbers)
+    : lines_(lines), position_(firstLine), numbers_(numbers), systemSeparator_(numbers.decimalSeparator())
+{
+}
+
+void ProjectReader::read(Project& project)
+{
+    project.City.CityIndex = readInteger();
+    readBody(project);
+}
+
+const QString& ProjectReader::nextLine()
+{
+    if (position_ >= lines_.size()) {
+        ++position_;  // the line that is missing
+        throw FileFormatError(ProjectMessages::fileEnds);
+    }
+    return lines_[position_++];
+}
+
+std::int32_t ProjectReader::readInteger()
+{
+    const QString& line = nextLine();
+    if (const auto value = ReadInteger(line))
+        return *value;
+    throw FileFormatError(ProjectMessages::notAnInteger(line));
+}
+
+std::int32_t ProjectReader::readInteger(int limit)
+{
+    const std::int32_t value = readInteger();
+    if (value < 0 || value > limit)
+        throw FileFormatError(ProjectMessages::outOfRange(value, limit));
+    return value;
+}
+
+int ProjectReader::readCount(int limit)
+{
+    const QString& line = nextLine();
+    const QStringView count = QStringView(line).mid(line.indexOf(QLatin1Char(':')) + 1);
+    const auto value = ReadInteger(count);
+    if (!value)
+        throw FileFormatError(ProjectMessages::notAnInteger(count.toString()));
+    if (*value < 0 || *value > limit)
+        throw FileFormatError(ProjectMessages::outOfRange(*value, limit));
+    return *value;
+}
+
+long double ProjectReader::readReal()
+{
+    const QString& line = nextLine();
+    if (const auto value = numbers_.toNumber(line))
+        return *value;
+    throw FileFormatError(ProjectMessages::notANumber(line));
+}
+
+long double ProjectReader::readRoomReal()
+{
+    return roomReal(nextLine());
+}
+
+// A room value that the separator in force cannot read tells the file's separator, which is
+// then used for the rest of the file.
+long double ProjectReader::roomReal(QStringView text)
+{
+    if (const auto value = numbers_.toNumber(text))
+        return *value;
+    detected_ = DetectDecimalSeparator(text, numbers_.decimalSeparator());
+    numbers_ = NumberFormat(detected_);
+    if (const auto value = numbers_.toNumber(text))
+        return *value;
+    throw FileFormatError(ProjectMessages::notANumber(text.toString()));
+}
+
+void ProjectReader::refuseListSeparator() const
+{
+    if (numbers_.decimalSeparator() == itemSeparator)
+        throw InvalidValuesError(ProjectMessages::notANumber(QString(itemSeparator)));
+}
+
+void ProjectReader::readRooms(Project& project, bool withLoadComponents)
+{
+    const int count = readCount(MaxRooms);
+    project.Rooms.assign(count, TRoom{});
+    for (TRoom& room : project.Rooms)
+        readRoom(room, withLoadComponents);
+}
+
+void ProjectReader::readRoom(TRoom& room, bool withLoadComponents)
+{
+    skipLine();  // "room" and its number
+    room.Number = readInteger();
+    room.Name = nextLine();
+    room.RoomType = static_cast<std::uint8_t>(readInteger(255));
+    for (double* value : {&room.Area, &room.Height, &room.RoomTemp, &room.OutdoorTemp, &room.EquipmentGain,
+                          &room.LightingGain})
+        *value = static_cast<double>(readRoomReal());
+    room.FreshAir = readInteger();
+    room.People = readInteger();
+    refuseListSeparator();
+    for (TWall& wall : room.Walls)
+        readWall(wall);
+    if (withLoadComponents)
+        for (double* value : {&room.LoadK1, &room.LoadK2, &room.LoadK3, &room.LoadK4, &room.LoadK5, &room.LoadK6})
+            *value = static_cast<double>(readRoomReal());
+    room.TotalGain = readInteger();
+    room.SensibleGain = readInteger();
+    for (auto* outline : {&room.Outline1, &room.Outline2, &room.Outline3})
+        TextToPointList(nextLine(), *outline, OutlinePoints - 1, itemSeparator);
+    for (auto* marks : {&room.PlanMarks1, &room.PlanMarks2, &room.PlanMarks3, &room.PlanMarks4, &room.PlanMarks5,
+                        &room.PlanMarks6})
+        TextToPointList(nextLine(), *marks, PlanMarkPoints - 1, itemSeparator);
+    room.PlanState = readInteger();
+}
+
+void ProjectReader::readWall(TWall& wall)
+{
+    QList<QStringView> items = wallItems(nextLine());
+    items.resize(6);  // missing items read as empty texts
+    wall.Length = static_cast<double>(roomReal(items[0]));
+    wall.Kind = items[1].isEmpty() ? QChar() : items[1][0];
+    wall.Orientation = items[2].toString();
+    wall.GlazingArea = static_cast<double>(roomReal(items[3]));
+    wall.Blinds = readFlag(items[4]);
+    wall.NeighbourCooled = readFlag(items[5]);
+}

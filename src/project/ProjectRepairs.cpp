@@ -1,0 +1,120 @@
+#include "ProjectRepairs.h"
+
+#include "ProjectFileError.h"
+#include "messages.h"
+#include "catalogue/Catalogue.h"
+
+#include <vector>
+
+namespace {
+
+const QChar listSeparator(u';');
+
+QStringList items(const QString& list)
+{
+    return list.isEmpty() ? QStringList() : list.split(listSeparator);
+}
+
+// The place of code in the list: see InsertAdapterCodes.
+qsizetype insertionPlace(const QStringList& codes, const QString& code)
+{
+    if (codes.isEmpty() || codes.first() > code)
+        return 0;
+    const QString family = FamilyKey(code);
+    qsizetype place = 1;
+    while (place < codes.size() && FamilyKey(codes[place]) <= family && codes[place] <= code)
+        ++place;
+    return place;
+}
+
+double priceOf(Catalogue& catalogue, const QString& code)
+{
+    const QString key = IsSizeDependentCode(code) ? FamilyKey(code) : code;
+    catalogue.ZaprosA(QStringLiteral("select Opzii.Price FROM Opzii WHERE (((Opzii.Kod)=?))"), {key});
+    if (catalogue.MS_QA.Eof() || catalogue.MS_QA.Fields(0).IsNull())
+        return 0;
+    return double(catalogue.MS_QA.Fields(0).AsFloat());
+}
+
+}  // namespace
+
+bool IsSizeDependentCode(const QString& code)
+{
+    return code.startsWith(QLatin1String("25")) || code.startsWith(QLatin1String("30"));
+}
+
+QString FamilyKey(const QString& code)
+{
+    QString key = code;
+    if (key.size() >= 4)
+        key.replace(2, 2, QStringLiteral("00"));
+    return key;
+}
+
+void InsertAdapterCodes(TSystema& system, const SchemeItems& scheme)
+{
+    const QStringList schemeCodes = items(scheme.codes);
+    const QStringList schemeQuantities = items(scheme.quantities);
+    QStringList codes = items(system.OptCodes);
+    QStringList quantities = items(system.OptQuantities);
+    for (qsizetype k = 0; k < schemeCodes.size(); ++k) {
+        const QString code = schemeCodes[k].left(7);
+        if (!IsSizeDependentCode(code))
+            continue;
+        const qsizetype place = insertionPlace(codes, code);
+        codes.insert(place, code);
+        if (quantities.size() < place)
+            quantities.resize(place);
+        quantities.insert(place, k < schemeQuantities.size() ? schemeQuantities[k] : QString());
+    }
+    system.OptCodes = codes.join(listSeparator);
+    system.OptQuantities = quantities.join(listSeparator);
+}
+
+void DobPereh(Project& project, const PipingRecomputation& recompute)
+{
+    for (int i = 0; i < int(project.Systems.size()); ++i) {
+        if (project.Systems[i].OptCodes.isEmpty())
+            continue;
+        const SchemeItems scheme = recompute(project, i);
+        InsertAdapterCodes(project.Systems[i], scheme);
+    }
+}
+
+void ProvPrice(Project& project, Catalogue& catalogue, const NumberFormat& numbers)
+{
+    std::vector<double> totals;
+    for (const TSystema& system : project.Systems) {
+        if (system.OptCodes.isEmpty()) {
+            totals.push_back(system.OptTotal);
+            continue;
+        }
+        const QStringList codes = items(system.OptCodes);
+        const QStringList quantities = items(system.OptQuantities);
+        double total = 0;
+        for (qsizetype k = 0; k < codes.size() && k < quantities.size(); ++k) {
+            if (quantities[k].isEmpty())
+                continue;
+            const auto quantity = numbers.toNumber(quantities[k]);
+            if (!quantity)
+                throw FileFormatError(ProjectMessages::notANumber(quantities[k]));
+            if (*quantity > 0)
+                total += double(*quantity) * priceOf(catalogue, codes[k].left(7));
+        }
+        totals.push_back(total);
+    }
+    for (std::size_t i = 0; i < totals.size(); ++i)
+        project.Systems[i].OptTotal = totals[i];
+}
+
+void ClearOverloadedMiniCalc(TSystema& system)
+{
+    if (!system.CalcEnabled || system.Series.text() != QLatin1String("mini QT MAX III") || system.UnitCount <= 1)
+        return;
+    int large = 0;
+    for (const TNum& slot : system.Slots)
+        for (const TBlocks& unit : slot.Blocks)
+            large += unit.Ind > 71;
+    if (large > 1)
+        system.CalcEnabled = 0;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+// Texts of the project files shown to the user, as they stand.
+namespace ProjectMessages {
+
+inline const QString saveFailed = QStringLiteral("Ошибка при сохранении файла.");
+inline const QString overwriteFile = QStringLiteral("Файл с таким именем существует.\r      Перезаписать файл?");
+inline const QString overwriteConverted =
+    QStringLiteral("Файл с таким именем существует.\r      Перезаписать файл?       ");
+inline const QString convertedSaveFailed = QStringLiteral(
+    "Ошибка при сохранении преобразованного проекта.\r     Программа может работать не корректно.    ");
+inline const QString dialogFilter = QStringLiteral("Проект подбора оборудования|*.ppo");
+
+// The old-version question; the command line's differs in one line.
+inline QString oldVersionQuestion(const QString& supportEmail, bool commandLine)
+{
+    return QStringLiteral("  Ваш проект был сохранен предыдущей  \r   версией программы QT MAX Planner.   \r"
+                          "  Для конвертации отправьте проект по ")
+           + (commandLine ? QStringLiteral("\r       по адресу ") : QStringLiteral("\r          адресу "))
+           + supportEmail
+           + QStringLiteral(".     \r Открыть этот проект под новым именем,\r      сохранив только информацию по   \r"
+                            "                помещениям?           ");
+}
+
+inline QString invalidValues(const QString& supportEmail)
+{
+    return QStringLiteral("Проект содержит недопустимые значения.\r    Программа завершает свою работу.  \r"
+                          "   С вопросами обращайтесь по адресу  \r             ")
+           + supportEmail + QStringLiteral(".         ");
+}
+
+inline QString regionalSettings(const QString& supportEmail)
+{
+    return QStringLiteral("Языковые настройки операционной\rсистемы, при которых создавался\r проект, могут вызвать "
+                          "ошибки в \r работе программы. С вопросами \r     обращайтесь по адресу     \r        ")
+           + supportEmail + QStringLiteral(".       ");
+}
+
+// Damaged files: what was found, then where.
+inline QString notAnInteger(const QString& text)
+{
+    return QStringLiteral("«%1» не является целым числом.").arg(text);
+}
+
+inline QString notANumber(const QString& text)
+{
+    return QStringLiteral("«%1» не является числом.").arg(text);
+}
+
+inline QString outOfRange(long long value, int limit)
+{
+    return QStringLiteral("Недопустимое значение: %1 (допускается от 0 до %2).").arg(value).arg(limit);
+}
+
+inline const QString fileEnds = QStringLiteral("Файл проекта обрывается.");
+inline const QString notAFlag = QStringLiteral("Ожидается True или False.");
+inline const QString notAWallKind = QStringLiteral("Неизвестный вид стены.");
+inline const QString unknownMark = QStringLiteral("Неизвестная отметка версии проекта.");
+inline const QString unitsDoNotMatch =
+    QStringLiteral("Число внутренних блоков системы не совпадает с её помещениями.");
+inline const QString rowNamesNoUnit = QStringLiteral("Строка схемы не указывает на внутренний блок системы.");
+inline const QString roomOutOfRange = QStringLiteral("Помещение системы не существует.");
+inline const QString emptyCodeList = QStringLiteral("Список опций не совпадает со списком количеств.");
+
+inline QString unknownCity(int index)
+{
+    return QStringLiteral("В каталоге нет города проекта (номер %1).").arg(index);
+}
+
+inline QString damagedFile(const QString& path, int line, const QString& what)
+{
+    return QStringLiteral("Файл проекта \"%1\" поврежден (строка %2).\r%3")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(line)
+        .arg(what);
+}
+
+}  // namespace ProjectMessages

@@ -1,0 +1,237 @@
+// The quick editions' unit page: construction, wiring, the guard every handler runs in, and the
+// systems: new, copied, chosen and deleted.
+#include "QuickSelectionTab.h"
+
+#include "ProgressSteps.h"
+#include "catalogue/Catalogue.h"
+#include "platform/Errors.h"
+#include "platform/ui/MessageBox.h"
+#include "quick/QuickSystems.h"
+#include "quick/QuickUnits.h"
+#include "quick/UnitSizeRules.h"
+#include "quick/messages.h"
+#include "selection/ui/GridCells.h"
+#include "selection/ui/RowButtons.h"
+#include "selection/ui/SelectionLinks.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+
+QuickSelectionTab::QuickSelectionTab(QWidget& unitsPage, const QuickSelectionTabContext& context)
+    : unitsPage_(unitsPage),
+      project_(context.project),
+      selection_(context.selection),
+      catalogue_(context.catalogue),
+      links_(context.links),
+      numbers_(context.numbers),
+      rules_(context.rules),
+      fontCorrection_(context.fontCorrection)
+{
+    buildSystemControls(unitsPage);
+    buildSystemPanel(unitsPage);
+    buildCandidateList(unitsPage);
+    buildOutdoorControls(unitsPage);
+    ClearGrid(*Ob, QStringLiteral("0"));
+    const int fc = fontCorrection_;
+    addButtons_ = std::make_unique<RowButtons>(*Ob, unitsPage, QStringLiteral("DobK"), 1, 6, QStringLiteral("Добавить"),
+                                               fc, [this](int n) { guarded([this, n] { doDobBlock(n); }); });
+    replaceButtons_ = std::make_unique<RowButtons>(*Ob, unitsPage, QStringLiteral("ZamK"), 1, 6,
+                                                   QStringLiteral("Заменить"), fc,
+                                                   [this](int n) { guarded([this, n] { doZamBlock(n); }); });
+    chooseButtons_ = std::make_unique<RowButtons>(*NiceGrid1, unitsPage, QStringLiteral("Vib"), 0, 8,
+                                                  QStringLiteral("Выбрать"), fc,
+                                                  [this](int m) { guarded([this, m] { doVib(m); }); });
+    wireHandlers();
+    wireConditionEdits();
+}
+
+QuickSelectionTab::~QuickSelectionTab() = default;
+
+void QuickSelectionTab::wireHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
+    connect(Button5, &QPushButton::clicked, this, [this] { guarded([this] { Button5_Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { Button3Click(); }); });
+    connect(Tr, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
+        if (!refreshingTree_ && node)
+            guarded([this, node] { TrChange(node); });
+    });
+    connect(Tr, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node) {
+        if (!refreshingTree_ && node == Tr->topLevelItem(0))
+            guarded([this, node] { TrEdited(node->text(0)); });
+    });
+    connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
+    for (QComboBox* filter : {ComboBox2, ComboBox3}) {
+        connect(filter, &QComboBox::activated, this, [this] {
+            guarded([this] {
+                if (currentSystem())
+                    ShowTabl(selection_.CurSys, selection_.CurBlock);
+            });
+        });
+    }
+    connect(ComboBox6, &QComboBox::activated, this, [this] {
+        guarded([this] {
+            if (!currentSystem())
+                return;
+            VneshCvt();
+            chooseButtons_->place();
+            ShowTabl(selection_.CurSys, selection_.CurBlock);
+        });
+    });
+    for (QComboBox* filter : {ComboBox4, ComboBox5})
+        connect(filter, &QComboBox::activated, this, [this] { guarded([this] { ComboBox4Change(); }); });
+    connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(); }); });
+    connect(NiceGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == 0)
+            links_.openModelPage(true, GridCell(*NiceGrid1, 1, row + 1));
+    });
+    connect(Ob, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (column == 0 && !GridCell(*Ob, 0, row + 1).isEmpty())
+            links_.openModelPage(false, GridCell(*Ob, 2, row + 1));
+    });
+}
+
+void QuickSelectionTab::guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const UserError& error) {
+        ShowError(error.message(), &unitsPage_);
+    } catch (const std::exception& error) {
+        ShowError(QString::fromUtf8(error.what()), &unitsPage_);
+    }
+}
+
+TSystema* QuickSelectionTab::currentSystem()
+{
+    const int s = selection_.CurSys;
+    return s >= 0 && std::size_t(s) < project_.Systems.size() ? &project_.Systems[std::size_t(s)] : nullptr;
+}
+
+// ---- systems ---------------------------------------------------------------------------------
+
+void QuickSelectionTab::Button1Click()
+{
+    selection_.NewSysType = QString();
+    newSystem();
+}
+
+// The candidate grid emptied: one row with "0" in the status column, no buttons.
+void QuickSelectionTab::clearCandidates()
+{
+    Zag3->clear();
+    if (!selection_.ModelStatus.empty())
+        selection_.ModelStatus[0] = 1;
+    ClearGrid(*Ob, QStringLiteral("0"));
+    addButtons_->hideAll();
+    replaceButtons_->hideAll();
+    selection_.DobKRows = selection_.ZamKRows = 0;
+}
+
+// A new system with the default conditions, current and shown with its outdoor node selected.
+void QuickSelectionTab::newSystem()
+{
+    clearCandidates();
+    AppendQuickSystem(project_, selection_, selection_.NewSysType.text());
+    setSeries();
+    ShowTree(selection_.CurSys);
+    TSystema& system = *currentSystem();
+    selection_.TrNodeIndex = system.TreeNode + 1;
+    selectNode(selection_.TrNodeIndex);
+    selection_.SysSelected = true;
+    Button3->setEnabled(false);
+    ComboBox1->addItem(system.Name.text());
+    ComboBox1->setCurrentIndex(selection_.CurSys);
+    ComboBox1->setEnabled(true);
+    selection_.CurBlock = -1;
+    VneshCvt();
+    RasSys();
+    startTimer3();
+}
+
+// "Копировать систему": a copy of the current system, current with its outdoor node selected.
+void QuickSelectionTab::Button5_Click()
+{
+    if (!currentSystem())
+        return;  // nothing to copy once the last system is deleted
+    clearCandidates();
+    AppendSystemCopy(project_, selection_);
+    ShowTree(selection_.CurSys);
+    TSystema& copy = *currentSystem();
+    selection_.TrNodeIndex = copy.TreeNode + 1;
+    for (int row = 1; row <= NiceGrid1->rowCount(); ++row)
+        SetGridCell(*NiceGrid1, 3, row, QString());
+    selectNode(selection_.TrNodeIndex);
+    Button3->setEnabled(true);
+    ComboBox1->addItem(copy.Name.text());
+    ComboBox1->setCurrentIndex(selection_.CurSys);
+    ComboBox1->setEnabled(true);
+    VneshCvt();
+    startTimer3();
+}
+
+// Another system chosen in the selector.
+void QuickSelectionTab::ComboBox1Change()
+{
+    selection_.SchemeDirty = false;
+    selection_.OptionsValid = false;
+    Tr->clear();
+    selection_.CurSys = ComboBox1->currentIndex();
+    setSeries();
+    TSystema* system = currentSystem();
+    if (!system)
+        return;
+    showOperability(IsOperable(*system, rules_));
+    selection_.CurBlock = system->Blocks.empty() ? -1 : 0;
+    ShowTree(selection_.CurSys);
+    VneshCvt();
+    NiceGrid1->hide();
+    NiceGrid1->show();
+    NiceGrid1->setFocus();
+    selection_.TrNodeIndex = system->TreeNode + 1;
+    selectNode(selection_.TrNodeIndex);
+}
+
+// "Удалить": the system whose root is selected, or the selected unit.
+void QuickSelectionTab::Button3Click()
+{
+    selection_.InfoValid = false;
+    Button3->setEnabled(false);
+    TSystema* system = currentSystem();
+    if (!system)
+        return;
+    if (selection_.TrNodeIndex == system->TreeNode) {
+        ComboBox1->clear();
+        DeleteQuickSystem(project_, selection_);
+        for (const TSystema& each : project_.Systems)
+            ComboBox1->addItem(each.Name.text());
+        if (project_.Systems.empty()) {
+            refreshingTree_ = true;
+            Tr->clear();
+            refreshingTree_ = false;
+            ComboBox1->setEnabled(false);
+            clearCandidates();
+            return;
+        }
+        ComboBox1->setCurrentIndex(0);
+        ShowTree(0);
+        selection_.TrNodeIndex = currentSystem()->TreeNode;
+        selectNode(selection_.TrNodeIndex);
+        return;
+    }
+    const int unit = selection_.CurBlock;
+    if (unit < 0 || std::size_t(unit) >= system->Blocks.size() || selection_.TrNodeIndex != system->Blocks[std::size_t(unit)].TreeNode)
+        return;
+    DeleteQuickUnit(project_, selection_);
+    ShowTree(selection_.CurSys);
+    selection_.TrNodeIndex = currentSystem()->TreeNode;
+    selectNode(selection_.TrNodeIndex);
+    VneshCvt();
+    RasSys();
+    startTimer3();
+}

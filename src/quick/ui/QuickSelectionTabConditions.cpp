@@ -1,0 +1,221 @@
+// The condition edits of the system panel: their key filters, the 10 ms timers that store the
+// humidity and the required capacity, and the temperatures stored when their edit is left.
+#include "QuickSelectionTab.h"
+
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PressedLook.h"
+#include "quick/ConditionEntry.h"
+#include "quick/QuickSystems.h"
+#include "quick/messages.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+// The character a key press stands for in the filters: Backspace '\b', Enter '\r', else its
+// text; empty for keys that type nothing (arrows, Delete, Tab), which the edits take as they are.
+QChar typedChar(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Backspace)
+        return QLatin1Char('\b');
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
+        return QLatin1Char('\r');
+    const QString text = key.text();
+    return text.size() == 1 && text[0].isPrint() ? text[0] : QChar();
+}
+
+// The focus went to another control of the window; a message box, a menu or another window
+// taking the focus leaves the edit where it is.
+bool leavesTheEdit(const QFocusEvent& event)
+{
+    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+// Runs an edit's key filter before the edit sees the key, and its handlers for leaving the edit
+// and releasing a key. Owned by the page, so that it goes with the page before the edits do.
+class EditKeys : public QObject {
+public:
+    using Filter = std::function<KeyResult(QChar key, const QString& text)>;
+
+    EditKeys(QObject* page, QLineEdit& edit, Filter filter, QChar separator)
+        : QObject(page), edit_(edit), filter_(std::move(filter)), separator_(separator)
+    {
+        edit.installEventFilter(this);
+    }
+
+    std::function<void()> startTimer;  // the value is stored a moment later
+    std::function<void()> left;        // the edit lost the focus
+    std::function<void()> released;    // a key was released
+    std::function<bool()> takesKeys;   // whether the edit takes any typed key now
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut && left && leavesTheEdit(static_cast<QFocusEvent&>(*event)))
+            left();
+        if (event->type() == QEvent::KeyRelease && released)
+            released();
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        return keyPressed(static_cast<QKeyEvent&>(*event));
+    }
+
+private:
+    bool keyPressed(const QKeyEvent& key)
+    {
+        if (key.key() == Qt::Key_Delete) {
+            if (startTimer)
+                startTimer();
+            return false;
+        }
+        const QChar typed = typedChar(key);
+        if (typed.isNull())
+            return false;
+        if (takesKeys)
+            return !takesKeys();
+        if (!filter_)
+            return false;
+        const KeyResult result = filter_(typed, edit_.text());
+        if (result.startsTimer && startTimer)
+            startTimer();
+        if (result.verdict == KeyVerdict::InsertSeparator)
+            edit_.insert(QString(separator_));
+        return result.verdict != KeyVerdict::Pass;
+    }
+
+    QLineEdit& edit_;
+    Filter filter_;
+    QChar separator_;
+};
+
+}  // namespace
+
+void QuickSelectionTab::wireConditionEdits()
+{
+    const QChar separator = numbers_.decimalSeparator();
+    auto temperature = [separator](QChar key, const QString& text) { return TemperatureKey(key, text, separator); };
+    auto* indoor = new EditKeys(this, *Edit5, temperature, separator);
+    indoor->left = [this] { guarded([this] { Edit5Exit(); }); };
+    auto* outdoor = new EditKeys(this, *Edit4, temperature, separator);
+    outdoor->left = [this] { guarded([this] { Edit4Exit(); }); };
+    auto* humidity = new EditKeys(this, *Edit17, HumidityKey, separator);
+    humidity->startTimer = [this] { VlazEd->start(); };
+    humidity->left = [this] { guarded([this] { Edit17Exit(); }); };
+    auto* required = new EditKeys(
+        this, *Edit2, [separator](QChar key, const QString& text) { return RequiredCapKey(key, text, separator); }, separator);
+    required->startTimer = [this] { QpEd->start(); };
+    auto* place = new EditKeys(this, *Edit7a, {}, separator);
+    place->takesKeys = [this] {
+        const TSystema* system = currentSystem();
+        const int unit = selection_.CurBlock;
+        const bool selected = system && unit >= 0 && std::size_t(unit) < system->Blocks.size();
+        return PlaceNameTakesKeys(selected, selected ? system->Blocks[std::size_t(unit)].PlaceName.text() : QString());
+    };
+    place->released = [this] { guarded([this] { Edit7aKeyUp(); }); };
+    connect(VlazEd, &QTimer::timeout, this, [this] { guarded([this] { VlazEdTimer(); }); });
+    connect(QpEd, &QTimer::timeout, this, [this] { guarded([this] { QpEdTimer(); }); });
+    connect(TrEd, &QTimer::timeout, this, [this] { guarded([this] { TrEdTimer(); }); });
+    connect(TsEd, &QTimer::timeout, this, [this] { guarded([this] { TsEdTimer(); }); });
+}
+
+void QuickSelectionTab::showTemperature(QLineEdit& edit, double value)
+{
+    edit.setText(numbers_.toText(value));
+}
+
+// A temperature edit left: its value stored when in range (an empty edit stores 0); otherwise
+// the stored value shown again and the range message a moment later. Then the candidates, the
+// operability and the outdoor list follow the system's conditions.
+void QuickSelectionTab::leaveTemperature(QLineEdit& edit, double& field, double lowest, double highest,
+                                         QTimer& rangeTimer, bool indoor)
+{
+    const ConditionText read = ReadConditionText(edit.text(), true);
+    if (read.rewritten)
+        edit.setText(read.text);
+    if (EnterTemperature(field, read.text, lowest, highest, numbers_) == TemperatureEntry::Refused) {
+        showTemperature(edit, field);
+        rangeTimer.start();
+    }
+    TSystema& system = *currentSystem();
+    if (indoor)
+        UpdateIndoorEnthalpy(system);
+    ShowTabl(selection_.CurSys, selection_.CurBlock);
+    RasSys();
+    VneshCvt();
+}
+
+void QuickSelectionTab::Edit5Exit()
+{
+    if (TSystema* system = currentSystem())
+        leaveTemperature(*Edit5, system->IndoorTemp, IndoorTempMin, IndoorTempMax, *TrEd, true);
+}
+
+void QuickSelectionTab::Edit4Exit()
+{
+    TSystema* system = currentSystem();
+    if (!system)
+        return;
+    leaveTemperature(*Edit4, system->OutdoorTemp, OutdoorTempMin, OutdoorTempMax, *TsEd, false);
+    Edit3->setFocus();
+}
+
+// Leaving the humidity checks the indoor temperature again with the new humidity.
+void QuickSelectionTab::Edit17Exit()
+{
+    Edit5Exit();
+}
+
+void QuickSelectionTab::VlazEdTimer()
+{
+    VlazEd->stop();
+    TSystema* system = currentSystem();
+    if (!system)
+        return;
+    const ConditionText read = ReadConditionText(Edit17->text(), true);
+    if (read.rewritten)
+        Edit17->setText(read.text);
+    system->HumidityPct = HumidityFromText(read.text);
+    UpdateIndoorEnthalpy(*system);
+    VneshCvt();
+}
+
+void QuickSelectionTab::QpEdTimer()
+{
+    QpEd->stop();
+    TSystema* system = currentSystem();
+    if (!system)
+        return;
+    const int unit = selection_.CurBlock;
+    if (unit >= 0 && std::size_t(unit) < system->Blocks.size())
+        system->Blocks[std::size_t(unit)].RequiredCap = typedRequirement().value_or(0);
+    ShowTabl(selection_.CurSys, selection_.CurBlock);
+}
+
+void QuickSelectionTab::TrEdTimer()
+{
+    TrEd->stop();
+    ShowInformation(QuickMessages::IndoorTempRange, &unitsPage_);
+    RaiseLook(*Edit3);
+}
+
+void QuickSelectionTab::TsEdTimer()
+{
+    TsEd->stop();
+    ShowInformation(QuickMessages::OutdoorTempRange, &unitsPage_);
+    RaiseLook(*Edit3);
+}
+
+// The place name stored as typed, cut to 12 characters, and shown in the tree at once.
+void QuickSelectionTab::Edit7aKeyUp()
+{
+    TSystema* system = currentSystem();
+    const int unit = selection_.CurBlock;
+    if (!system || unit < 0 || std::size_t(unit) >= system->Blocks.size())
+        return;
+    system->Blocks[std::size_t(unit)].PlaceName = Edit7a->text();
+    ShowTree(selection_.CurSys);
+}

@@ -1,0 +1,138 @@
+// The outdoor-unit list of the unit page: series and system-type lists, the grid of models with
+// their "Выбрать" buttons and colours, their rating at the system's conditions, and a chosen
+// model applied to the current system.
+#include "QuickSelectionTab.h"
+
+#include "ProgressSteps.h"
+#include "catalogue/Catalogue.h"
+#include "platform/ui/MessageBox.h"
+#include "quick/QuickOutdoorRating.h"
+#include "quick/QuickUnits.h"
+#include "quick/UnitSizeRules.h"
+#include "selection/messages.h"
+#include "selection/ui/GridCells.h"
+#include "selection/ui/MarkColours.h"
+#include "selection/ui/RowButtons.h"
+#include "selection/ui/SelectionLinks.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+const QColor buttonFace(240, 240, 240);
+
+}  // namespace
+
+// Both filter lists from the catalogue ("все" and the series; the system types), and the grid
+// of the first system type.
+void QuickSelectionTab::setSeries()
+{
+    ComboBox4->clear();
+    ComboBox4->addItems(OutdoorSeriesItems(catalogue_));
+    ComboBox4->setCurrentIndex(0);
+    ComboBox5->clear();
+    ComboBox5->addItems(OutdoorSystemTypes(catalogue_));
+    ComboBox5->setCurrentIndex(0);
+    fillOutdoorGrid(QString(), ComboBox5->itemText(0));
+}
+
+void QuickSelectionTab::fillOutdoorGrid(const QString& series, const QString& type)
+{
+    chooseButtons_->hideAll();
+    outdoorRows_ = OutdoorCandidates(catalogue_, series, type);
+    NiceGrid1->clearContents();
+    NiceGrid1->setRowCount(int(outdoorRows_.size()));
+    for (std::size_t m = 0; m < outdoorRows_.size(); ++m) {
+        const std::array<QString, 9> cells = OutdoorGridCells(outdoorRows_[m], numbers_);
+        for (int column = 0; column < 9; ++column)
+            SetGridCell(*NiceGrid1, column, int(m) + 1, cells[std::size_t(column)]);
+        NiceGrid1->item(int(m), 0)->setBackground(buttonFace);
+    }
+    NiceGrid1->setProperty("Tag", std::max(NiceGrid1->property("Tag").toInt(), int(outdoorRows_.size())));
+    chooseButtons_->show(int(outdoorRows_.size()));
+}
+
+// The series or the system type changed.
+void QuickSelectionTab::ComboBox4Change()
+{
+    const QString series = ComboBox4->currentIndex() > 0 ? ComboBox4->currentText() : QString();
+    fillOutdoorGrid(series, ComboBox5->currentText());
+    VneshCvt();
+    startTimer3();
+}
+
+// Rates the listed models for the current system at its conditions: load, capacity, colour,
+// and the grid scrolled to the best fit.
+void QuickSelectionTab::VneshCvt()
+{
+    const TSystema* system = currentSystem();
+    if (!system)
+        return;
+    Edit1->setText(numbers_.toText(system->IndexSum));
+    Edit6->setText(QString::number(system->UnitCount));
+    Label11->setText(RefrigerantLabel(system->SysType.text()));
+    if (outdoorRows_.empty())
+        return;
+    const QuickOutdoorRatings ratings = RateQuickOutdoorUnits(*system, catalogue_.tables, outdoorRows_,
+                                                              plannedLoad().percent, numbers_);
+    for (std::size_t d = 0; d < ratings.rows.size() && int(d) < NiceGrid1->rowCount(); ++d) {
+        const QuickOutdoorRow& rating = ratings.rows[d];
+        SetGridCell(*NiceGrid1, 2, int(d) + 1, rating.load);
+        SetGridCell(*NiceGrid1, 3, int(d) + 1, rating.capacity);
+        if (QPushButton* button = chooseButtons_->button(int(d)))
+            button->setProperty("Tag", rating.code);
+        for (int column = 1; column <= 7; ++column)
+            NiceGrid1->item(int(d), column)->setBackground(MarkColour(rating.code));
+    }
+    if (ratings.bestRow < NiceGrid1->rowCount())
+        NiceGrid1->scrollToItem(NiceGrid1->item(ratings.bestRow, 0), QAbstractItemView::PositionAtTop);
+    chooseButtons_->place();
+}
+
+void QuickSelectionTab::startTimer3()
+{
+    Timer3->start();
+}
+
+// The "Выбрать" buttons placed again over the rows in view.
+void QuickSelectionTab::Timer3Timer()
+{
+    Timer3->stop();
+    chooseButtons_->place();
+    if (links_.selectionPage() == 0)
+        NiceGrid1->setFocus();
+}
+
+// "Выбрать" of grid row `row`: the model becomes the current system's outdoor unit, unless the
+// edition's size rules refuse its series for the system's units.
+void QuickSelectionTab::doVib(int row)
+{
+    TSystema* system = currentSystem();
+    if (!system || row < 0 || std::size_t(row) >= outdoorRows_.size())
+        return;
+    const OutdoorRow& listed = outdoorRows_[std::size_t(row)];
+    const QString model = GridCell(*NiceGrid1, 1, row + 1);
+    const QString series = listed.size() > 2 ? listed[2].toString() : QString();
+    if (const auto refusal = RefuseOutdoorSeries(*system, series, rules_)) {
+        ShowInformation(*refusal, &unitsPage_);
+        return;
+    }
+    if (ShowsOilTrapNote(series, model, rules_))
+        ShowWarning(SelectionMessages::OilTraps, &unitsPage_);
+    ApplyQuickOutdoorUnit(catalogue_, project_, selection_, model, rules_);
+    Label11->setText(RefrigerantLabel(currentSystem()->SysType.text()));
+    ProgressSteps progress(links_);
+    OtbrSys(selection_.CurSys, selection_.CurBlock);
+    progress.step(33);
+    ShowTree(selection_.CurSys);
+    progress.step(67);
+    ShowTabl(selection_.CurSys, selection_.CurBlock);
+    RasSys();
+    VneshCvt();
+    startTimer3();
+}

@@ -1,0 +1,156 @@
+// The systems tree of the current system (the system, its outdoor unit and its indoor units),
+// the selection of a node and the system panel that shows the selected item's values.
+#include "QuickSelectionTab.h"
+
+#include "ProgressSteps.h"
+#include "quick/QuickUnits.h"
+#include "quick/messages.h"
+#include "selection/ui/TreeImages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int NodeIndexRole = Qt::UserRole;
+
+QTreeWidgetItem* addNode(QTreeWidgetItem* parent, QTreeWidget* tree, const QString& text, int index, int image)
+{
+    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
+    node->setText(0, text);
+    node->setData(0, NodeIndexRole, index);
+    SetTreeImage(*node, image);
+    node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return node;
+}
+
+// Every node in the order of the absolute indices.
+QList<QTreeWidgetItem*> nodesInOrder(QTreeWidget* tree)
+{
+    QList<QTreeWidgetItem*> nodes;
+    QList<QTreeWidgetItem*> pending;
+    for (int k = tree->topLevelItemCount() - 1; k >= 0; --k)
+        pending.append(tree->topLevelItem(k));
+    while (!pending.isEmpty()) {
+        QTreeWidgetItem* node = pending.takeLast();
+        nodes.append(node);
+        for (int k = node->childCount() - 1; k >= 0; --k)
+            pending.append(node->child(k));
+    }
+    return nodes;
+}
+
+}  // namespace
+
+void QuickSelectionTab::ShowTree(int index)
+{
+    if (index < 0 || std::size_t(index) >= project_.Systems.size())
+        return;
+    refreshingTree_ = true;
+    Tr->clear();
+    TSystema& system = project_.Systems[std::size_t(index)];
+    int next = 0;
+    system.TreeNode = next;
+    QTreeWidgetItem* root = addNode(nullptr, Tr, system.Name.text(), next++, 1);
+    root->setFlags(root->flags() | Qt::ItemIsEditable);
+    const QString outdoor = system.OutdoorModel.isEmpty() ? QuickMessages::NoOutdoorNode : system.OutdoorModel.text();
+    QTreeWidgetItem* outdoorNode = addNode(root, Tr, outdoor, next++, 3);
+    for (TBlocks& unit : system.Blocks) {
+        unit.TreeNode = next;
+        addNode(outdoorNode, Tr, UnitNodeText(unit), next++, 2);
+    }
+    Tr->expandAll();
+    refreshingTree_ = false;
+    paintTree();
+}
+
+// Selects the node of that absolute index; selecting it runs TrChange, also when it was the
+// selected node already.
+void QuickSelectionTab::selectNode(int index)
+{
+    for (QTreeWidgetItem* node : nodesInOrder(Tr)) {
+        if (node->data(0, NodeIndexRole).toInt() != index)
+            continue;
+        if (Tr->currentItem() == node)
+            TrChange(node);
+        else
+            Tr->setCurrentItem(node);
+        return;
+    }
+}
+
+// The system or its outdoor node: the system's values, the candidates for adding; a unit's node:
+// its values and the candidates for replacing it.
+void QuickSelectionTab::TrChange(QTreeWidgetItem* node)
+{
+    TSystema* system = currentSystem();
+    if (!system)
+        return;
+    ProgressSteps progress(links_);
+    const int k = node->data(0, NodeIndexRole).toInt();
+    selection_.TrNodeIndex = k;
+    if (k == system->TreeNode || k == system->TreeNode + 1) {
+        OtbrSys(selection_.CurSys, -1);
+        ShowTabl(selection_.CurSys, -1);
+        selection_.CurBlock = -1;
+        Button3->setEnabled(k == system->TreeNode);
+        progress.step(25);
+    } else {
+        Button3->setEnabled(true);
+    }
+    for (std::size_t j = 0; j < system->Blocks.size(); ++j) {
+        if (system->Blocks[j].TreeNode == k) {
+            OtbrSys(selection_.CurSys, int(j));
+            ShowTabl(selection_.CurSys, int(j));
+            progress.step(25);
+        }
+    }
+    paintTree();
+}
+
+// The system renamed in the tree: the selector at once, the record cut to 20 characters.
+void QuickSelectionTab::TrEdited(const QString& text)
+{
+    TSystema* system = currentSystem();
+    if (!system)
+        return;
+    ComboBox1->setItemText(selection_.CurSys, text);
+    ComboBox1->setCurrentIndex(selection_.CurSys);
+    system->Name = text;
+}
+
+// The values of system s and of its unit u (or none) in the panel's edits.
+void QuickSelectionTab::OtbrSys(int s, int u)
+{
+    if (s < 0 || std::size_t(s) >= project_.Systems.size())
+        return;
+    const TSystema& system = project_.Systems[std::size_t(s)];
+    if (system.Blocks.empty() || u < 0 || std::size_t(u) >= system.Blocks.size()) {
+        Edit2->clear();
+        Edit7a->clear();
+    } else {
+        const TBlocks& unit = system.Blocks[std::size_t(u)];
+        Edit7a->setText(unit.PlaceName.text());
+        Edit2->setText(unit.RequiredCap < 1 ? QString() : QString::number(unit.RequiredCap));
+    }
+    Edit5->setText(numbers_.toText(system.IndoorTemp));
+    Edit4->setText(numbers_.toText(system.OutdoorTemp));
+    Edit17->setText(QString::number(system.HumidityPct));
+}
+
+// The highlighted node in red bold on silver, every other node in blue on white.
+void QuickSelectionTab::paintTree()
+{
+    refreshingTree_ = true;
+    for (QTreeWidgetItem* node : nodesInOrder(Tr)) {
+        const bool highlighted = node->data(0, NodeIndexRole).toInt() == selection_.TrNodeIndex;
+        QFont font = node->font(0);
+        font.setBold(highlighted);
+        node->setFont(0, font);
+        node->setForeground(0, highlighted ? QColor(Qt::red) : QColor(Qt::blue));
+        node->setBackground(0, highlighted ? QColor(192, 192, 192) : QColor(Qt::white));
+    }
+    refreshingTree_ = false;
+}

@@ -1,0 +1,323 @@
+// The planner's project files through the main window: Save with its name rules, the question
+// before closing, New and Open with their save question, opening from the command line, older
+// versions and damaged files.
+#include "PlannerProject.h"
+#include "ProgramFolder.h"
+#include "TestPaths.h"
+#include "app/ProgramMain.h"
+#include "app/TForm1.h"
+#include "app/messages.h"
+#include "heatgain/ui/HeatGainTab.h"
+#include "platform/TextFile.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBox.h"
+#include "project/ProjectChangeCheck.h"
+#include "project/messages.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const NumberFormat comma(QLatin1Char(','));
+
+QStringList texts(const MessageBoxRecorder& boxes)
+{
+    QStringList all;
+    for (const auto& record : boxes.records())
+        all << record.text;
+    return all;
+}
+
+class ProjectFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { show(form_); }
+
+    static void show(ProgramWindows& windows)
+    {
+        windows.Form1->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.Form1.get()));
+    }
+
+    TForm1& form() { return *form_.Form1; }
+    HeatGainTab& heat() { return *form().heatGainTab(); }
+    QString target(const QString& name) const { return out_.filePath(name); }
+
+    // Two offices in one system with an outdoor unit, made through the windows.
+    void makeProject()
+    {
+        MessageBoxRecorder boxes;
+        boxes.setDefaultAnswer(MessageAnswer::Ok);
+        MakePlannerSystem(form(), {QStringLiteral("24"), QStringLiteral("30")}, 1, QStringLiteral("28"));
+        form().PC1->setCurrentIndex(0);
+        QTest::qWait(20);
+    }
+
+    // Types an area for room row `row` of the heat-gain tab.
+    void typeArea(int row, const QString& area)
+    {
+        heat().SPom->setCurrentCell(row - 1, 1);
+        heat().PlPom->setText(area);
+        emit heat().PlPom->editingFinished();
+    }
+
+    void save(const QString& path)
+    {
+        dialogs_.queueAnswer(path);
+        form().TButSave->click();
+    }
+
+    ProgramFolder folder_{Edition::planner()};
+    QTemporaryDir out_;
+    FileDialogRecorder dialogs_;
+    ProgramWindows form_ = CreateProgramWindows(Edition::planner(), folder_.environment());
+};
+
+// The records a user sees come back from the file: rooms with their values, systems with their
+// rooms, units and outdoor unit. (Opening recomputes the piping and re-prices the options.)
+void expectSameRecords(const Project& read, const Project& saved)
+{
+    ASSERT_EQ(read.Rooms.size(), saved.Rooms.size());
+    for (std::size_t k = 0; k < saved.Rooms.size(); ++k) {
+        const TRoom &a = read.Rooms[k], &b = saved.Rooms[k];
+        EXPECT_EQ(a.Number, b.Number);
+        EXPECT_EQ(a.Name, b.Name);
+        EXPECT_EQ(a.Area, b.Area);
+        EXPECT_EQ(a.RoomType, b.RoomType);
+        for (std::size_t w = 0; w < 4; ++w) {  // reals as the file keeps them: 15 digits
+            const TWall &x = a.Walls[w], &y = b.Walls[w];
+            EXPECT_EQ(comma.toText(x.Length), comma.toText(y.Length));
+            EXPECT_EQ(comma.toText(x.GlazingArea), comma.toText(y.GlazingArea));
+            EXPECT_EQ(x.Orientation, y.Orientation);
+            EXPECT_EQ(x.Kind, y.Kind);
+            EXPECT_EQ(x.Blinds, y.Blinds);
+            EXPECT_EQ(x.NeighbourCooled, y.NeighbourCooled);
+        }
+        EXPECT_EQ(a.TotalGain, b.TotalGain);
+        EXPECT_EQ(a.SensibleGain, b.SensibleGain);
+    }
+    ASSERT_EQ(read.Systems.size(), saved.Systems.size());
+    for (std::size_t i = 0; i < saved.Systems.size(); ++i) {
+        const TSystema &a = read.Systems[i], &b = saved.Systems[i];
+        EXPECT_EQ(a.Name, b.Name);
+        EXPECT_EQ(a.OutdoorModel, b.OutdoorModel);
+        EXPECT_EQ(a.UnitCount, b.UnitCount);
+        ASSERT_EQ(a.Slots.size(), b.Slots.size());
+        for (std::size_t j = 0; j < b.Slots.size(); ++j) {
+            EXPECT_EQ(a.Slots[j].Room, b.Slots[j].Room);
+            ASSERT_EQ(a.Slots[j].Blocks.size(), b.Slots[j].Blocks.size());
+            for (std::size_t m = 0; m < b.Slots[j].Blocks.size(); ++m)
+                EXPECT_EQ(a.Slots[j].Blocks[m].Mod, b.Slots[j].Blocks[m].Mod);
+        }
+    }
+}
+
+TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
+{
+    makeProject();
+    const QString path = target(QStringLiteral("Office.ppo"));
+    save(target(QStringLiteral("Office")));
+    ASSERT_TRUE(form().SaveDone);
+    EXPECT_EQ(dialogs_.records().back().initialName, QStringLiteral("Project1.ppo"));
+    EXPECT_EQ(dialogs_.records().back().filter, ProjectMessages::dialogFilter);
+    EXPECT_EQ(form().ProjectName, QStringLiteral("Office"));
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("QT MAX Planner - Office"));
+    const Project saved = form().project();
+    {
+        // Closing with nothing changed since the save asks nothing.
+        MessageBoxRecorder boxes;
+        EXPECT_TRUE(form().close());
+        EXPECT_TRUE(boxes.records().isEmpty()) << texts(boxes).join('\n').toStdString();
+    }
+
+    // A start with the file on the command line opens it.
+    StartupEnvironment environment = folder_.environment();
+    environment.arguments = QDir::toNativeSeparators(path).split(QLatin1Char(' '));
+    ProgramWindows second = CreateProgramWindows(Edition::planner(), environment);
+    show(second);
+    QTest::qWait(150);
+    TForm1& reopened = *second.Form1;
+    EXPECT_EQ(reopened.ProjectName, QStringLiteral("Office"));
+    EXPECT_EQ(reopened.windowTitle(), QStringLiteral("QT MAX Planner - Office"));
+    expectSameRecords(reopened.project(), saved);
+    HeatGainTab& heat = *reopened.heatGainTab();
+    EXPECT_EQ(heat.SPom->item(1, 4)->text(), QStringLiteral("30"));
+
+    // A changed room makes closing ask; Yes saves over the file.
+    heat.SPom->setCurrentCell(1, 1);
+    heat.PlPom->setText(QStringLiteral("35,5"));
+    emit heat.PlPom->editingFinished();
+    ASSERT_EQ(reopened.project().Rooms[1].Area, 35.5);
+    const Project changed = reopened.project();
+    {
+        MessageBoxRecorder boxes;
+        boxes.queueAnswer(MessageAnswer::Yes);  // save the changes
+        boxes.queueAnswer(MessageAnswer::Yes);  // overwrite
+        dialogs_.queueAnswer(path);
+        EXPECT_TRUE(reopened.close());
+        EXPECT_EQ(texts(boxes), QStringList({AppMessages::saveChanges, ProjectMessages::overwriteFile}));
+        EXPECT_EQ(dialogs_.records().back().initialName, QStringLiteral("Office.ppo"));
+    }
+
+    // The Open button of a fresh window finds the changed records.
+    ProgramWindows third = CreateProgramWindows(Edition::planner(), folder_.environment());
+    show(third);
+    dialogs_.queueAnswer(path);
+    third.Form1->TButOpen->click();
+    expectSameRecords(third.Form1->project(), changed);
+    EXPECT_EQ(third.Form1->project().Rooms[1].Area, 35.5);
+}
+
+TEST_F(ProjectFilesTest, SaveNamesTheFileByTheRules)
+{
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"Office", "Office.ppo"}, {"Office.PPO", "Office.PPO.ppo"}, {"Office.ppo.bak", "Office.ppo.bak.ppo"}};
+    for (const auto& c : cases) {
+        const QString proposed = form().ProjectName.isEmpty() ? QStringLiteral("Project1.ppo") : QStringLiteral("Office.ppo");
+        save(target(QString::fromUtf8(c.typed)));
+        EXPECT_TRUE(QFile::exists(target(QString::fromUtf8(c.written)))) << c.written;
+        EXPECT_EQ(form().ProjectName, QStringLiteral("Office")) << c.typed;
+        EXPECT_EQ(dialogs_.records().back().initialName, proposed) << c.typed;
+    }
+    EXPECT_EQ(TextFile::readLines(target("Office.ppo")).first(), QStringLiteral("#1408"));
+}
+
+TEST_F(ProjectFilesTest, RefusingToOverwriteWritesNothing)
+{
+    const QString path = target(QStringLiteral("Old.ppo"));
+    TextFile::writeLines(path, {QStringLiteral("keep")});
+    form().SaveDone = false;
+    MessageBoxRecorder boxes;
+    boxes.queueAnswer(MessageAnswer::Cancel);
+    save(path);
+    EXPECT_EQ(texts(boxes), QStringList{ProjectMessages::overwriteFile});
+    EXPECT_EQ(TextFile::readLines(path), QStringList{QStringLiteral("keep")});
+    EXPECT_FALSE(form().SaveDone);
+    EXPECT_TRUE(form().ProjectName.isEmpty());
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("QT MAX Planner"));
+}
+
+TEST_F(ProjectFilesTest, NewAsksOnlyForAProjectWithContent)
+{
+    {
+        MessageBoxRecorder boxes;
+        form().TButNew->click();
+        EXPECT_TRUE(boxes.records().isEmpty());
+    }
+    makeProject();
+    {
+        // Yes with the save dialog cancelled: New stops and the project stays.
+        MessageBoxRecorder boxes;
+        boxes.queueAnswer(MessageAnswer::Yes);
+        dialogs_.queueAnswer(std::nullopt);
+        form().TButNew->click();
+        EXPECT_EQ(texts(boxes), QStringList{AppMessages::saveChanges});
+        EXPECT_EQ(form().project().Rooms.size(), 2u);
+        EXPECT_EQ(form().project().Systems.size(), 1u);
+    }
+    {
+        // Cancel to the question still empties the project.
+        MessageBoxRecorder boxes;
+        boxes.queueAnswer(MessageAnswer::Cancel);
+        form().TButNew->click();
+        EXPECT_EQ(texts(boxes), QStringList{AppMessages::saveChanges});
+        EXPECT_TRUE(form().project().Rooms.empty());
+        EXPECT_TRUE(form().project().Systems.empty());
+        EXPECT_EQ(form().selection().CurSys, -1);
+        EXPECT_EQ(heat().SPom->rowCount(), 1);
+        EXPECT_TRUE(heat().SPom->item(0, 2)->text().isEmpty());
+        EXPECT_EQ(form().windowTitle(), QStringLiteral("QT MAX Planner"));
+    }
+    MessageBoxRecorder boxes;
+    EXPECT_TRUE(form().close());
+    EXPECT_TRUE(boxes.records().isEmpty());
+}
+
+TEST_F(ProjectFilesTest, ADamagedFileLeavesTheOpenProjectAsItWas)
+{
+    makeProject();
+    save(target(QStringLiteral("Good.ppo")));
+    const Project before = form().project();
+    QStringList lines = TextFile::readLines(target(QStringLiteral("Good.ppo")));
+    lines = lines.mid(0, lines.size() - 5);
+    TextFile::writeLines(target(QStringLiteral("Broken.ppo")), lines);
+
+    MessageBoxRecorder boxes;
+    dialogs_.queueAnswer(target(QStringLiteral("Broken.ppo")));
+    form().TButOpen->click();
+    ASSERT_EQ(boxes.records().size(), 1);
+    EXPECT_EQ(boxes.records()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(boxes.records()[0].text.contains(QStringLiteral("Broken.ppo")));
+    EXPECT_TRUE(boxes.records()[0].text.contains(ProjectMessages::fileEnds));
+    EXPECT_EQ(form().project().Rooms, before.Rooms);
+    EXPECT_EQ(form().project().Systems.size(), before.Systems.size());
+    EXPECT_EQ(form().project().Systems[0].Slots, before.Systems[0].Slots);
+}
+
+TEST_F(ProjectFilesTest, AnOlderVersionOpensWithItsRoomsAndIsSavedUnderANewName)
+{
+    const QString path = target(QStringLiteral("Old.ppo"));
+    QFile::copy(TestPaths::fixture(QStringLiteral("projects/unmarked.ppo")), path);
+    MessageBoxRecorder boxes;
+    boxes.queueAnswer(MessageAnswer::Ok);  // open it under a new name
+    dialogs_.queueAnswer(std::nullopt);    // the forced save keeps the name it proposes
+    form().TOpen(path);
+    ASSERT_EQ(boxes.records().size(), 1);
+    EXPECT_TRUE(boxes.records()[0].text.startsWith(QStringLiteral("  Ваш проект был сохранен предыдущей  \r")));
+    EXPECT_TRUE(boxes.records()[0].text.contains(QStringLiteral("\r       по адресу ")));  // the command line's form
+    const QString converted = target(QStringLiteral("Oldnew.ppo"));
+    EXPECT_EQ(dialogs_.records().size(), 1);
+    EXPECT_EQ(dialogs_.records()[0].initialName, converted);
+    EXPECT_TRUE(QFile::exists(converted));
+    EXPECT_EQ(form().ProjectName, QStringLiteral("Oldnew"));
+    ASSERT_EQ(form().project().Rooms.size(), 2u);
+    EXPECT_NE(form().project().Rooms[0].LoadK1, 0);  // computed from the room and the city
+    EXPECT_TRUE(form().project().Systems.empty());
+    EXPECT_EQ(TextFile::readLines(converted).first(), QStringLiteral("#1408"));
+}
+
+TEST_F(ProjectFilesTest, CancellingTheOldVersionQuestionTakesNothing)
+{
+    makeProject();
+    save(target(QStringLiteral("Kept.ppo")));
+    const Project before = form().project();
+    const QString path = target(QStringLiteral("Old.ppo"));
+    QFile::copy(TestPaths::fixture(QStringLiteral("projects/version-1300.ppo")), path);
+    MessageBoxRecorder boxes;
+    boxes.queueAnswer(MessageAnswer::Cancel);
+    const auto dialogs = dialogs_.records().size();
+    form().TOpen(path);
+    EXPECT_EQ(boxes.records().size(), 1);
+    EXPECT_EQ(dialogs_.records().size(), dialogs);
+    EXPECT_EQ(form().project().Rooms, before.Rooms);
+    EXPECT_EQ(form().project().City, before.City);
+    EXPECT_EQ(form().project().Systems.size(), 1u);
+    EXPECT_TRUE(form().ProjectName.isEmpty());
+}
+
+TEST_F(ProjectFilesTest, NumbersWithASemicolonSeparatorEndTheProgram)
+{
+    int ended = 0;
+    form().endProgram = [&ended] { ++ended; };
+    const QString path = target(QStringLiteral("Semicolon.ppo"));
+    QFile::copy(TestPaths::fixture(QStringLiteral("projects/semicolon-separator.ppo")), path);
+    MessageBoxRecorder boxes;
+    form().TOpen(path);
+    ASSERT_EQ(boxes.records().size(), 1);
+    EXPECT_TRUE(boxes.records()[0].text.startsWith(QStringLiteral("Проект содержит недопустимые значения.")));
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(form().project().Rooms.empty());
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+// The unit page of the quick editions in their windows, as a user would use it: a system with its
+// conditions, indoor units and outdoor unit, and its verdict; a copied system; the size rules.
+#include "ProgramFolder.h"
+#include "app/ProgramMain.h"
+#include "app/TForm1.h"
+#include "platform/ui/MessageBox.h"
+#include "quick/messages.h"
+#include "quick/ui/QuickSelectionTab.h"
+#include "selection/ui/GridCells.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a test needs of each edition: two indoor models and an outdoor model of a system type
+// that serves both, and a model of index 18.
+struct QuickEdition {
+    const char* name;
+    const Edition& (*edition)();
+    const char* unit1;
+    const char* unit2;
+    const char* outdoorType;
+    const char* outdoor;
+    const char* smallUnit;
+};
+
+void PrintTo(const QuickEdition& e, std::ostream* out)
+{
+    *out << e.name;
+}
+
+class QuickSelectionTest : public testing::TestWithParam<QuickEdition> {
+protected:
+    void SetUp() override
+    {
+        boxes_.setDefaultAnswer(MessageAnswer::Ok);
+        form().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        QTest::qWait(60);  // the start-up's first system, made under the progress window
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));  // the start-up's first system
+        ASSERT_NE(form().quickSelectionTab(), nullptr);
+    }
+
+    TForm1& form() { return *windows_.Form1; }
+    QuickSelectionTab& page() { return *form().quickSelectionTab(); }
+    TSystemas& systems() { return form().project().Systems; }
+    const Selection& selection() { return form().selection(); }
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const auto& record : boxes_.records())
+            texts << record.text;
+        return texts;
+    }
+
+    // Presses the "Добавить" (or "Заменить") button of the candidate row showing the model.
+    void pressCandidate(const QString& model, const char* prefix = "DobK")
+    {
+        for (int row = 1; row < GridRowCount(*page().Ob); ++row) {
+            if (GridCell(*page().Ob, 2, row) == model) {
+                auto* button = form().findChild<QPushButton*>(QString::fromLatin1(prefix) + QString::number(row));
+                ASSERT_NE(button, nullptr);
+                button->click();
+                return;
+            }
+        }
+        FAIL() << "no candidate " << model.toStdString();
+    }
+
+    // Lists the system type and presses "Выбрать" on the model's row.
+    void chooseOutdoor(const QString& type, const QString& model)
+    {
+        page().ComboBox5->setCurrentIndex(page().ComboBox5->findText(type));
+        emit page().ComboBox5->activated(page().ComboBox5->currentIndex());
+        for (int row = 1; row <= page().NiceGrid1->rowCount(); ++row) {
+            if (GridCell(*page().NiceGrid1, 1, row) == model) {
+                auto* button = form().findChild<QPushButton*>(QStringLiteral("Vib") + QString::number(row - 1));
+                ASSERT_NE(button, nullptr);
+                button->click();
+                return;
+            }
+        }
+        FAIL() << "no outdoor unit " << model.toStdString();
+    }
+
+    // Types the text key by key, as the keyboard would (any letters, not only Latin ones).
+    void typeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &release);
+        }
+    }
+
+    // A system of the two units with the outdoor unit, its indoor temperature set to 26.
+    void buildSystem()
+    {
+        const QuickEdition& e = GetParam();
+        typeInto(page().Edit5, QStringLiteral("26"));
+        page().Edit4->setFocus();
+
+        pressCandidate(QString::fromUtf8(e.unit1));
+        pressCandidate(QString::fromUtf8(e.unit2));
+        chooseOutdoor(QString::fromUtf8(e.outdoorType), QString::fromUtf8(e.outdoor));
+    }
+
+    ProgramFolder folder_{GetParam().edition()};
+    MessageBoxRecorder boxes_;
+    ProgramWindows windows_ = CreateProgramWindows(GetParam().edition(), folder_.environment());
+};
+
+TEST_P(QuickSelectionTest, TheStartMakesTheFirstSystemWithDefaultConditions)
+{
+    ASSERT_EQ(systems().size(), 1u);
+    EXPECT_EQ(page().Tr->topLevelItem(0)->text(0), QStringLiteral("Система1"));
+    EXPECT_EQ(page().Tr->topLevelItem(0)->child(0)->text(0), QuickMessages::NoOutdoorNode);
+    EXPECT_EQ(page().ComboBox1->currentText(), QStringLiteral("Система1"));
+    EXPECT_EQ(page().Edit5->text(), "24");
+    EXPECT_EQ(page().Edit4->text(), "30");
+    EXPECT_EQ(page().Edit17->text(), "50");
+    EXPECT_EQ(page().Zag3->text(), QuickMessages::AddHeading);
+    EXPECT_FALSE(page().Button3->isEnabled());
+    EXPECT_EQ(page().Label100->text(), QuickMessages::NotOperable);
+    EXPECT_GT(GridRowCount(*page().Ob), 2);
+    EXPECT_GT(page().NiceGrid1->rowCount(), 0);
+    EXPECT_EQ(selection().TrNodeIndex, 1);
+}
+
+TEST_P(QuickSelectionTest, ASystemWithUnitsAndAnOutdoorUnitWorks)
+{
+    buildSystem();
+    const QuickEdition& e = GetParam();
+    const TSystema& system = systems()[0];
+    EXPECT_EQ(system.IndoorTemp, 26);
+    ASSERT_EQ(system.Blocks.size(), 2u);
+    EXPECT_EQ(system.Blocks[0].Mod, QString::fromUtf8(e.unit1));
+    EXPECT_EQ(system.Blocks[1].PlaceName.text(), QStringLiteral("пом. 2"));
+    EXPECT_EQ(system.OutdoorModel.text(), QString::fromUtf8(e.outdoor));
+    EXPECT_EQ(page().Tr->topLevelItem(0)->child(0)->text(0), QString::fromUtf8(e.outdoor));
+    EXPECT_EQ(page().Tr->topLevelItem(0)->child(0)->child(1)->text(0),
+              QString::fromUtf8(e.unit2) + QStringLiteral(" * пом. 2"));
+    EXPECT_EQ(page().Label100->text(), QuickMessages::Operable);
+    EXPECT_GT(system.Blocks[0].Total, 0);
+    EXPECT_GT(system.Blocks[0].Sensible, 0);
+    EXPECT_EQ(page().Edit1->text(), QString::number(system.IndexSum));
+    EXPECT_EQ(page().Edit6->text(), "2");
+    EXPECT_TRUE(page().Label11->text().endsWith(QStringLiteral(" (R410)")));
+    EXPECT_TRUE(boxTexts().filter(QStringLiteral("масловозвратные")).size() == 1);
+    for (int row = 1; row <= page().NiceGrid1->rowCount(); ++row) {
+        if (GridCell(*page().NiceGrid1, 1, row) == QString::fromUtf8(e.outdoor)) {
+            EXPECT_GT(GridCell(*page().NiceGrid1, 3, row).replace(',', '.').toDouble(), 5.0);
+        }
+    }
+}
+
+TEST_P(QuickSelectionTest, SelectingAUnitShowsItsValuesAndItsRequirementIsKept)
+{
+    buildSystem();
+    QTreeWidgetItem* unitNode = page().Tr->topLevelItem(0)->child(0)->child(0);
+    page().Tr->setCurrentItem(unitNode);
+    EXPECT_EQ(selection().CurBlock, 0);
+    EXPECT_EQ(page().Zag3->text(), QuickMessages::ReplaceHeading);
+    EXPECT_EQ(page().Edit7a->text(), QStringLiteral("пом. 1"));
+    EXPECT_TRUE(page().Button3->isEnabled());
+    typeInto(page().Edit2, QStringLiteral("2500"));
+    QTest::qWait(40);
+    EXPECT_EQ(systems()[0].Blocks[0].RequiredCap, 2500);
+    typeInto(page().Edit7a, QStringLiteral("Холл"));
+    EXPECT_EQ(systems()[0].Blocks[0].PlaceName.text(), QStringLiteral("Холл"));
+    EXPECT_EQ(page().Tr->topLevelItem(0)->child(0)->child(0)->text(0),
+              QString::fromUtf8(GetParam().unit1) + QStringLiteral(" * Холл"));
+}
+
+TEST_P(QuickSelectionTest, ATemperatureOutOfRangeIsRefusedWithItsRange)
+{
+    typeInto(page().Edit4, QStringLiteral("05"));
+    QTest::mousePress(page().Edit3, Qt::LeftButton);  // "Рассчитать" held down: the message takes the release
+    EXPECT_TRUE(page().Edit3->styleSheet().contains(QStringLiteral("inset")));
+    QTest::qWait(40);
+    EXPECT_EQ(systems()[0].OutdoorTemp, 30);
+    EXPECT_EQ(page().Edit4->text(), "30");
+    EXPECT_TRUE(boxTexts().contains(QuickMessages::OutdoorTempRange));
+    EXPECT_TRUE(page().Edit3->styleSheet().contains(QStringLiteral("outset")));
+    typeInto(page().Edit17, QStringLiteral("655"));  // a third digit is not taken
+    QTest::qWait(40);
+    EXPECT_EQ(page().Edit17->text(), "65");
+    EXPECT_EQ(systems()[0].HumidityPct, 65);
+}
+
+TEST_P(QuickSelectionTest, ACopiedSystemBecomesCurrentWithEverythingOfTheSource)
+{
+    buildSystem();
+    page().Button5->click();
+    ASSERT_EQ(systems().size(), 2u);
+    const TSystema& copy = systems()[1];
+    EXPECT_EQ(copy.Name.text(), QStringLiteral("Система2"));
+    EXPECT_EQ(copy.Blocks.size(), 2u);
+    EXPECT_EQ(copy.Blocks[1].Mod, systems()[0].Blocks[1].Mod);
+    EXPECT_EQ(copy.OutdoorModel, systems()[0].OutdoorModel);
+    EXPECT_EQ(copy.IndoorTemp, 26);
+    EXPECT_EQ(selection().CurSys, 1);
+    EXPECT_EQ(page().ComboBox1->count(), 2);
+    EXPECT_EQ(page().ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(page().Tr->topLevelItem(0)->text(0), QStringLiteral("Система2"));
+    EXPECT_EQ(selection().TrNodeIndex, 1);
+
+    page().ComboBox1->setCurrentIndex(0);
+    emit page().ComboBox1->activated(0);
+    EXPECT_EQ(selection().CurSys, 0);
+    EXPECT_EQ(page().Tr->topLevelItem(0)->text(0), QStringLiteral("Система1"));
+    EXPECT_EQ(page().Label100->text(), QuickMessages::Operable);
+}
+
+TEST_P(QuickSelectionTest, DeletingTheSelectedUnitAndThenTheSystem)
+{
+    buildSystem();
+    page().Tr->setCurrentItem(page().Tr->topLevelItem(0)->child(0)->child(0));
+    page().Button3->click();
+    ASSERT_EQ(systems()[0].Blocks.size(), 1u);
+    EXPECT_EQ(systems()[0].Blocks[0].Mod, QString::fromUtf8(GetParam().unit2));
+    EXPECT_EQ(selection().TrNodeIndex, 0);
+    EXPECT_TRUE(page().Button3->isEnabled());
+    page().Button3->click();
+    EXPECT_TRUE(systems().empty());
+    EXPECT_EQ(selection().CurSys, -1);
+    EXPECT_FALSE(page().ComboBox1->isEnabled());
+    EXPECT_EQ(page().Tr->topLevelItemCount(), 0);
+    page().Button5->click();  // nothing to copy
+    EXPECT_TRUE(systems().empty());
+    page().Button1->click();
+    EXPECT_EQ(systems().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quick, QuickSelectionTest,
+    testing::Values(QuickEdition{"pelora", &Edition::peloraQuick, "PW-56A", "PW-71A", "PRV", "PRV-224S4", "PW-18A"},
+                    QuickEdition{"qtmax", &Edition::qtmaxQuick, "QTW-56Y", "QTW-71Y", "QT MAX IV", "QTM4-224",
+                                 "QTD-18L"}),
+    [](const testing::TestParamInfo<QuickEdition>& info) { return std::string(info.param.name); });
+
+// Edition 2 refuses small units in series other than its small one, and edition 3 takes them.
+class QuickSizeRulesTest : public QuickSelectionTest {};
+
+TEST_P(QuickSizeRulesTest, SmallUnitsFollowTheEdition)
+{
+    const QuickEdition& e = GetParam();
+    buildSystem();
+    const int before = int(boxes_.records().size());
+    pressCandidate(QString::fromUtf8(e.smallUnit));
+    const bool refused = e.edition().id == EditionId::PeloraQuick;
+    EXPECT_EQ(systems()[0].Blocks.size(), refused ? 2u : 3u);
+    if (refused) {
+        ASSERT_EQ(int(boxes_.records().size()), before + 1);
+        EXPECT_EQ(boxes_.records().last().text, QuickMessages::NoUnitBelow1_5kW);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quick, QuickSizeRulesTest,
+    testing::Values(QuickEdition{"pelora", &Edition::peloraQuick, "PW-56A", "PW-71A", "PRV", "PRV-224S4", "PW-18A"},
+                    QuickEdition{"qtmax", &Edition::qtmaxQuick, "QTW-56Y", "QTW-71Y", "QT MAX IV", "QTM4-224",
+                                 "QTD-18L"}),
+    [](const testing::TestParamInfo<QuickEdition>& info) { return std::string(info.param.name); });
+
+}  // namespace

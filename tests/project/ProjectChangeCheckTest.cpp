@@ -1,0 +1,71 @@
+#include "ProjectFixtures.h"
+#include "project/ProjectChangeCheck.h"
+#include "project/ProjectFileReader.h"
+#include "project/ProjectFileWriter.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const NumberFormat comma(QLatin1Char(','));
+
+Project fixtureProject()
+{
+    return ReadProjectLines(ProjectFixtures::lines(QStringLiteral("current-comma.ppo")), comma).project;
+}
+
+TEST(ChangeCheck, AProjectJustReadEqualsItsFile)
+{
+    EXPECT_FALSE(ProjectDiffersFromLines(fixtureProject(), ProjectFixtures::lines("current-comma.ppo"), comma));
+}
+
+TEST(ChangeCheck, ComparedFieldsCountAndOthersDoNot)
+{
+    const struct {
+        const char* what;
+        std::function<void(Project&)> change;
+        bool differs;
+    } cases[] = {
+        {"city", [](Project& p) { p.City.CityIndex = 13; }, true},
+        {"room area", [](Project& p) { p.Rooms[0].Area = 25; }, true},
+        {"wall flag", [](Project& p) { p.Rooms[0].Walls[3].Blinds = 1; }, true},
+        {"a room more", [](Project& p) { p.Rooms.push_back(TRoom{}); }, true},
+        {"unit price", [](Project& p) { p.Systems[0].Slots[0].Blocks[0].Price = 451; }, true},
+        {"verdict text", [](Project& p) { p.Systems[0].Slots[0].VerdictText.clear(); }, true},
+        {"a piping length", [](Project& p) { p.Systems[0].HLengths[0][0] = 6; }, true},
+        {"row order emptied", [](Project& p) { p.Systems[0].RowSlot.clear(); }, true},
+        {"option quantities", [](Project& p) { p.Systems[0].OptQuantities = "1;2;1"; }, true},
+        {"stored report text", [](Project& p) { p.Systems[1].CustomerText = "Другой"; }, true},
+        {"load component", [](Project& p) { p.Rooms[0].LoadK3 = 1; }, false},
+        {"plan point", [](Project& p) { p.Rooms[0].Outline2[3].x = 1; }, false},
+        {"plan state", [](Project& p) { p.Rooms[0].PlanState = 0; }, false},
+        {"unit coefficient", [](Project& p) { p.Systems[0].Slots[0].Blocks[1].Coefs[7] = 1; }, false},
+        {"load limit", [](Project& p) { p.Systems[0].MaxLoad = 120; }, false},
+    };
+    const QStringList file = ProjectFixtures::lines("current-comma.ppo");
+    for (const auto& c : cases) {
+        Project project = fixtureProject();
+        c.change(project);
+        EXPECT_EQ(ProjectDiffersFromLines(project, file, comma), c.differs) << c.what;
+    }
+}
+
+TEST(ChangeCheck, AnotherSeparatorCountsAsAChangeUntilSaved)
+{
+    const Project project = fixtureProject();
+    const NumberFormat point(QLatin1Char('.'));
+    EXPECT_TRUE(ProjectDiffersFromLines(project, ProjectFixtures::lines("current-comma.ppo"), point));
+    EXPECT_FALSE(ProjectDiffersFromLines(project, ProjectFileLines(project, {}, point), point));
+}
+
+TEST(ChangeCheck, ReportEditsOtherThanTheStoredTextsCountAfterASave)
+{
+    const Project project = fixtureProject();
+    ProjectFileTexts edits;
+    edits.reportTexts = ReportTexts{"Офис", "ООО «Заказчик»", "Петров"};
+    EXPECT_TRUE(ProjectDiffersFromLines(project, ProjectFileLines(project, edits, comma), comma));
+}
+
+}  // namespace
