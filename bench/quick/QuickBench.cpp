@@ -1,6 +1,7 @@
 // The quick editions' candidate list on the demo catalogue of edition 2: every indoor unit rated
 // at a system's own conditions (the plain listing), and the same list shown in the grid Ob with
 // its buttons, without painting. The system holds two units and its outdoor unit.
+#include "../selection/NoOtherTabs.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLoader.h"
 #include "quick/QuickCandidates.h"
@@ -8,7 +9,6 @@
 #include "quick/QuickSystems.h"
 #include "quick/QuickUnits.h"
 #include "quick/ui/QuickSelectionTab.h"
-#include "selection/ui/SelectionLinks.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,23 +17,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class NoOtherTabs : public SelectionLinks {
-public:
-    int mainPage() const override { return -1; }
-    int selectionPage() const override { return 0; }
-    void showSelectionPage(int) override {}
-    void showRoomRow(int) override {}
-    void setUpInformationPage() override {}
-    void setUpOptionsPage() override {}
-    void startPic() override {}
-    void AvtoSaveOp(int) override {}
-    void openModelPage(bool, const QString&) override {}
-    void showReportFields(const QString&, const QString&, const QString&, const QString&) override {}
-    void beginProgress() override {}
-    void stepProgress(int) override {}
-    void endProgress() override {}
-};
 
 const QuickEditionRules& rules = QuickEditionRules::forEdition(EditionId::PeloraQuick);
 
@@ -70,7 +53,7 @@ BENCHMARK(RateEveryUnitAtTheSystemsConditions)->Unit(benchmark::kMicrosecond);
 void FillTheCandidateGrid(benchmark::State& state)
 {
     DemoSystem demo;
-    NoOtherTabs links;
+    NoOtherTabs links(-1);
     QWidget units;
     units.resize(1000, 590);
     QuickSelectionTab tab(units, QuickSelectionTabContext{demo.project_, demo.selection_, demo.catalogue_, links,

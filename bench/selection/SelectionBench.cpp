@@ -1,6 +1,7 @@
 // The candidate list on the demo catalogue: every indoor unit rated for one room (the plain
 // listing), and the same list shown on the selection page with its buttons, without painting;
 // and the outdoor grid filled and rated with a system of three indoor units.
+#include "NoOtherTabs.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLoader.h"
 #include "heatgain/RoomHeatGain.h"
@@ -8,7 +9,6 @@
 #include "selection/CandidateList.h"
 #include "selection/SystemRecords.h"
 #include "selection/UnitChoice.h"
-#include "selection/ui/SelectionLinks.h"
 #include "selection/ui/SelectionTab.h"
 
 #include <QComboBox>
@@ -21,23 +21,6 @@
 #include <memory>
 
 namespace {
-
-class NoOtherTabs : public SelectionLinks {
-public:
-    int mainPage() const override { return 1; }
-    int selectionPage() const override { return 0; }
-    void showSelectionPage(int) override {}
-    void showRoomRow(int) override {}
-    void setUpInformationPage() override {}
-    void setUpOptionsPage() override {}
-    void startPic() override {}
-    void AvtoSaveOp(int) override {}
-    void openModelPage(bool, const QString&) override {}
-    void showReportFields(const QString&, const QString&, const QString&, const QString&) override {}
-    void beginProgress() override {}
-    void stepProgress(int) override {}
-    void endProgress() override {}
-};
 
 // An office of 30 m² in Moscow in the first slot of a system, with one wall unit placed.
 class DemoProject {
@@ -79,7 +62,7 @@ struct DemoPage {
     }
 
     PipingState piping;
-    NoOtherTabs links;
+    NoOtherTabs links{1};
     QWidget units, scheme;
     SelectionTab tab;
 };

@@ -13,7 +13,9 @@
 #include "documents/ui/ReportsTab.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "quick/QuickEditionRules.h"
+#include "quick/ui/QuickPageSwitch.h"
 #include "quick/ui/QuickSelectionTab.h"
+#include "quick/messages.h"
 #include "piping/ui/PipingPage.h"
 #include "selection/ui/InformationTab.h"
 #include "selection/ui/OptionsTab.h"
@@ -248,6 +250,14 @@ void TForm1::buildQuickSelectionTab()
     const QuickSelectionTabContext context{project_, selection_, *catalogue_, *this, numbers_,
                                            QuickEditionRules::forEdition(edition_.id), FontCorrection};
     quickTab_ = std::make_unique<QuickSelectionTab>(*TS21, context);
+    options_ = std::make_unique<OptionsTab>(*TS24, project_, selection_, *catalogue_, piping_, *this, numbers_);
+    options_->Label15->setText(QuickMessages::OptionsTotalCaption);
+    const PipingPageContext piping{project_, selection_, *catalogue_, piping_, edition_.id, numbers_,
+                                   [this] { return PC2->currentWidget() == TS23; }};
+    pipingPage_ = std::make_unique<PipingPage>(*TS23, *ScrollBox1, *Pic, piping);
+    const QuickPageSwitchContext pages{project_, selection_, *catalogue_, piping_, *this, numbers_};
+    quickPages_ = std::make_unique<QuickPageSwitch>(*TS23, *quickTab_, pages);
+    connect(PC2, &QTabWidget::currentChanged, this, &TForm1::PC2Change);
 }
 
 // The first system of a new quick-edition project, made as the button "Новая система" makes it.

@@ -14,6 +14,7 @@
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 #include "project/ProjectRepairs.h"
+#include "quick/QuickProjectFileReader.h"
 #include "project/Selection.h"
 
 #include <QMainWindow>
@@ -30,6 +31,7 @@ class PipingPage;
 class ReportsTab;
 class SelectionTab;
 class QuickSelectionTab;
+class QuickPageSwitch;
 class HelpWindow;
 class ProgressScope;
 class QComboBox;
@@ -142,7 +144,7 @@ public:
     bool PC2Changing(int to);
     void FormClose();
     void Timer2Timer();
-    // Project files (planner): New, Open, reading a file, the change check.
+    // Project files: New, Open, reading a file, the change check.
     void TButNewClick();
     void TButOpenClick();
     void TOpen(const QString& path);
@@ -200,7 +202,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Whether closing must ask to save (the change check), and the Save button; tests replace
-    // them. The quick editions' project files are not here yet: their project counts as unchanged.
+    // them.
     virtual bool projectNeedsSaving() const;
     virtual void TButSaveClick();
     bool currentSystemHasScheme() const;
@@ -247,6 +249,20 @@ private:
     void showReadProject(const QString& cityName);
     void setProjectFile(const QString& path);
     void runFileHandler(const std::function<void()>& handler);
+    // The quick editions' project files (TForm1QuickFiles.cpp).
+    bool quickProjectNeedsSaving() const;
+    bool offerToSaveQuick();
+    void quickSaveClick();
+    void setQuickProjectFile(const QString& path);
+    std::optional<ReportTexts> prepareQuickForSaving();
+    void quickNewClick();
+    void clearQuickProject();
+    void showQuickUnitsPage();
+    void quickOpenClick();
+    void openQuickProjectFile(const QString& path, OpenedBy by);
+    void repairReadQuickProject(Project& project, const QuickProjectFileContents& contents, OpenedBy by);
+    void showReadQuickProject(OpenedBy by);
+    void showQuickOperability(bool operable);
 
     bool ScrollBox1WndProc(QEvent* event);
     bool NiceGrid1WndProc(QEvent* event);
@@ -266,6 +282,7 @@ private:
     std::unique_ptr<InformationTab> information_;
     std::unique_ptr<OptionsTab> options_;
     std::unique_ptr<PipingPage> pipingPage_;
+    std::unique_ptr<QuickPageSwitch> quickPages_;  // the quick editions' page switch
     std::unique_ptr<DocumentOpener> desktopOpener_;  // when the environment brings none
     std::unique_ptr<DocumentViewer> viewer_;
     std::unique_ptr<ReportsTab> reportsTab_;

@@ -70,8 +70,7 @@ void TForm1::buildCommonControls()
     TButSave = makeToolButton(client, "TButSave", QStringLiteral("Сохранить"), 2);
     TButHelp = makeToolButton(client, "TButHelp", QStringLiteral("Справка"), 3);
     connect(TButHelp, &QToolButton::clicked, this, &TForm1::TButHelpClick);
-    if (!edition_.isQuick())
-        connectProjectFileButtons();
+    connectProjectFileButtons();
 
     auto* newsLabel = make<QLabel>(client, "NewsHeading", QRect(546, 4, 140, 20));
     newsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

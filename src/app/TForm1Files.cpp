@@ -1,5 +1,6 @@
-// The planner's project files on the main window: Save, New, Open (dialog and command line), the
-// change check and the save question before a project is replaced or the window closes.
+// The project files on the main window: Save, New, Open (dialog and command line), the change
+// check and the save question before a project is replaced or the window closes. The quick
+// editions' own steps are in TForm1QuickFiles.cpp.
 #include "TForm1.h"
 
 #include "messages.h"
@@ -91,10 +92,10 @@ void TForm1::connectProjectFileButtons()
 }
 
 // A failure the handler did not report itself ends it with the error's message. Nothing runs
-// when the start-up stopped before the heat-gain tab was built.
+// when the start-up stopped before the heat-gain tab (or the quick unit page) was built.
 void TForm1::runFileHandler(const std::function<void()>& handler)
 {
-    if (!heatGain_ || !catalogue_)
+    if (!catalogue_ || (!heatGain_ && !quickTab_))
         return;
     try {
         handler();
@@ -127,7 +128,7 @@ bool TForm1::projectIsBlank() const
 bool TForm1::projectNeedsSaving() const
 {
     if (edition_.isQuick())
-        return false;
+        return quickProjectNeedsSaving();
     if (ProjectName.isEmpty())
         return !projectIsBlank();
     try {
@@ -155,6 +156,8 @@ bool TForm1::offerToSave()
 
 void TForm1::TButSaveClick()
 {
+    if (edition_.isQuick())
+        return quickSaveClick();
     const QString preset = ProjectName.isEmpty() ? QStringLiteral("Project1.ppo") : ProjectName + projectExtension;
     const std::optional<QString> chosen = AskSaveFileName(ProjectMessages::dialogFilter, preset, this);
     if (!chosen)
@@ -233,6 +236,8 @@ ProjectFileTexts TForm1::prepareForSaving()
 
 void TForm1::TButNewClick()
 {
+    if (edition_.isQuick())
+        return quickNewClick();
     heatGain_->TemKeyPress();
     if (PC1->currentWidget() == TS1)
         heatGain_->City->setFocus();
@@ -290,6 +295,8 @@ void TForm1::clearSelectionViews()
 
 void TForm1::TButOpenClick()
 {
+    if (edition_.isQuick())
+        return quickOpenClick();
     if (!offerToSave())
         return;
     ProjectName.clear();
@@ -303,12 +310,17 @@ void TForm1::TButOpenClick()
 void TForm1::Timer2Timer()
 {
     Timer2->stop();
-    if (!edition_.isQuick())
-        runFileHandler([this] { TOpen(commandLinePath(commandLine_)); });
+    runFileHandler([this] { TOpen(commandLinePath(commandLine_)); });
+    // A file that could not be read leaves a quick edition's project empty: it gets the first
+    // system a start without a file makes.
+    if (edition_.isQuick())
+        DelButTimer();
 }
 
 void TForm1::TOpen(const QString& path)
 {
+    if (edition_.isQuick())
+        return openQuickProjectFile(path, OpenedBy::CommandLine);
     openProjectFile(path, OpenedBy::CommandLine);
 }
 

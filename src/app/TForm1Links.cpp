@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/ui/MessageBox.h"
 #include "piping/ui/PipingPage.h"
+#include "quick/ui/QuickPageSwitch.h"
 #include "selection/InformationPage.h"
 #include "selection/ui/InformationTab.h"
 #include "selection/ui/OptionsTab.h"
@@ -44,6 +45,10 @@ void TForm1::PC2Change(int page)
 {
     if (pipingPage_)
         pipingPage_->hideLengthPanels();
+    if (quickPages_) {
+        quickPages_->PC2Change(page);
+        return;
+    }
     if (!selection_tab_)
         return;
     if (page == 1)
@@ -57,7 +62,7 @@ void TForm1::PC2Change(int page)
 // Leaving the options page stores what it shows in the current system.
 void TForm1::saveOptionsWhenLeaving()
 {
-    if (!options_ || PC2->currentIndex() != 3 || !selection_.SysSelected)
+    if (!options_ || PC2->currentWidget() != TS24 || !selection_.SysSelected)
         return;
     const int s = selection_.CurSys;
     if (s >= 0 && std::size_t(s) < project_.Systems.size() && project_.Systems[std::size_t(s)].UnitCount > 0)

@@ -99,10 +99,13 @@ QStringList ownOptions(Catalogue& catalogue, const QString& model)
     return codeItems(firstText(catalogue, CatalogueSql::OwnOptionsOfModel, model));
 }
 
-// The models of a system's indoor units, slot by slot and unit by unit.
+// The models of a system's indoor units: a quick edition's own units in their order, or the
+// planner's slot by slot and unit by unit.
 std::vector<QString> indoorModels(const TSystema& system)
 {
     std::vector<QString> models;
+    for (const TBlocks& unit : system.Blocks)
+        models.push_back(unit.Mod);
     for (const TNum& slot : system.Slots)
         for (const TBlocks& unit : slot.Blocks)
             models.push_back(unit.Mod);

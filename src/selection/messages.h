@@ -37,6 +37,11 @@ inline const QString NoBigUnit = QStringLiteral("Нельзя добавить �
 inline const QString NoBigUnitReplace = QStringLiteral("Нельзя добавить в систему блок более 8кВт. Замените его меньшим.");
 inline const QString DatabaseError = QStringLiteral("Ошибка при обращении к базе данных");
 
+// The systems tree and the candidate list.
+inline const QString NoOutdoorNode = QStringLiteral("внешний блок");
+inline const QString AddHeading = QStringLiteral("Добавить внутренний блок");
+inline const QString ReplaceHeading = QStringLiteral("Заменить внутренний блок");
+
 // The outdoor unit.
 inline const QString OilTraps = QString(34, QLatin1Char(' ')) + QStringLiteral("Внимание!") + QString(8, QLatin1Char(' '))
                                 + QStringLiteral("\rЕсли наружный блок находится выше внутренних более \r"

@@ -44,7 +44,8 @@ struct ReportsTabContext {
 // report headers; the logo preview Image5 belongs to the main window, which keeps the logo. "Заказ
 // оборудования" (ktBevelButton2) writes the equipment order under a name the user chooses and
 // shows it; "Отправить заказ" (ktBevelButton3) writes it into a temporary folder of the tab and
-// hands it to the order e-mail dialog.
+// hands it to the order e-mail dialog. In the quick editions "Заказ Excel" (ktBevelButton4)
+// writes the equipment order as a workbook under a name the user chooses and shows it.
 class ReportsTab : public QObject {
     Q_OBJECT
 public:
@@ -58,6 +59,7 @@ public:
     void Button4Click();
     void ktBevelButton2Click();
     void ktBevelButton3Click();
+    void ktBevelButton4Click();
     void CB1Click();
     // The heat-gain tab's "Отчет": the heat-load sheet of every room in a new document, shown to
     // the user without being saved under a name.
@@ -70,6 +72,7 @@ public:
     QPushButton* Button2 = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton *ktBevelButton2 = nullptr, *ktBevelButton3 = nullptr;
+    QPushButton* ktBevelButton4 = nullptr;  // the quick editions only
     // The report boxes by number (2..9 without 8 in the planner, 2..5 in the quick editions)
     // and CB1; their labels by box.
     std::map<int, QCheckBox*> boxesByNumber;
@@ -89,6 +92,9 @@ private:
     std::optional<QString> askOrderPath();
     QString orderMailPath();
     void writeOrder(const QString& path, const std::function<void(const WordDocument&)>& finish);
+    void buildExcelOrderButton(QWidget& page, int top);
+    std::optional<QString> askExcelOrderPath();
+    void writeExcelOrder(const QString& path);
     void writeDocument(const QString& path);
     ReportContext reportContext(WordDocument& document, const QImage& logo);
     QImage logo() const;

@@ -42,6 +42,8 @@ void ReportsTab::buildOrderButtons(QWidget& page, int top)
     ktBevelButton3->setObjectName(QStringLiteral("ktBevelButton3"));
     ktBevelButton3->setGeometry(OrderButtonsLeft + 190, top, 160, OrderButtonHeight);
     connect(ktBevelButton3, &QPushButton::clicked, this, [this] { ktBevelButton3Click(); });
+    if (context_.edition != EditionId::Planner)
+        buildExcelOrderButton(page, top);
 }
 
 // A project without systems, or with a system that is not balanced, is not ordered.

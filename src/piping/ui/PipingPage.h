@@ -13,7 +13,7 @@
 #include <functional>
 
 class Catalogue;
-class PipingState;
+struct PipingState;
 class QCheckBox;
 class QComboBox;
 class QFrame;

@@ -16,6 +16,8 @@ public:
 
     // Opens the file of a saved document; false when it was never saved or could not be opened.
     bool ShowSaved(const WordDocument& document);
+    // Opens a saved file of any kind (a workbook, say); false when it could not be opened.
+    bool ShowFile(const QString& path) { return opener_.Open(path); }
     // Writes the document to a new temporary file and opens that; false when it could not be
     // opened. Throws FileError when it cannot be written.
     bool ShowUnsaved(const WordDocument& document);

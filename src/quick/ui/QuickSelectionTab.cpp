@@ -4,15 +4,16 @@
 
 #include "ProgressSteps.h"
 #include "catalogue/Catalogue.h"
-#include "platform/Errors.h"
-#include "platform/ui/MessageBox.h"
 #include "quick/QuickSystems.h"
 #include "quick/QuickUnits.h"
 #include "quick/UnitSizeRules.h"
 #include "quick/messages.h"
 #include "selection/ui/GridCells.h"
+#include "selection/ui/HandlerGuard.h"
 #include "selection/ui/RowButtons.h"
 #include "selection/ui/SelectionLinks.h"
+#include "selection/ui/SystemsTree.h"
+#include "selection/ui/UnitLists.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,15 +38,13 @@ QuickSelectionTab::QuickSelectionTab(QWidget& unitsPage, const QuickSelectionTab
     buildCandidateList(unitsPage);
     buildOutdoorControls(unitsPage);
     ClearGrid(*Ob, QStringLiteral("0"));
-    const int fc = fontCorrection_;
-    addButtons_ = std::make_unique<RowButtons>(*Ob, unitsPage, QStringLiteral("DobK"), 1, 6, QStringLiteral("Добавить"),
-                                               fc, [this](int n) { guarded([this, n] { doDobBlock(n); }); });
-    replaceButtons_ = std::make_unique<RowButtons>(*Ob, unitsPage, QStringLiteral("ZamK"), 1, 6,
-                                                   QStringLiteral("Заменить"), fc,
-                                                   [this](int n) { guarded([this, n] { doZamBlock(n); }); });
-    chooseButtons_ = std::make_unique<RowButtons>(*NiceGrid1, unitsPage, QStringLiteral("Vib"), 0, 8,
-                                                  QStringLiteral("Выбрать"), fc,
-                                                  [this](int m) { guarded([this, m] { doVib(m); }); });
+    UnitButtons buttons = MakeUnitButtons(*Ob, *NiceGrid1, unitsPage, fontCorrection_,
+                                          guardedRow(&QuickSelectionTab::doDobBlock),
+                                          guardedRow(&QuickSelectionTab::doZamBlock),
+                                          guardedRow(&QuickSelectionTab::doVib));
+    addButtons_ = std::move(buttons.add);
+    replaceButtons_ = std::move(buttons.replace);
+    chooseButtons_ = std::move(buttons.choose);
     wireHandlers();
     wireConditionEdits();
 }
@@ -57,14 +56,9 @@ void QuickSelectionTab::wireHandlers()
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
     connect(Button5, &QPushButton::clicked, this, [this] { guarded([this] { Button5_Click(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { Button3Click(); }); });
-    connect(Tr, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
-        if (!refreshingTree_ && node)
-            guarded([this, node] { TrChange(node); });
-    });
-    connect(Tr, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node) {
-        if (!refreshingTree_ && node == Tr->topLevelItem(0))
-            guarded([this, node] { TrEdited(node->text(0)); });
-    });
+    ConnectSystemsTree(
+        *this, *Tr, refreshingTree_, [this](QTreeWidgetItem* node) { guarded([this, node] { TrChange(node); }); },
+        [this](const QString& text) { guarded([this, text] { TrEdited(text); }); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
     for (QComboBox* filter : {ComboBox2, ComboBox3}) {
         connect(filter, &QComboBox::activated, this, [this] {
@@ -86,25 +80,17 @@ void QuickSelectionTab::wireHandlers()
     for (QComboBox* filter : {ComboBox4, ComboBox5})
         connect(filter, &QComboBox::activated, this, [this] { guarded([this] { ComboBox4Change(); }); });
     connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(); }); });
-    connect(NiceGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (column == 0)
-            links_.openModelPage(true, GridCell(*NiceGrid1, 1, row + 1));
-    });
-    connect(Ob, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (column == 0 && !GridCell(*Ob, 0, row + 1).isEmpty())
-            links_.openModelPage(false, GridCell(*Ob, 2, row + 1));
-    });
+    ConnectModelPages(*this, *Ob, *NiceGrid1, links_);
 }
 
 void QuickSelectionTab::guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const UserError& error) {
-        ShowError(error.message(), &unitsPage_);
-    } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()), &unitsPage_);
-    }
+    RunGuarded(unitsPage_, handler);
+}
+
+std::function<void(int)> QuickSelectionTab::guardedRow(void (QuickSelectionTab::*handler)(int))
+{
+    return [this, handler](int row) { guarded([this, handler, row] { (this->*handler)(row); }); };
 }
 
 TSystema* QuickSelectionTab::currentSystem()

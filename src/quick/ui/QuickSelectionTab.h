@@ -57,6 +57,7 @@ public:
     ~QuickSelectionTab() override;
 
     // Systems.
+    void enterPage();  // the page comes to the front
     void Button1Click();
     void newSystem();
     void Button5_Click();
@@ -111,7 +112,6 @@ private:
     void buildCandidateList(QWidget& page);
     void buildOutdoorControls(QWidget& page);
     void setUpCandidateGrid();
-    void setUpOutdoorGrid();
     void wireHandlers();
     void wireConditionEdits();
 
@@ -130,6 +130,8 @@ private:
 
     // Runs a handler; a failure shows its message once.
     void guarded(const std::function<void()>& handler);
+    // A row button's press handler, guarded.
+    std::function<void(int)> guardedRow(void (QuickSelectionTab::*handler)(int));
 
     QWidget& unitsPage_;
     Project& project_;

@@ -11,9 +11,9 @@
 #include "quick/UnitSizeRules.h"
 #include "selection/messages.h"
 #include "selection/ui/GridCells.h"
-#include "selection/ui/MarkColours.h"
 #include "selection/ui/RowButtons.h"
 #include "selection/ui/SelectionLinks.h"
+#include "selection/ui/UnitLists.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,12 +21,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
-
-namespace {
-
-const QColor buttonFace(240, 240, 240);
-
-}  // namespace
 
 // Both filter lists from the catalogue ("все" and the series; the system types), and the grid
 // of the first system type.
@@ -45,14 +39,7 @@ void QuickSelectionTab::fillOutdoorGrid(const QString& series, const QString& ty
 {
     chooseButtons_->hideAll();
     outdoorRows_ = OutdoorCandidates(catalogue_, series, type);
-    NiceGrid1->clearContents();
-    NiceGrid1->setRowCount(int(outdoorRows_.size()));
-    for (std::size_t m = 0; m < outdoorRows_.size(); ++m) {
-        const std::array<QString, 9> cells = OutdoorGridCells(outdoorRows_[m], numbers_);
-        for (int column = 0; column < 9; ++column)
-            SetGridCell(*NiceGrid1, column, int(m) + 1, cells[std::size_t(column)]);
-        NiceGrid1->item(int(m), 0)->setBackground(buttonFace);
-    }
+    FillOutdoorGrid(*NiceGrid1, outdoorRows_, numbers_);
     NiceGrid1->setProperty("Tag", std::max(NiceGrid1->property("Tag").toInt(), int(outdoorRows_.size())));
     chooseButtons_->show(int(outdoorRows_.size()));
 }
@@ -82,16 +69,9 @@ void QuickSelectionTab::VneshCvt()
                                                               plannedLoad().percent, numbers_);
     for (std::size_t d = 0; d < ratings.rows.size() && int(d) < NiceGrid1->rowCount(); ++d) {
         const QuickOutdoorRow& rating = ratings.rows[d];
-        SetGridCell(*NiceGrid1, 2, int(d) + 1, rating.load);
-        SetGridCell(*NiceGrid1, 3, int(d) + 1, rating.capacity);
-        if (QPushButton* button = chooseButtons_->button(int(d)))
-            button->setProperty("Tag", rating.code);
-        for (int column = 1; column <= 7; ++column)
-            NiceGrid1->item(int(d), column)->setBackground(MarkColour(rating.code));
+        ShowOutdoorRating(*NiceGrid1, *chooseButtons_, int(d), rating.load, rating.capacity, rating.code);
     }
-    if (ratings.bestRow < NiceGrid1->rowCount())
-        NiceGrid1->scrollToItem(NiceGrid1->item(ratings.bestRow, 0), QAbstractItemView::PositionAtTop);
-    chooseButtons_->place();
+    ScrollToBestOutdoorRow(*NiceGrid1, *chooseButtons_, ratings.bestRow);
 }
 
 void QuickSelectionTab::startTimer3()

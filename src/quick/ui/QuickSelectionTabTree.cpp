@@ -5,44 +5,12 @@
 #include "ProgressSteps.h"
 #include "quick/QuickUnits.h"
 #include "quick/messages.h"
-#include "selection/ui/TreeImages.h"
+#include "selection/ui/SystemsTree.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
-
-namespace {
-
-constexpr int NodeIndexRole = Qt::UserRole;
-
-QTreeWidgetItem* addNode(QTreeWidgetItem* parent, QTreeWidget* tree, const QString& text, int index, int image)
-{
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    node->setText(0, text);
-    node->setData(0, NodeIndexRole, index);
-    SetTreeImage(*node, image);
-    node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return node;
-}
-
-// Every node in the order of the absolute indices.
-QList<QTreeWidgetItem*> nodesInOrder(QTreeWidget* tree)
-{
-    QList<QTreeWidgetItem*> nodes;
-    QList<QTreeWidgetItem*> pending;
-    for (int k = tree->topLevelItemCount() - 1; k >= 0; --k)
-        pending.append(tree->topLevelItem(k));
-    while (!pending.isEmpty()) {
-        QTreeWidgetItem* node = pending.takeLast();
-        nodes.append(node);
-        for (int k = node->childCount() - 1; k >= 0; --k)
-            pending.append(node->child(k));
-    }
-    return nodes;
-}
-
-}  // namespace
 
 void QuickSelectionTab::ShowTree(int index)
 {
@@ -51,15 +19,11 @@ void QuickSelectionTab::ShowTree(int index)
     refreshingTree_ = true;
     Tr->clear();
     TSystema& system = project_.Systems[std::size_t(index)];
-    int next = 0;
-    system.TreeNode = next;
-    QTreeWidgetItem* root = addNode(nullptr, Tr, system.Name.text(), next++, 1);
-    root->setFlags(root->flags() | Qt::ItemIsEditable);
-    const QString outdoor = system.OutdoorModel.isEmpty() ? QuickMessages::NoOutdoorNode : system.OutdoorModel.text();
-    QTreeWidgetItem* outdoorNode = addNode(root, Tr, outdoor, next++, 3);
+    QTreeWidgetItem* outdoorNode = AddSystemNodes(*Tr, system, QuickMessages::NoOutdoorNode);
+    int next = 2;
     for (TBlocks& unit : system.Blocks) {
         unit.TreeNode = next;
-        addNode(outdoorNode, Tr, UnitNodeText(unit), next++, 2);
+        AddTreeNode(outdoorNode, *Tr, UnitNodeText(unit), next++, 2);
     }
     Tr->expandAll();
     refreshingTree_ = false;
@@ -70,15 +34,13 @@ void QuickSelectionTab::ShowTree(int index)
 // selected node already.
 void QuickSelectionTab::selectNode(int index)
 {
-    for (QTreeWidgetItem* node : nodesInOrder(Tr)) {
-        if (node->data(0, NodeIndexRole).toInt() != index)
-            continue;
-        if (Tr->currentItem() == node)
-            TrChange(node);
-        else
-            Tr->setCurrentItem(node);
+    QTreeWidgetItem* node = FindTreeNode(*Tr, index);
+    if (!node)
         return;
-    }
+    if (Tr->currentItem() == node)
+        TrChange(node);
+    else
+        Tr->setCurrentItem(node);
 }
 
 // The system or its outdoor node: the system's values, the candidates for adding; a unit's node:
@@ -89,7 +51,7 @@ void QuickSelectionTab::TrChange(QTreeWidgetItem* node)
     if (!system)
         return;
     ProgressSteps progress(links_);
-    const int k = node->data(0, NodeIndexRole).toInt();
+    const int k = TreeNodeIndex(*node);
     selection_.TrNodeIndex = k;
     if (k == system->TreeNode || k == system->TreeNode + 1) {
         OtbrSys(selection_.CurSys, -1);
@@ -144,13 +106,6 @@ void QuickSelectionTab::OtbrSys(int s, int u)
 void QuickSelectionTab::paintTree()
 {
     refreshingTree_ = true;
-    for (QTreeWidgetItem* node : nodesInOrder(Tr)) {
-        const bool highlighted = node->data(0, NodeIndexRole).toInt() == selection_.TrNodeIndex;
-        QFont font = node->font(0);
-        font.setBold(highlighted);
-        node->setFont(0, font);
-        node->setForeground(0, highlighted ? QColor(Qt::red) : QColor(Qt::blue));
-        node->setBackground(0, highlighted ? QColor(192, 192, 192) : QColor(Qt::white));
-    }
+    PaintTreeNodes(*Tr, selection_.TrNodeIndex);
     refreshingTree_ = false;
 }

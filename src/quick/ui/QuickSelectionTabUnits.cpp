@@ -11,8 +11,9 @@
 #include "quick/UnitSizeRules.h"
 #include "quick/messages.h"
 #include "selection/ui/GridCells.h"
-#include "selection/ui/MarkColours.h"
 #include "selection/ui/RowButtons.h"
+#include "selection/ui/SystemsTree.h"
+#include "selection/ui/UnitLists.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,13 +21,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
-
-namespace {
-
-const QColor buttonFace(240, 240, 240);
-
-}  // namespace
 
 std::optional<std::int32_t> QuickSelectionTab::typedRequirement() const
 {
@@ -60,15 +54,7 @@ void QuickSelectionTab::ShowTabl(int s, int unit)
     selection_.ObButtonsAdd = adding;
     const int count = int(listing.rows.size());
     (adding ? selection_.DobKCount : selection_.ZamKCount) = count;
-    if (count > 0)
-        SetGridRowCount(*Ob, count + 1);
-    for (int r = 1; r <= count; ++r) {
-        const CandidateRow& row = listing.rows[std::size_t(r - 1)];
-        for (int column = 0; column < 7; ++column) {
-            SetGridCell(*Ob, column, r, row.cells[std::size_t(column)]);
-            Ob->item(r - 1, column)->setBackground(column == 0 ? buttonFace : MarkColour(row.status));
-        }
-    }
+    FillCandidateGrid(*Ob, listing, false);
     (adding ? selection_.DobKRows : selection_.ZamKRows) = count > 0 ? count + 1 : 0;
     (adding ? addButtons_ : replaceButtons_)->show(count);
     if (listing.failed)
@@ -135,12 +121,10 @@ void QuickSelectionTab::doZamBlock(int row)
     if (!change.catalogueRow)
         ShowInformation(QuickMessages::DatabaseError, &unitsPage_);
     const TBlocks& replaced = currentSystem()->Blocks[std::size_t(selection_.CurBlock)];
-    for (QTreeWidgetItemIterator it(Tr); *it; ++it) {
-        if ((*it)->data(0, Qt::UserRole).toInt() == replaced.TreeNode) {
-            refreshingTree_ = true;
-            (*it)->setText(0, UnitNodeText(replaced));
-            refreshingTree_ = false;
-        }
+    if (QTreeWidgetItem* node = FindTreeNode(*Tr, replaced.TreeNode)) {
+        refreshingTree_ = true;
+        node->setText(0, UnitNodeText(replaced));
+        refreshingTree_ = false;
     }
     progress.step(25);
     OtbrSys(selection_.CurSys, selection_.CurBlock);

@@ -94,12 +94,12 @@ OptionsTab::OptionsTab(QWidget& page, Project& project, Selection& selection, Ca
     StringGrid3->setObjectName(QStringLiteral("StringGrid3"));
     StringGrid3->setGeometry(276, 8, 720, 520);
     setUpGrid();
-    auto* totalCaption = new QLineEdit(&page);
-    totalCaption->setObjectName(QStringLiteral("Label15"));
-    totalCaption->setGeometry(720, 540, 100, 24);
-    totalCaption->setText(QStringLiteral("Итого, у.е.:"));
-    totalCaption->setFrame(false);
-    totalCaption->setReadOnly(true);
+    Label15 = new QLineEdit(&page);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    Label15->setGeometry(720, 540, 100, 24);
+    Label15->setText(QStringLiteral("Итого, у.е.:"));
+    Label15->setFrame(false);
+    Label15->setReadOnly(true);
     Edit15 = new QLineEdit(&page);
     Edit15->setObjectName(QStringLiteral("Edit15"));
     Edit15->setGeometry(820, 540, 100, 24);
@@ -299,6 +299,8 @@ void OptionsTab::ShowTr3()
         for (const TBlocks& unit : slot.Blocks)
             SetTreeImage(*new QTreeWidgetItem(node, {unit.Mod}), 2);
     }
+    for (const TBlocks& unit : system.Blocks)  // a quick edition's units hang on the outdoor unit
+        SetTreeImage(*new QTreeWidgetItem(outdoor, {unit.Mod}), 2);
     Tr3->expandAll();
     QTreeWidgetItemIterator it(Tr3);
     for (; *it; ++it)

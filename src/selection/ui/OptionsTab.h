@@ -10,7 +10,7 @@
 #include <vector>
 
 class Catalogue;
-class PipingState;
+struct PipingState;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -43,6 +43,7 @@ public:
     QTreeWidget* Tr3 = nullptr;
     QTableWidget* StringGrid3 = nullptr;
     QLineEdit* Edit15 = nullptr;
+    QLineEdit* Label15 = nullptr;  // the total's caption
     QPushButton* ktBevelButton1 = nullptr;
     QTimer* ShowKomp = nullptr;
 

@@ -4,11 +4,12 @@
 
 #include "GridCells.h"
 #include "RowButtons.h"
+#include "HandlerGuard.h"
 #include "SelectionLinks.h"
+#include "SystemsTree.h"
+#include "UnitLists.h"
 #include "piping/PipeScheme.h"
 #include "piping/PipingState.h"
-#include "platform/Errors.h"
-#include "platform/ui/MessageBox.h"
 #include "selection/SchemeMatrices.h"
 #include "selection/SystemRecords.h"
 
@@ -71,18 +72,15 @@ SelectionTab::SelectionTab(QWidget& unitsPage, QWidget& schemePage, const Select
     setUpGridHeaders();
     ClearGrid(*Ob, QStringLiteral("0"));
     ClearGrid(*StringGrid1);
-    const int fc = fontCorrection_;
     roomButtons_ = std::make_unique<RowButtons>(*StringGrid1, unitsPage, QStringLiteral("Dob"), 1, 5,
-                                                QStringLiteral("Добавить"), fc,
-                                                [this](int n) { guarded([this, n] { doDobPom(n); }); });
-    addButtons_ = std::make_unique<RowButtons>(*Ob, unitsPage, QStringLiteral("DobK"), 1, 6, QStringLiteral("Добавить"),
-                                               fc, [this](int n) { guarded([this, n] { doDobBlock(n); }); });
-    replaceButtons_ = std::make_unique<RowButtons>(*Ob, unitsPage, QStringLiteral("ZamK"), 1, 6,
-                                                   QStringLiteral("Заменить"), fc,
-                                                   [this](int n) { guarded([this, n] { doZamBlock(n); }); });
-    chooseButtons_ = std::make_unique<RowButtons>(*NiceGrid1, unitsPage, QStringLiteral("Vib"), 0, 8,
-                                                  QStringLiteral("Выбрать"), fc,
-                                                  [this](int m) { guarded([this, m] { doVib(m); }); });
+                                                QStringLiteral("Добавить"), fontCorrection_,
+                                                guardedRow(&SelectionTab::doDobPom));
+    UnitButtons buttons = MakeUnitButtons(*Ob, *NiceGrid1, unitsPage, fontCorrection_,
+                                          guardedRow(&SelectionTab::doDobBlock), guardedRow(&SelectionTab::doZamBlock),
+                                          guardedRow(&SelectionTab::doVib));
+    addButtons_ = std::move(buttons.add);
+    replaceButtons_ = std::move(buttons.replace);
+    chooseButtons_ = std::move(buttons.choose);
     setUpOutdoorGrid();
     wireHandlers();
 }
@@ -93,14 +91,9 @@ void SelectionTab::wireHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, [this] { guarded([this] { Button1Click(); }); });
     connect(NewSys, &QTimer::timeout, this, [this] { guarded([this] { NewSysTimer(); }); });
-    connect(Tr, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* node) {
-        if (!refreshingTree_ && node)
-            guarded([this, node] { TrChange(node); });
-    });
-    connect(Tr, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* node) {
-        if (!refreshingTree_ && node == Tr->topLevelItem(0))
-            guarded([this, node] { TrEdited(node->text(0)); });
-    });
+    ConnectSystemsTree(
+        *this, *Tr, refreshingTree_, [this](QTreeWidgetItem* node) { guarded([this, node] { TrChange(node); }); },
+        [this](const QString& text) { guarded([this, text] { TrEdited(text); }); });
     connect(ComboBox1, &QComboBox::activated, this, [this] { guarded([this] { ComboBox1Change(); }); });
     for (QComboBox* filter : {ComboBox2, ComboBox3}) {
         connect(filter, &QComboBox::activated, this, [this] {
@@ -123,14 +116,7 @@ void SelectionTab::wireHandlers()
         connect(filter, &QComboBox::activated, this, [this] { guarded([this] { ComboBox4Change(); }); });
     connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(); }); });
     connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { Button3Click(); }); });
-    connect(NiceGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (column == 0)
-            links_.openModelPage(true, GridCell(*NiceGrid1, 1, row + 1));
-    });
-    connect(Ob, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        if (column == 0 && !GridCell(*Ob, 0, row + 1).isEmpty())
-            links_.openModelPage(false, GridCell(*Ob, 2, row + 1));
-    });
+    ConnectModelPages(*this, *Ob, *NiceGrid1, links_);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { guarded([this] { CheckBox1Click(); }); });
     auto* toggles = new CaptionToggles(this, *CheckBox1);
     Label35->installEventFilter(toggles);
@@ -145,13 +131,12 @@ void SelectionTab::wireHandlers()
 
 void SelectionTab::guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const UserError& error) {
-        ShowError(error.message(), &unitsPage_);
-    } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()), &unitsPage_);
-    }
+    RunGuarded(unitsPage_, handler);
+}
+
+std::function<void(int)> SelectionTab::guardedRow(void (SelectionTab::*handler)(int))
+{
+    return [this, handler](int row) { guarded([this, handler, row] { (this->*handler)(row); }); };
 }
 
 TSystema* SelectionTab::currentSystem()

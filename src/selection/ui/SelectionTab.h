@@ -13,7 +13,7 @@
 #include <memory>
 
 class Catalogue;
-class PipingState;
+struct PipingState;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -154,6 +154,8 @@ private:
 
     // Runs a handler; a failure shows its message once.
     void guarded(const std::function<void()>& handler);
+    // A row button's press handler, guarded.
+    std::function<void(int)> guardedRow(void (SelectionTab::*handler)(int));
 
     QWidget& unitsPage_;
     QWidget& schemePage_;

@@ -4,9 +4,9 @@
 #include "SelectionTab.h"
 
 #include "GridCells.h"
-#include "MarkColours.h"
 #include "RowButtons.h"
 #include "SelectionLinks.h"
+#include "UnitLists.h"
 #include "catalogue/Catalogue.h"
 #include "platform/Errors.h"
 #include "platform/ui/MessageBox.h"
@@ -23,41 +23,10 @@
 #include <QTableWidget>
 #include <QTimer>
 
-namespace {
-
-const QColor buttonFace(240, 240, 240);
-
-
-}  // namespace
-
-// The grid's nine columns with their two- and three-line headers.
+// The grid's nine columns, its header in navy; pressing the header lists the rows again.
 void SelectionTab::setUpOutdoorGrid()
 {
-    struct Column {
-        const char* header;
-        int width;
-    };
-    const Column columns[] = {{"инф", 30},
-                              {"модель", 120},
-                              {"текущая;загрузка,;%", 70},
-                              {"текущая;Qx полн,;кВт", 70},
-                              {"Qx полн,;кВт", 70},
-                              {"кол-во;внут.бл.,;мин/макс", 75},
-                              {"сумма;индексов,;мин/макс", 80},
-                              {"цена,;у.е.", 70},
-                              {"", 65}};
-    NiceGrid1->setColumnCount(9);
-    QStringList headers;
-    for (int c = 0; c < 9; ++c) {
-        headers << QString::fromUtf8(columns[c].header).replace(QLatin1Char(';'), QLatin1Char('\n'));
-        NiceGrid1->setColumnWidth(c, columns[c].width);
-    }
-    NiceGrid1->setHorizontalHeaderLabels(headers);
-    NiceGrid1->verticalHeader()->hide();
-    NiceGrid1->verticalHeader()->setDefaultSectionSize(24);
-    NiceGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    NiceGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-    NiceGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetUpOutdoorGrid(*NiceGrid1);
     QPalette palette = NiceGrid1->horizontalHeader()->palette();
     palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     NiceGrid1->horizontalHeader()->setPalette(palette);
@@ -95,14 +64,7 @@ void SelectionTab::fillOutdoorGrid()
     chooseButtons_->hideAll();
     const QString series = ComboBox4->currentIndex() > 0 ? ComboBox4->currentText() : QString();
     outdoorRows_ = OutdoorCandidates(catalogue_, series, ComboBox5->currentText());
-    NiceGrid1->clearContents();
-    NiceGrid1->setRowCount(int(outdoorRows_.size()));
-    for (std::size_t m = 0; m < outdoorRows_.size(); ++m) {
-        const std::array<QString, 9> cells = OutdoorGridCells(outdoorRows_[m], numbers_);
-        for (int column = 0; column < 9; ++column)
-            SetGridCell(*NiceGrid1, column, int(m) + 1, cells[std::size_t(column)]);
-        NiceGrid1->item(int(m), 0)->setBackground(buttonFace);
-    }
+    FillOutdoorGrid(*NiceGrid1, outdoorRows_, numbers_);
     chooseButtons_->show(int(outdoorRows_.size()));
 }
 
@@ -129,16 +91,9 @@ void SelectionTab::VneshCvt()
                                                     plannedLoad, CheckBox1->isChecked(), numbers_);
     for (std::size_t d = 0; d < ratings.rows.size() && int(d) < NiceGrid1->rowCount(); ++d) {
         const OutdoorRating& rating = ratings.rows[d];
-        SetGridCell(*NiceGrid1, 2, int(d) + 1, rating.load);
-        SetGridCell(*NiceGrid1, 3, int(d) + 1, rating.capacity);
-        if (QPushButton* button = chooseButtons_->button(int(d)))
-            button->setProperty("Tag", rating.mark);
-        for (int column = 1; column <= 7; ++column)
-            NiceGrid1->item(int(d), column)->setBackground(MarkColour(rating.mark));
+        ShowOutdoorRating(*NiceGrid1, *chooseButtons_, int(d), rating.load, rating.capacity, rating.mark);
     }
-    if (ratings.bestRow < NiceGrid1->rowCount())
-        NiceGrid1->scrollToItem(NiceGrid1->item(ratings.bestRow, 0), QAbstractItemView::PositionAtTop);
-    chooseButtons_->place();
+    ScrollToBestOutdoorRow(*NiceGrid1, *chooseButtons_, ratings.bestRow);
 }
 
 void SelectionTab::startTimer3()

@@ -5,7 +5,8 @@
 #include "GridCells.h"
 #include "RowButtons.h"
 #include "SelectionLinks.h"
-#include "TreeImages.h"
+#include "SystemsTree.h"
+#include "selection/messages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,18 +19,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-constexpr int NodeIndexRole = Qt::UserRole;
-
-QTreeWidgetItem* addNode(QTreeWidgetItem* parent, QTreeWidget* tree, const QString& text, int index, int image)
-{
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree);
-    node->setText(0, text);
-    node->setData(0, NodeIndexRole, index);
-    SetTreeImage(*node, image);
-    node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return node;
-}
 
 // The room node's text: "№ " + number + " (" + name + ", " + area + "м2)".
 QString slotText(const TRoom& room, const NumberFormat& numbers)
@@ -50,22 +39,6 @@ int verdictImage(const TNum& slot, bool ticked)
     }
 }
 
-// Every node in the order it was added, which is the order of the absolute indices.
-QList<QTreeWidgetItem*> nodesInOrder(QTreeWidget* tree)
-{
-    QList<QTreeWidgetItem*> nodes;
-    QList<QTreeWidgetItem*> pending;
-    for (int k = tree->topLevelItemCount() - 1; k >= 0; --k)
-        pending.append(tree->topLevelItem(k));
-    while (!pending.isEmpty()) {
-        QTreeWidgetItem* node = pending.takeLast();
-        nodes.append(node);
-        for (int k = node->childCount() - 1; k >= 0; --k)
-            pending.append(node->child(k));
-    }
-    return nodes;
-}
-
 }  // namespace
 
 void SelectionTab::ShowTree(int index)
@@ -75,22 +48,18 @@ void SelectionTab::ShowTree(int index)
     refreshingTree_ = true;
     Tr->clear();
     TSystema& system = project_.Systems[std::size_t(index)];
-    int next = 0;
-    system.TreeNode = next;
-    QTreeWidgetItem* root = addNode(nullptr, Tr, system.Name.text(), next++, 1);
-    root->setFlags(root->flags() | Qt::ItemIsEditable);
-    const QString outdoor = system.OutdoorModel.isEmpty() ? QStringLiteral("внешний блок") : system.OutdoorModel.text();
-    QTreeWidgetItem* outdoorNode = addNode(root, Tr, outdoor, next++, 3);
+    QTreeWidgetItem* outdoorNode = AddSystemNodes(*Tr, system, SelectionMessages::NoOutdoorNode);
+    int next = 2;
     const bool ticked = calculationTicked();
     for (TNum& slot : system.Slots) {
         const TRoom* room = slot.Room >= 0 && std::size_t(slot.Room) < project_.Rooms.size()
                                 ? &project_.Rooms[std::size_t(slot.Room)] : nullptr;
         slot.TreeNode = next;
-        QTreeWidgetItem* slotNode = addNode(outdoorNode, Tr, room ? slotText(*room, numbers_) : QString(), next++,
-                                            verdictImage(slot, ticked));
+        QTreeWidgetItem* slotNode = AddTreeNode(outdoorNode, *Tr, room ? slotText(*room, numbers_) : QString(), next++,
+                                                verdictImage(slot, ticked));
         for (TBlocks& unit : slot.Blocks) {
             unit.TreeNode = next;
-            addNode(slotNode, Tr, unit.Mod, next++, 2);
+            AddTreeNode(slotNode, *Tr, unit.Mod, next++, 2);
         }
     }
     Tr->expandAll();
@@ -100,14 +69,9 @@ void SelectionTab::ShowTree(int index)
 
 void SelectionTab::selectNode(int index)
 {
-    for (QTreeWidgetItem* node : nodesInOrder(Tr)) {
-        if (node->data(0, NodeIndexRole).toInt() == index) {
-            if (Tr->currentItem() == node)
-                return;
-            Tr->setCurrentItem(node);
-            return;
-        }
-    }
+    QTreeWidgetItem* node = FindTreeNode(*Tr, index);
+    if (node && Tr->currentItem() != node)
+        Tr->setCurrentItem(node);
 }
 
 // Selecting a node makes its item current: the system or its outdoor unit shows the system's
@@ -115,7 +79,7 @@ void SelectionTab::selectNode(int index)
 void SelectionTab::TrChange(QTreeWidgetItem* node)
 {
     TSystema* system = currentSystem();
-    const int k = node->data(0, NodeIndexRole).toInt();
+    const int k = TreeNodeIndex(*node);
     selection_.TrNodeIndex = k;
     if (!system)
         return;
@@ -183,14 +147,7 @@ void SelectionTab::showSlotPanel(int slot, int unit)
 void SelectionTab::paintTree()
 {
     refreshingTree_ = true;
-    for (QTreeWidgetItem* node : nodesInOrder(Tr)) {
-        const bool highlighted = node->data(0, NodeIndexRole).toInt() == selection_.TrNodeIndex;
-        QFont font = node->font(0);
-        font.setBold(highlighted);
-        node->setFont(0, font);
-        node->setForeground(0, highlighted ? QColor(Qt::red) : QColor(Qt::blue));
-        node->setBackground(0, highlighted ? QColor(192, 192, 192) : QColor(Qt::white));
-    }
+    PaintTreeNodes(*Tr, selection_.TrNodeIndex);
     refreshingTree_ = false;
 }
 
@@ -206,7 +163,7 @@ void SelectionTab::ScrollTr()
     if (selection_.CurSlot >= 0)
         count += selection_.CurBlock + 2;
     const int top = count >= 2 ? count - 2 : std::max(count - 1, 0);
-    const QList<QTreeWidgetItem*> nodes = nodesInOrder(Tr);
+    const QList<QTreeWidgetItem*> nodes = TreeNodesInOrder(*Tr);
     if (top < nodes.size())
         Tr->scrollToItem(nodes[top], QAbstractItemView::PositionAtTop);
 }

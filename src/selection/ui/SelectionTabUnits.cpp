@@ -3,9 +3,9 @@
 #include "SelectionTab.h"
 
 #include "GridCells.h"
-#include "MarkColours.h"
 #include "RowButtons.h"
 #include "SelectionLinks.h"
+#include "UnitLists.h"
 #include "catalogue/Catalogue.h"
 #include "platform/Errors.h"
 #include "platform/ui/MessageBox.h"
@@ -20,14 +20,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
-
-namespace {
-
-const QColor navy(0, 0, 128);
-const QColor buttonFace(240, 240, 240);
-
-
-}  // namespace
 
 bool SelectionTab::calculationTicked() const
 {
@@ -70,21 +62,12 @@ void SelectionTab::ShowTabl(int system, int slot, int unit)
     selection_.ModelStatus = listing.ModelStatus;
     const int count = int(listing.rows.size());
     const bool adding = unit == -1;
-    Zag3->setText(adding ? QStringLiteral("Добавить внутренний блок") : QStringLiteral("Заменить внутренний блок"));
+    Zag3->setText(adding ? SelectionMessages::AddHeading : SelectionMessages::ReplaceHeading);
     (adding ? selection_.DobKCount : selection_.ZamKCount) = count;
     selection_.ObButtonsAdd = adding;
+    FillCandidateGrid(*Ob, listing, true);
     if (count > 0)
-        SetGridRowCount(*Ob, count + 1);
-    for (int r = 1; r <= count; ++r) {
-        const CandidateRow& row = listing.rows[std::size_t(r - 1)];
-        for (int column = 0; column < 7; ++column) {
-            SetGridCell(*Ob, column, r, row.cells[std::size_t(column)]);
-            QTableWidgetItem* item = Ob->item(r - 1, column);
-            item->setBackground(column == 0 ? buttonFace : MarkColour(row.status));
-            item->setForeground(column == 6 ? QColor(Qt::white) : navy);
-        }
-        (adding ? selection_.DobKRows : selection_.ZamKRows) = r + 1;
-    }
+        (adding ? selection_.DobKRows : selection_.ZamKRows) = count + 1;
     (adding ? addButtons_ : replaceButtons_)->show(count);
     if (listing.failed)
         ShowMessage(MessageKind::Information, SelectionMessages::DatabaseError, MessageButtons::Ok, &unitsPage_);

@@ -1,0 +1,30 @@
+#include "QuickProjectChangeCheck.h"
+
+#include "QuickProjectFileWriter.h"
+#include "QuickSchemeForSaving.h"
+#include "platform/TextFile.h"
+
+#include <algorithm>
+
+namespace QuickProjectFile {
+
+bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers)
+{
+    if (!std::all_of(project.Systems.begin(), project.Systems.end(), QuickSchemeFits))
+        return true;
+    std::vector<bool> compared;
+    const QStringList lines = ProjectLines(project, std::nullopt, numbers, &compared);
+    if (lines.size() != fileLines.size())
+        return true;
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (compared[std::size_t(k)] && lines[k] != fileLines[k])
+            return true;
+    return false;
+}
+
+bool ProvIzm(const Project& project, const QString& path, const NumberFormat& numbers)
+{
+    return ProjectDiffersFromLines(project, TextFile::readLines(path), numbers);
+}
+
+}  // namespace QuickProjectFile

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTreeWidgetItem>
+
+#include <functional>
+
+class QObject;
+class QTreeWidget;
+struct TSystema;
+
+// The systems tree Tr of the unit pages: the nodes keep their absolute index (the order they were
+// added in) beside their text and picture; the records keep the index of their node (TreeNode).
+
+inline constexpr int TreeNodeIndexRole = Qt::UserRole;
+
+QTreeWidgetItem* AddTreeNode(QTreeWidgetItem* parent, QTreeWidget& tree, const QString& text, int index, int image);
+
+// The system's root (index 0, its name editable in place) and its outdoor unit's node (index 1,
+// the model or `noOutdoorText`); returns the outdoor node, under which the rest hangs.
+QTreeWidgetItem* AddSystemNodes(QTreeWidget& tree, TSystema& system, const QString& noOutdoorText);
+
+int TreeNodeIndex(const QTreeWidgetItem& node);
+
+// Every node in the order it was added, which is the order of the absolute indices.
+QList<QTreeWidgetItem*> TreeNodesInOrder(const QTreeWidget& tree);
+
+// The node of that absolute index, or none.
+QTreeWidgetItem* FindTreeNode(const QTreeWidget& tree, int index);
+
+// The highlighted node in red bold on silver, every other node in blue on white.
+void PaintTreeNodes(QTreeWidget& tree, int highlighted);
+
+// Another node made current runs `changed`; the root's text edited in place runs `rootEdited`.
+// Neither runs while `refreshing` is set (the tree being filled or painted).
+void ConnectSystemsTree(QObject& context, QTreeWidget& tree, const bool& refreshing,
+                        std::function<void(QTreeWidgetItem* node)> changed,
+                        std::function<void(const QString& text)> rootEdited);

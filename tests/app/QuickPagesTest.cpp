@@ -1,0 +1,270 @@
+// The page switch of the quick editions in their windows, as a user would use it: the scheme
+// page draws the scheme of a system with units and an outdoor unit and says what another one
+// lacks; the options page shows the system's options and keeps the user's edits; the unit page
+// makes the first system of an empty project; the reports page gives every system its options.
+#include "ProgramFolder.h"
+#include "app/ProgramMain.h"
+#include "app/TForm1.h"
+#include "piping/ui/PipingPage.h"
+#include "platform/ui/MessageBox.h"
+#include "quick/ui/QuickPageSwitch.h"
+#include "quick/ui/QuickSelectionTab.h"
+#include "selection/ui/GridCells.h"
+#include "selection/ui/OptionsTab.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two indoor models and an outdoor model of a system type that serves both, per edition.
+struct QuickEdition {
+    const char* name;
+    const Edition& (*edition)();
+    const char* unit1;
+    const char* unit2;
+    const char* outdoorType;
+    const char* outdoor;
+};
+
+void PrintTo(const QuickEdition& e, std::ostream* out)
+{
+    *out << e.name;
+}
+
+enum Page { Units = 0, Scheme = 1, Options = 2, Reports = 3 };
+
+class QuickPagesTest : public testing::TestWithParam<QuickEdition> {
+protected:
+    void SetUp() override
+    {
+        boxes_.setDefaultAnswer(MessageAnswer::Ok);
+        form().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        QTest::qWait(60);  // the start-up's first system, made under the progress window
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        ASSERT_NE(form().quickSelectionTab(), nullptr);
+        ASSERT_NE(form().pipingPage(), nullptr);
+        ASSERT_NE(form().optionsTab(), nullptr);
+    }
+
+    TForm1& form() { return *windows_.Form1; }
+    QuickSelectionTab& units() { return *form().quickSelectionTab(); }
+    PipingPage& piping() { return *form().pipingPage(); }
+    OptionsTab& options() { return *form().optionsTab(); }
+    TSystema& system(int s = 0) { return form().project().Systems[std::size_t(s)]; }
+    QString schemeCaption() { return form().findChild<QLabel*>(QStringLiteral("Label46"))->text(); }
+
+    // The page's tab clicked, as the user does.
+    void showPage(Page page)
+    {
+        QTabBar* tabs = form().PC2->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+        ASSERT_EQ(form().PC2->currentIndex(), int(page));
+        if (page == Scheme && form().Pic->isActive()) {
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !form().Pic->isActive(); }));
+        }
+    }
+
+    void pressCandidate(const QString& model)
+    {
+        for (int row = 1; row < GridRowCount(*units().Ob); ++row) {
+            if (GridCell(*units().Ob, 2, row) == model) {
+                form().findChild<QPushButton*>(QStringLiteral("DobK") + QString::number(row))->click();
+                return;
+            }
+        }
+        FAIL() << "no candidate " << model.toStdString();
+    }
+
+    void chooseOutdoor()
+    {
+        const QuickEdition& e = GetParam();
+        QComboBox* types = units().ComboBox5;
+        types->setCurrentIndex(types->findText(QString::fromUtf8(e.outdoorType)));
+        emit types->activated(types->currentIndex());
+        for (int row = 1; row <= units().NiceGrid1->rowCount(); ++row) {
+            if (GridCell(*units().NiceGrid1, 1, row) == QString::fromUtf8(e.outdoor)) {
+                form().findChild<QPushButton*>(QStringLiteral("Vib") + QString::number(row - 1))->click();
+                return;
+            }
+        }
+        FAIL() << "no outdoor unit " << e.outdoor;
+    }
+
+    void addUnits()
+    {
+        pressCandidate(QString::fromUtf8(GetParam().unit1));
+        pressCandidate(QString::fromUtf8(GetParam().unit2));
+    }
+
+    // The grid row (from 1) whose column 0 reads `name`; 0 when there is none.
+    int optionRow(const QString& name)
+    {
+        for (int row = 1; row < GridRowCount(*options().StringGrid3); ++row)
+            if (GridCell(*options().StringGrid3, 0, row) == name)
+                return row;
+        return 0;
+    }
+
+    // The first option row whose quantity can be typed; 0 when there is none.
+    int editableRow()
+    {
+        QTableWidget& grid = *options().StringGrid3;
+        for (int row = 1; row < GridRowCount(grid); ++row)
+            if (const QTableWidgetItem* item = grid.item(row - 1, 4); item && (item->flags() & Qt::ItemIsEditable))
+                return row;
+        return 0;
+    }
+
+    ProgramFolder folder_{GetParam().edition()};
+    MessageBoxRecorder boxes_;
+    ProgramWindows windows_ = CreateProgramWindows(GetParam().edition(), folder_.environment());
+};
+
+TEST_P(QuickPagesTest, TheSchemePageDrawsTheSchemeOfASystemWithUnitsAndAnOutdoorUnit)
+{
+    addUnits();
+    chooseOutdoor();
+    showPage(Scheme);
+    EXPECT_EQ(schemeCaption(), QStringLiteral("Система1"));
+    EXPECT_FALSE(piping().picture().isNull());
+    EXPECT_EQ(piping().layout().n, 2);
+    EXPECT_EQ(system().RowSlot, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(system().Links[1][0], 1);
+    EXPECT_GT(system().NodeCount, 0);
+    EXPECT_FALSE(form().selection().SchemeDirty);
+
+    // A unit added: the scheme is laid out anew for three units, every one joining in the first
+    // branch column, with no lengths.
+    showPage(Units);
+    pressCandidate(QString::fromUtf8(GetParam().unit1));
+    showPage(Scheme);
+    EXPECT_EQ(piping().layout().n, 3);
+    EXPECT_EQ(system().RowSlot, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(system().Links[1][0], 1);
+    EXPECT_EQ(system().Links[2][0], 1);
+    EXPECT_EQ(system().Links[2][1], 0);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 2; ++column)
+            EXPECT_EQ(system().HLengths[row][column], 0);
+}
+
+// A system without units or without outdoor unit is named with what it lacks, and nothing is
+// computed or drawn.
+TEST_P(QuickPagesTest, TheSchemePageSaysWhatASystemLacks)
+{
+    showPage(Scheme);
+    EXPECT_EQ(schemeCaption(), QStringLiteral("Система1   - в системе нет прикрепленных внутренних блоков"));
+    showPage(Units);
+    addUnits();
+    showPage(Scheme);
+    EXPECT_EQ(schemeCaption(), QStringLiteral("Система1   - в системе нет наружного блока"));
+    EXPECT_TRUE(piping().picture().isNull());
+    EXPECT_FALSE(form().Pic->isActive());
+    EXPECT_EQ(system().NodeCount, 0);
+}
+
+TEST_P(QuickPagesTest, TheOptionsPageShowsTheSystemsOptionsAndKeepsEdits)
+{
+    addUnits();
+    chooseOutdoor();
+    showPage(Options);
+    const QuickEdition& e = GetParam();
+    EXPECT_EQ(options().Label15->text(), QStringLiteral("Итого сумма:"));
+    EXPECT_EQ(options().Tr3->topLevelItem(0)->text(0), QStringLiteral("Система1"));
+    const QTreeWidgetItem* outdoorNode = options().Tr3->topLevelItem(0)->child(0);
+    EXPECT_EQ(outdoorNode->text(0), QString::fromUtf8(e.outdoor));
+    ASSERT_EQ(outdoorNode->childCount(), 2);
+    EXPECT_EQ(outdoorNode->child(1)->text(0), QString::fromUtf8(e.unit2));
+    const int outdoorRow = optionRow(QStringLiteral("Внешний блок ") + QString::fromUtf8(e.outdoor));
+    const int unit1Row = optionRow(QStringLiteral("Внутренний блок ") + QString::fromUtf8(e.unit1));
+    const int unit2Row = optionRow(QStringLiteral("Внутренний блок ") + QString::fromUtf8(e.unit2));
+    EXPECT_GT(outdoorRow, 0);
+    EXPECT_GT(unit1Row, outdoorRow);
+    EXPECT_GT(unit2Row, unit1Row);
+    EXPECT_FALSE(options().Edit15->text().isEmpty());
+
+    // A quantity typed in the grid.
+    const int row = editableRow();
+    ASSERT_GT(row, 0);
+    const QString code = GridCell(*options().StringGrid3, 6, row);
+    QTableWidget& grid = *options().StringGrid3;
+    grid.setFocus();
+    grid.setCurrentCell(row - 1, 4);
+    QTest::keyClick(&grid, Qt::Key_7);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);  // the cell's editor
+    EXPECT_EQ(editor->text(), QStringLiteral("7"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(GridCell(grid, 4, row), QStringLiteral("7"));
+
+    // Leaving the page stores the list; coming back shows the page as it was left.
+    showPage(Units);
+    const QStringList codes = system().OptCodes.split(QLatin1Char(';'));
+    const QStringList quantities = system().OptQuantities.split(QLatin1Char(';'));
+    ASSERT_TRUE(codes.contains(code));
+    EXPECT_EQ(quantities.value(codes.indexOf(code)), QStringLiteral("7"));
+    showPage(Options);
+    EXPECT_EQ(GridCell(grid, 4, row), QStringLiteral("7"));
+    EXPECT_EQ(GridCell(grid, 6, row), code);
+}
+
+// A system without units shows the header and one empty row, an empty total and its tree.
+TEST_P(QuickPagesTest, TheOptionsPageOfASystemWithoutUnitsIsEmpty)
+{
+    showPage(Options);
+    EXPECT_EQ(GridRowCount(*options().StringGrid3), 2);
+    EXPECT_TRUE(GridCell(*options().StringGrid3, 0, 1).isEmpty());
+    EXPECT_TRUE(options().Edit15->text().isEmpty());
+    EXPECT_EQ(options().Tr3->topLevelItem(0)->text(0), QStringLiteral("Система1"));
+    EXPECT_EQ(options().Tr3->topLevelItem(0)->child(0)->text(0), QStringLiteral("внешний блок"));
+}
+
+TEST_P(QuickPagesTest, TheUnitPageMakesTheFirstSystemOfAnEmptyProject)
+{
+    units().Tr->setCurrentItem(units().Tr->topLevelItem(0));  // the system's node
+    units().Button3->click();                                 // "Удалить"
+    ASSERT_TRUE(form().project().Systems.empty());
+    showPage(Scheme);
+    EXPECT_EQ(schemeCaption(), QStringLiteral("нет системы"));
+    showPage(Units);
+    ASSERT_EQ(form().project().Systems.size(), 1u);
+    EXPECT_EQ(system().Name.text(), QStringLiteral("Система1"));
+    EXPECT_EQ(units().Tr->topLevelItem(0)->text(0), QStringLiteral("Система1"));
+    EXPECT_TRUE(form().selection().SysSelected);
+}
+
+// The reports page gives every system with units and an outdoor unit its default option list.
+TEST_P(QuickPagesTest, TheReportsPageGivesEverySystemItsOptions)
+{
+    addUnits();
+    chooseOutdoor();
+    units().Button1->click();  // a second system, left without units
+    ASSERT_EQ(form().project().Systems.size(), 2u);
+    showPage(Reports);
+    EXPECT_FALSE(system(0).OptCodes.isEmpty());
+    EXPECT_EQ(system(0).RowSlot.size(), 2u);
+    EXPECT_TRUE(system(1).OptCodes.isEmpty());
+    EXPECT_EQ(form().selection().CurSys, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quick, QuickPagesTest,
+    testing::Values(QuickEdition{"pelora", &Edition::peloraQuick, "PW-56A", "PW-71A", "PRV", "PRV-224S4"},
+                    QuickEdition{"qtmax", &Edition::qtmaxQuick, "QTW-56Y", "QTW-71Y", "QT MAX IV", "QTM4-224"}),
+    [](const testing::TestParamInfo<QuickEdition>& info) { return std::string(info.param.name); });
+
+}  // namespace
