@@ -240,6 +240,7 @@ private:
     void clearProject();
     void clearSelectionViews();
     ProjectFileTexts prepareForSaving();
+    void prepareSystemsForSaving(void (*fit)(TSystema&));
     void saveProjectTo(const QString& path);
     void saveConvertedProject();
     void openProjectFile(const QString& path, OpenedBy by);

@@ -213,6 +213,19 @@ ProjectFileTexts TForm1::prepareForSaving()
         room.RoomType = std::uint8_t(type);
         room.Area = double(*area);
     }
+    prepareSystemsForSaving(FitSchemeMatricesForSaving);
+    if (reportsTab_)
+        texts.reportTexts = ReportTexts{reportsTab_->Edit25->text(), reportsTab_->Edit26->text(),
+                                        reportsTab_->Edit27->text()};
+    return texts;
+}
+
+// Brings every system's records in line with what the window shows before they are written: the
+// current system's scheme when it is marked or its rows no longer match its units, every
+// system's arrays fitted to its units by `fit`, the current system's options from the options
+// page.
+void TForm1::prepareSystemsForSaving(void (*fit)(TSystema&))
+{
     for (int i = 0; i < int(project_.Systems.size()); ++i) {
         TSystema& system = project_.Systems[std::size_t(i)];
         const bool current = i == selection_.CurSys;
@@ -222,14 +235,10 @@ ProjectFileTexts TForm1::prepareForSaving()
             if (system.UnitCount >= 1 && !system.OutdoorModel.isEmpty())
                 BuildPipeScheme(project_, selection_, *catalogue_, piping_, system.UnitCount, piping_.SchemeScale);
         }
-        FitSchemeMatricesForSaving(system);
+        fit(system);
         if (current && selection_.OptionsValid && options_)
             options_->ktBevelButton1Click();
     }
-    if (reportsTab_)
-        texts.reportTexts = ReportTexts{reportsTab_->Edit25->text(), reportsTab_->Edit26->text(),
-                                        reportsTab_->Edit27->text()};
-    return texts;
 }
 
 // ---- New ----

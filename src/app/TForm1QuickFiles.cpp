@@ -130,25 +130,11 @@ void TForm1::setQuickProjectFile(const QString& path)
     setWindowTitle(edition_.applicationTitle + QStringLiteral(" - ") + ProjectName);
 }
 
-// Brings the records in line with what the window shows before they are written: the current
-// system's scheme when it is marked or its rows no longer match its units, every system's
-// arrays to the shapes of its units, the current system's options from the options page. Gives
-// the report texts the file takes from the reports page.
+// Brings the systems in line with what the window shows before they are written, with the
+// quick editions' arrays; gives the report texts the file takes from the reports page.
 std::optional<ReportTexts> TForm1::prepareQuickForSaving()
 {
-    for (int i = 0; i < int(project_.Systems.size()); ++i) {
-        TSystema& system = project_.Systems[std::size_t(i)];
-        const bool current = i == selection_.CurSys;
-        if (current && (selection_.SchemeDirty || int(system.RowSlot.size()) != system.UnitCount)) {
-            bool rebuild = true;  // a local mark: saving leaves the selection's flags alone
-            SetUpSchemeMatrices(system, SchemeSetUpMode::SchemePage, rebuild);
-            if (system.UnitCount >= 1 && !system.OutdoorModel.isEmpty())
-                BuildPipeScheme(project_, selection_, *catalogue_, piping_, system.UnitCount, piping_.SchemeScale);
-        }
-        FitQuickSchemeForSaving(system);
-        if (current && selection_.OptionsValid && options_)
-            options_->ktBevelButton1Click();
-    }
+    prepareSystemsForSaving(FitQuickSchemeForSaving);
     if (!reportsTab_)
         return std::nullopt;
     return ReportTexts{reportsTab_->Edit25->text(), reportsTab_->Edit26->text(), reportsTab_->Edit27->text()};

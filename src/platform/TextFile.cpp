@@ -59,6 +59,11 @@ QStringList readLines(const QString& path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(PlatformMessages::fileReadFailed(path));
+    return decodeLines(bytes);
+}
+
+QStringList decodeLines(const QByteArray& bytes)
+{
     QStringDecoder decoder(codePage);
     return splitLines(decoder.decode(bytes));
 }

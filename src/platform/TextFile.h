@@ -13,6 +13,9 @@ namespace TextFile {
 // an empty file has no lines.
 QStringList readLines(const QString& path);
 
+// The lines of a file's bytes, decoded and split as readLines does it.
+QStringList decodeLines(const QByteArray& bytes);
+
 // Writes the lines, each followed by CR LF. The old file is replaced only when the new one is
 // complete, so a failed write leaves it as it was.
 void writeLines(const QString& path, const QStringList& lines);

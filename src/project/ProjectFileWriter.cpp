@@ -2,10 +2,10 @@
 
 #include "ProjectFileFormat.h"
 #include "ProjectLineCodecs.h"
+#include "ProjectLineWriter.h"
 #include "SchemeShapes.h"
 #include "platform/TextFile.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -14,71 +14,23 @@ using namespace ProjectFileFormat;
 
 const QChar itemSeparator(ItemSeparator);
 
-// Whole values, the most common in a project, are written straight as integers: the general
-// format writes them the same way up to 15 digits.
-QString realText(long double value, const NumberFormat& numbers)
-{
-    if (value == std::trunc(value) && std::fabs(value) < 1e15L)
-        return QString::number(static_cast<long long>(value));
-    return numbers.toText(value);
-}
-
 QString flagText(std::uint8_t flag)
 {
     return flag ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-// Appends the lines of one project to a list.
-// Lines written after uncompared() up to the next compared() are marked as lines the change
-// check passes over.
-class LineWriter {
-public:
-    LineWriter(QStringList& lines, const NumberFormat& numbers, std::vector<bool>* compared)
-        : lines_(lines), numbers_(numbers), compared_(compared) {}
-
-    void line(const QString& text)
-    {
-        lines_.append(text);
-        if (compared_)
-            compared_->push_back(comparing_);
-    }
-    void label(const QString& text)
-    {
-        uncompared();
-        line(text);
-        compared();
-    }
-    void text(const QString& value) { line(OneLineText(value)); }
-    void integer(long long value) { line(IntegerText(value)); }
-    void real(long double value) { line(realText(value, numbers_)); }
-    void reals(std::initializer_list<double> values)
-    {
-        for (double value : values)
-            real(value);
-    }
-    void uncompared() { comparing_ = false; }
-    void compared() { comparing_ = true; }
-    const NumberFormat& numbers() const { return numbers_; }
-
-private:
-    QStringList& lines_;
-    const NumberFormat& numbers_;
-    std::vector<bool>* compared_;
-    bool comparing_ = true;
-};
-
 QString wallLine(int number, const TWall& wall, const NumberFormat& numbers)
 {
     QString line = QStringLiteral("S%1:").arg(number);
     const QString kind = wall.Kind.isNull() ? QString() : QString(wall.Kind);
-    for (const QString& item : {realText(wall.Length, numbers), kind, OneLineText(wall.Orientation),
-                                realText(wall.GlazingArea, numbers), flagText(wall.Blinds),
+    for (const QString& item : {ProjectRealText(wall.Length, numbers), kind, OneLineText(wall.Orientation),
+                                ProjectRealText(wall.GlazingArea, numbers), flagText(wall.Blinds),
                                 flagText(wall.NeighbourCooled)})
         line += item + itemSeparator;
     return line;
 }
 
-void writeRoom(LineWriter& out, const TRoom& room, int k, const QString& name)
+void writeRoom(ProjectLineWriter& out, const TRoom& room, int k, const QString& name)
 {
     out.label(QStringLiteral("room%1").arg(k));
     out.integer(room.Number);
@@ -104,7 +56,7 @@ void writeRoom(LineWriter& out, const TRoom& room, int k, const QString& name)
     out.compared();
 }
 
-void writeUnit(LineWriter& out, const TBlocks& unit, int m)
+void writeUnit(ProjectLineWriter& out, const TBlocks& unit, int m)
 {
     out.label(QStringLiteral("block%1").arg(m));
     out.text(unit.Mod);
@@ -117,7 +69,7 @@ void writeUnit(LineWriter& out, const TBlocks& unit, int m)
     out.compared();
 }
 
-void writeSlot(LineWriter& out, const TNum& slot, int j)
+void writeSlot(ProjectLineWriter& out, const TNum& slot, int j)
 {
     out.label(QStringLiteral("roomsys%1").arg(j));
     out.integer(slot.Room);
@@ -131,45 +83,7 @@ void writeSlot(LineWriter& out, const TNum& slot, int j)
     out.text(slot.VerdictText);
 }
 
-void writeMatrices(LineWriter& out, const TSystema& system)
-{
-    const int n = system.UnitCount;
-    const NumberFormat& numbers = out.numbers();
-    const MatrixShape links = LinksShape(n), a = ShapeA(n), b = ShapeB(n);
-    out.line(IntMatrixToText(system.Links, links.rows, links.columns, itemSeparator));
-    out.line(FloatMatrixToText(system.Cells, n, n, itemSeparator, numbers));
-    out.line(NameMatrixToText(system.CellNames, links.rows, links.columns, itemSeparator));
-    out.line(FloatMatrixToText(system.HLengths, a.rows, a.columns, itemSeparator, numbers));
-    out.line(FloatMatrixToText(system.VLengths, b.rows, b.columns, itemSeparator, numbers));
-    out.line(FloatMatrixToText(system.HLiquidDia, a.rows, a.columns, itemSeparator, numbers));
-    out.line(FloatMatrixToText(system.HGasDia, a.rows, a.columns, itemSeparator, numbers));
-    out.line(FloatMatrixToText(system.VLiquidDia, b.rows, b.columns, itemSeparator, numbers));
-    out.line(FloatMatrixToText(system.VGasDia, b.rows, b.columns, itemSeparator, numbers));
-    out.line(IntListToText(system.RowSlot, n, itemSeparator));
-    out.line(IntListToText(system.RowUnit, n, itemSeparator));
-}
-
-void writeOutdoorData(LineWriter& out, const TSystema& system)
-{
-    out.real(system.MainLength);
-    out.text(system.OutdoorPos14);
-    out.reals({system.OutdoorPos15, system.OutdoorPos16});
-    out.integer(system.Combined);
-    out.text(system.OutdoorPos18);
-    out.reals({system.OutdoorPos19, system.OutdoorPos20});
-    out.integer(system.ModuleCount);
-    for (int k = 0; k < system.ModuleCount; ++k) {
-        const TOutdoorModule& module = system.Modules.at(k);
-        out.text(module.ModuleModel);
-        out.reals({module.ModuleValue1, module.ModuleValue2});
-    }
-    out.reals({system.OutdoorPos35, system.OutdoorPos37, system.OutdoorPos40, system.OutdoorPos41,
-               system.OutdoorPos38, system.OutdoorPos39});
-    out.reals({system.MaxTotalLength, system.MaxOutdoorToFar, system.MaxBranchToFar});
-    out.real(system.SysPrice);
-}
-
-void writeSystem(LineWriter& out, const TSystema& system, int i, const ReportTexts& texts)
+void writeSystem(ProjectLineWriter& out, const TSystema& system, int i, const ReportTexts& texts)
 {
     out.label(QStringLiteral("system%1").arg(i));
     out.text(system.Name);
@@ -189,8 +103,8 @@ void writeSystem(LineWriter& out, const TSystema& system, int i, const ReportTex
     out.integer(system.MinUnits);
     out.integer(system.CalcEnabled ? 1 : 0);
     out.real(system.OutdoorPrice);
-    writeMatrices(out, system);
-    writeOutdoorData(out, system);
+    WriteSchemeMatrices(out, system, true);
+    WriteOutdoorData(out, system);
     out.text(system.OptCodes);
     out.text(system.OptQuantities);
     out.real(system.OptTotal);
@@ -214,7 +128,7 @@ QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& tex
                              std::vector<bool>* compared)
 {
     QStringList lines;
-    LineWriter out(lines, numbers, compared);
+    ProjectLineWriter out(lines, numbers, compared);
     out.label(QChar(CurrentMark) + IntegerText(ProjectVersion));
     out.integer(project.City.CityIndex);
     out.line(QStringLiteral("rooms:%1").arg(project.Rooms.size()));

@@ -1,0 +1,88 @@
+#include "project/ProjectLineWriter.h"
+
+#include "project/ProjectFileFormat.h"
+#include "project/ProjectFileWriter.h"
+#include "project/ProjectLineCodecs.h"
+#include "project/SchemeShapes.h"
+
+#include <cmath>
+
+namespace {
+
+const QChar itemSeparator(ProjectFileFormat::ItemSeparator);
+
+}  // namespace
+
+// Whole values, the most common in a project, are written straight as integers: the general
+// format writes them the same way up to 15 digits.
+QString ProjectRealText(long double value, const NumberFormat& numbers)
+{
+    if (value == std::trunc(value) && std::fabs(value) < 1e15L)
+        return QString::number(static_cast<long long>(value));
+    return numbers.toText(value);
+}
+
+void ProjectLineWriter::line(const QString& text)
+{
+    lines_.append(text);
+    if (compared_)
+        compared_->push_back(comparing_);
+}
+
+void ProjectLineWriter::label(const QString& text)
+{
+    uncompared();
+    line(text);
+    compared();
+}
+
+void ProjectLineWriter::text(const QString& value) { line(OneLineText(value)); }
+
+void ProjectLineWriter::integer(long long value) { line(IntegerText(value)); }
+
+void ProjectLineWriter::real(long double value) { line(ProjectRealText(value, numbers_)); }
+
+void ProjectLineWriter::reals(std::initializer_list<double> values)
+{
+    for (double value : values)
+        real(value);
+}
+
+void WriteSchemeMatrices(ProjectLineWriter& out, const TSystema& system, bool withRowUnits)
+{
+    const int n = system.UnitCount;
+    const NumberFormat& numbers = out.numbers();
+    const MatrixShape links = LinksShape(n), a = ShapeA(n), b = ShapeB(n);
+    out.line(IntMatrixToText(system.Links, links.rows, links.columns, itemSeparator));
+    out.line(FloatMatrixToText(system.Cells, n, n, itemSeparator, numbers));
+    out.line(NameMatrixToText(system.CellNames, links.rows, links.columns, itemSeparator));
+    out.line(FloatMatrixToText(system.HLengths, a.rows, a.columns, itemSeparator, numbers));
+    out.line(FloatMatrixToText(system.VLengths, b.rows, b.columns, itemSeparator, numbers));
+    out.line(FloatMatrixToText(system.HLiquidDia, a.rows, a.columns, itemSeparator, numbers));
+    out.line(FloatMatrixToText(system.HGasDia, a.rows, a.columns, itemSeparator, numbers));
+    out.line(FloatMatrixToText(system.VLiquidDia, b.rows, b.columns, itemSeparator, numbers));
+    out.line(FloatMatrixToText(system.VGasDia, b.rows, b.columns, itemSeparator, numbers));
+    out.line(IntListToText(system.RowSlot, n, itemSeparator));
+    if (withRowUnits)
+        out.line(IntListToText(system.RowUnit, n, itemSeparator));
+}
+
+void WriteOutdoorData(ProjectLineWriter& out, const TSystema& system)
+{
+    out.real(system.MainLength);
+    out.text(system.OutdoorPos14);
+    out.reals({system.OutdoorPos15, system.OutdoorPos16});
+    out.integer(system.Combined);
+    out.text(system.OutdoorPos18);
+    out.reals({system.OutdoorPos19, system.OutdoorPos20});
+    out.integer(system.ModuleCount);
+    for (int k = 0; k < system.ModuleCount; ++k) {
+        const TOutdoorModule& module = system.Modules.at(std::size_t(k));
+        out.text(module.ModuleModel);
+        out.reals({module.ModuleValue1, module.ModuleValue2});
+    }
+    out.reals({system.OutdoorPos35, system.OutdoorPos37, system.OutdoorPos40, system.OutdoorPos41,
+               system.OutdoorPos38, system.OutdoorPos39});
+    out.reals({system.MaxTotalLength, system.MaxOutdoorToFar, system.MaxBranchToFar});
+    out.real(system.SysPrice);
+}
