@@ -7,6 +7,7 @@
 #include "TForm4.h"
 #include "TForm5.h"
 #include "TForm7.h"
+#include "ProjectFileCommands.h"
 #include "TabChangeGuard.h"
 #include "messages.h"
 #include "catalogue/CatalogueLoader.h"
@@ -139,6 +140,7 @@ void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
         buildQuickSelectionTab();
     }
     buildReportsTab(environment);
+    makeProjectFileCommands();
 }
 
 // The heat-gain tab builds itself on the first page with the window's state.

@@ -11,10 +11,6 @@
 #include "piping/PipingState.h"
 #include "platform/Edition.h"
 #include "project/Project.h"
-#include "project/ProjectFileReader.h"
-#include "project/ProjectFileWriter.h"
-#include "project/ProjectRepairs.h"
-#include "quick/QuickProjectFileReader.h"
 #include "project/Selection.h"
 
 #include <QMainWindow>
@@ -34,6 +30,7 @@ class QuickSelectionTab;
 class QuickPageSwitch;
 class HelpWindow;
 class ProgressScope;
+class ProjectFileCommands;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -96,6 +93,12 @@ public:
     OptionsTab* optionsTab() const { return options_.get(); }
     PipingPage* pipingPage() const { return pipingPage_.get(); }
     ReportsTab* reportsTab() const { return reportsTab_.get(); }
+    // The quick editions' page switch; null in the planner.
+    QuickPageSwitch* quickPageSwitch() const { return quickPages_.get(); }
+    const NumberFormat& numbers() const { return numbers_; }
+    TRoomTypeCoefs& roomTypeCoefs() { return roomTypeCoefs_; }
+    // The address the messages name for support.
+    const QString& supportEmail() const { return ownSettings_.supportEmail; }
 
     // Start-up values.
     QString ProgramDir, DataDir, ProjectName, ProjectPath, LogoPath;
@@ -144,7 +147,7 @@ public:
     bool PC2Changing(int to);
     void FormClose();
     void Timer2Timer();
-    // Project files: New, Open, reading a file, the change check.
+    // Project files: New, Open, reading a file named on the command line, the change check.
     void TButNewClick();
     void TButOpenClick();
     void TOpen(const QString& path);
@@ -231,39 +234,8 @@ private:
     void buildReportsTab(const StartupEnvironment& environment);
     void saveOptionsWhenLeaving();
 
-    // Project files (TForm1Files.cpp).
-    enum class OpenedBy { Button, CommandLine };
-    enum class Acceptance { Taken, UnderNewName, Refused };
     void connectProjectFileButtons();
-    bool projectIsBlank() const;
-    bool offerToSave();
-    void clearProject();
-    void clearSelectionViews();
-    ProjectFileTexts prepareForSaving();
-    void prepareSystemsForSaving(void (*fit)(TSystema&));
-    void saveProjectTo(const QString& path);
-    void saveConvertedProject();
-    void openProjectFile(const QString& path, OpenedBy by);
-    Acceptance acceptVersion(const ProjectFileHeader& header, OpenedBy by);
-    void repairReadProject(Project& project, const ProjectFileContents& contents, OpenedBy by);
-    SchemeItems recomputePiping(Project& project, int system);
-    void showReadProject(const QString& cityName);
-    void setProjectFile(const QString& path);
-    void runFileHandler(const std::function<void()>& handler);
-    // The quick editions' project files (TForm1QuickFiles.cpp).
-    bool quickProjectNeedsSaving() const;
-    bool offerToSaveQuick();
-    void quickSaveClick();
-    void setQuickProjectFile(const QString& path);
-    std::optional<ReportTexts> prepareQuickForSaving();
-    void quickNewClick();
-    void clearQuickProject();
-    void showQuickUnitsPage();
-    void quickOpenClick();
-    void openQuickProjectFile(const QString& path, OpenedBy by);
-    void repairReadQuickProject(Project& project, const QuickProjectFileContents& contents, OpenedBy by);
-    void showReadQuickProject(OpenedBy by);
-    void showQuickOperability(bool operable);
+    void makeProjectFileCommands();
 
     bool ScrollBox1WndProc(QEvent* event);
     bool NiceGrid1WndProc(QEvent* event);
@@ -288,6 +260,7 @@ private:
     std::unique_ptr<DocumentViewer> viewer_;
     std::unique_ptr<ReportsTab> reportsTab_;
     std::unique_ptr<ProgressScope> progress_;
+    std::unique_ptr<ProjectFileCommands> files_;  // New, Open, Save of this edition's files
     int progressDepth_ = 0;  // operations running under the progress window
     std::unique_ptr<NewsFeed> news_;
     HelpWindow* help_ = nullptr;  // made on first use, owned as a child window

@@ -3,6 +3,8 @@
 
 #include "HelpWindow.h"
 #include "StartupRules.h"
+#include "PlannerFileCommands.h"
+#include "QuickFileCommands.h"
 #include "TabChangeGuard.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "selection/ui/SelectionTab.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +25,7 @@
 #include <QTextEdit>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
 
 void TForm1::resizeEvent(QResizeEvent* event)
 {
@@ -192,4 +196,76 @@ bool TForm1::NiceGrid1WndProc(QEvent* event)
     if (selection_tab_ && event->type() == QEvent::Wheel)
         selection_tab_->startTimer3();
     return false;
+}
+
+// ---- project files ----
+
+// The commands exist once the pages they show the project on are built; before that (a start-up
+// that stopped early) the buttons do nothing.
+void TForm1::makeProjectFileCommands()
+{
+    if (edition_.isQuick())
+        files_ = std::make_unique<QuickFileCommands>(*this);
+    else
+        files_ = std::make_unique<PlannerFileCommands>(*this);
+}
+
+void TForm1::connectProjectFileButtons()
+{
+    endProgram = [] { QCoreApplication::exit(1); };
+    connect(TButNew, &QToolButton::clicked, this, [this] {
+        if (files_)
+            files_->run([this] { TButNewClick(); });
+    });
+    connect(TButOpen, &QToolButton::clicked, this, [this] {
+        if (files_)
+            files_->run([this] { TButOpenClick(); });
+    });
+    connect(TButSave, &QToolButton::clicked, this, [this] { TButSaveClick(); });
+}
+
+void TForm1::TButNewClick()
+{
+    if (files_)
+        files_->newProject();
+}
+
+void TForm1::TButOpenClick()
+{
+    if (files_)
+        files_->openWithDialog();
+}
+
+void TForm1::TButSaveClick()
+{
+    if (files_)
+        files_->save();
+}
+
+void TForm1::TOpen(const QString& path)
+{
+    if (files_)
+        files_->openNamedFile(path);
+}
+
+bool TForm1::ProvIzm() const
+{
+    return files_ && files_->changedSinceSaved();
+}
+
+bool TForm1::projectNeedsSaving() const
+{
+    return files_ && files_->needsSaving();
+}
+
+// The one-shot timer of a start with a file named on the command line. A file that could not be
+// read leaves a quick edition's project empty: it gets the first system a start without a file
+// makes.
+void TForm1::Timer2Timer()
+{
+    Timer2->stop();
+    if (files_)
+        files_->openFromCommandLine(commandLine_);
+    if (edition_.isQuick())
+        DelButTimer();
 }

@@ -51,7 +51,7 @@ QString FamilyKey(const QString& code)
     return key;
 }
 
-void InsertAdapterCodes(TSystema& system, const SchemeItems& scheme)
+void InsertAdapterCodes(TSystema& system, const SchemeItemTexts& scheme)
 {
     const QStringList schemeCodes = items(scheme.codes);
     const QStringList schemeQuantities = items(scheme.quantities);
@@ -76,7 +76,7 @@ void DobPereh(Project& project, const PipingRecomputation& recompute)
     for (int i = 0; i < int(project.Systems.size()); ++i) {
         if (project.Systems[i].OptCodes.isEmpty())
             continue;
-        const SchemeItems scheme = recompute(project, i);
+        const SchemeItemTexts scheme = recompute(project, i);
         InsertAdapterCodes(project.Systems[i], scheme);
     }
 }

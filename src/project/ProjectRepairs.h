@@ -16,13 +16,13 @@ class Catalogue;
 
 // The items a piping computation chose: 7-character codes and their quantities, each joined by
 // ';' at the same positions.
-struct SchemeItems {
+struct SchemeItemTexts {
     QString codes;
     QString quantities;
 };
 
 // Computes the piping of system `system` of the project and gives the items it chose.
-using PipingRecomputation = std::function<SchemeItems(Project& project, int system)>;
+using PipingRecomputation = std::function<SchemeItemTexts(Project& project, int system)>;
 
 // Whether a code is size-dependent (begins "25" or "30"), and its family key (characters 3 and 4
 // made "00").
@@ -32,7 +32,7 @@ QString FamilyKey(const QString& code);
 // Inserts every size-dependent item of the scheme into the system's option list with its
 // quantity: in front when the list's first code sorts after it, else after the run of codes that
 // sort (and whose family keys sort) at or before it. A code already in the list is inserted again.
-void InsertAdapterCodes(TSystema& system, const SchemeItems& scheme);
+void InsertAdapterCodes(TSystema& system, const SchemeItemTexts& scheme);
 
 // For every system with an option list: recomputes its piping and inserts the adapter codes.
 void DobPereh(Project& project, const PipingRecomputation& recompute);

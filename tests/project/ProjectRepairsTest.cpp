@@ -56,7 +56,7 @@ TEST(AdapterCodes, OnlySystemsWithOptionListsAreRecomputed)
     std::vector<int> recomputed;
     DobPereh(project, [&](Project&, int system) {
         recomputed.push_back(system);
-        return SchemeItems{QStringLiteral("2512105"), QStringLiteral("2")};
+        return SchemeItemTexts{QStringLiteral("2512105"), QStringLiteral("2")};
     });
     EXPECT_EQ(recomputed, (std::vector<int>{0, 2}));
     EXPECT_EQ(project.Systems[0].OptCodes, QStringLiteral("2301005;2512105"));

@@ -1,0 +1,172 @@
+#include "ProjectFileCommands.h"
+
+#include "TForm1.h"
+#include "messages.h"
+#include "piping/PipeScheme.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBox.h"
+#include "project/ProjectFileError.h"
+#include "project/messages.h"
+#include "selection/OptionsPage.h"
+#include "selection/SchemeMatrices.h"
+#include "selection/ui/HandlerGuard.h"
+#include "selection/ui/OptionsTab.h"
+
+#include <QFileInfo>
+
+ProjectFileCommands::ProjectFileCommands(TForm1& window) : window_(window) {}
+
+ProjectFileCommands::~ProjectFileCommands() = default;
+
+void ProjectFileCommands::run(const std::function<void()>& command)
+{
+    RunGuarded(window_, command);
+}
+
+void ProjectFileCommands::openFromCommandLine(const QStringList& arguments)
+{
+    run([this, &arguments] { openNamedFile(CommandLinePath(arguments)); });
+}
+
+bool ProjectFileCommands::offerToSave()
+{
+    if (!saveQuestionDue()
+        || ShowMessage(MessageKind::Warning, AppMessages::saveChanges, MessageButtons::YesCancel, &window_)
+               != MessageAnswer::Yes)
+        return true;
+    window_.SaveDone = false;
+    save();
+    return window_.SaveDone;
+}
+
+void ProjectFileCommands::saveWithDialog(const QString& filter, const QString& preset, const QString& extension,
+                                         const QString& caption, const std::function<void(const QString&)>& write)
+{
+    const std::optional<QString> chosen = AskSaveFileName(filter, preset, &window_);
+    if (!chosen)
+        return;
+    const QString path = WithProjectExtension(*chosen, extension);
+    if (QFileInfo::exists(path)
+        && ShowMessage(MessageKind::Warning, ProjectMessages::overwriteFile, MessageButtons::YesCancel, &window_)
+               != MessageAnswer::Yes)
+        return;
+    window_.SaveDone = true;
+    try {
+        write(path);
+    } catch (const std::exception&) {
+        window_.SaveDone = false;
+        ShowError(ProjectMessages::saveFailed, &window_);
+        return;
+    }
+    setProjectFile(path, caption);
+}
+
+void ProjectFileCommands::setProjectFile(const QString& path, const QString& caption)
+{
+    window_.ProjectPath = path;
+    window_.ProjectName = ProjectNameOf(path);
+    window_.setWindowTitle(caption + QStringLiteral(" - ") + window_.ProjectName);
+}
+
+void ProjectFileCommands::forgetProjectFile()
+{
+    window_.ProjectName.clear();
+    window_.ProjectPath.clear();
+}
+
+void ProjectFileCommands::askAndOpen(const QString& filter, const std::function<void(const QString&)>& open)
+{
+    if (!offerToSave())
+        return;
+    forgetProjectFile();
+    if (const std::optional<QString> path = AskOpenFileName(filter, QString(), &window_))
+        open(*path);
+}
+
+bool ProjectFileCommands::readRecords(const std::function<void()>& read)
+{
+    try {
+        read();
+        return true;
+    } catch (const InvalidValuesError&) {
+        ShowError(ProjectMessages::invalidValues(window_.supportEmail()), &window_);
+        if (window_.endProgram)
+            window_.endProgram();
+        return false;
+    }
+}
+
+void ProjectFileCommands::prepareSystemsForSaving(void (*fit)(TSystema&))
+{
+    Project& project = window_.project();
+    Selection& selection = window_.selection();
+    PipingState& piping = window_.piping();
+    for (int i = 0; i < int(project.Systems.size()); ++i) {
+        TSystema& system = project.Systems[std::size_t(i)];
+        const bool current = i == selection.CurSys;
+        if (current && (selection.SchemeDirty || int(system.RowSlot.size()) != system.UnitCount)) {
+            bool rebuild = true;  // a local mark: saving leaves the selection's flags alone
+            SetUpSchemeMatrices(system, SchemeSetUpMode::SchemePage, rebuild);
+            if (system.UnitCount >= 1 && !system.OutdoorModel.isEmpty())
+                BuildPipeScheme(project, selection, *window_.catalogue(), piping, system.UnitCount, piping.SchemeScale);
+        }
+        fit(system);
+        if (current && selection.OptionsValid && window_.optionsTab())
+            window_.optionsTab()->ktBevelButton1Click();
+    }
+}
+
+void ProjectFileCommands::repairPiping(Project& project, OpenedBy by, bool lacksAdapterCodes)
+{
+    for (int i = 0; i < int(project.Systems.size()); ++i) {
+        const TSystema& system = project.Systems[std::size_t(i)];
+        if (system.UnitCount <= 0 || system.OutdoorModel.isEmpty())
+            continue;
+        const SchemeItemTexts items = recomputePiping(project, i);
+        if (by == OpenedBy::Button)
+            ::AvtoSaveOp(*window_.catalogue(), project, i, items.codes, items.quantities, window_.numbers());
+    }
+    if (lacksAdapterCodes)
+        DobPereh(project, [this](Project& p, int system) { return recomputePiping(p, system); });
+    window_.piping().SchemeCodes.clear();
+    window_.piping().SchemeQuantities.clear();
+}
+
+// The scheme rows' capacity indices go into the last column of Cells first, as the piping
+// computation reads them there.
+SchemeItemTexts ProjectFileCommands::recomputePiping(Project& project, int system)
+{
+    PipingState& piping = window_.piping();
+    Selection computing;
+    computing.CurSys = system;
+    TSystema& s = project.Systems[std::size_t(system)];
+    FillSchemeCells(s);
+    piping.SchemeCodes.clear();
+    piping.SchemeQuantities.clear();
+    BuildPipeScheme(project, computing, *window_.catalogue(), piping, s.UnitCount, piping.SchemeScale);
+    return {piping.SchemeCodes, piping.SchemeQuantities};
+}
+
+QString WithProjectExtension(const QString& path, const QString& extension)
+{
+    const qsizetype first = path.indexOf(extension);
+    return first >= 0 && first == path.size() - extension.size() ? path : path + extension;
+}
+
+QString ProjectNameOf(const QString& path)
+{
+    return QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0);
+}
+
+QString CommandLinePath(const QStringList& arguments)
+{
+    QString path;
+    for (const QString& argument : arguments)
+        path += QLatin1Char(' ') + argument;
+    qsizetype start = 0, end = path.size();
+    while (start < end && path[start].unicode() <= ' ')
+        ++start;
+    while (end > start && path[end - 1].unicode() <= ' ')
+        --end;
+    return path.mid(start, end - start);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "project/ProjectRepairs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TForm1;
+class Project;
+struct TSystema;
+
+// The project-file commands of a main window: New, Open (with the dialog or a file named on the
+// command line), Save, the change check and the save question before a project is replaced or
+// the window closes. The planner and the quick editions each have their own file format and
+// steps; what both do alike is here.
+//
+// The main window owns one and forwards its toolbar buttons, its Timer2 and its close question
+// to it. The commands work on the window's shared state and its tabs through the window.
+class ProjectFileCommands {
+public:
+    explicit ProjectFileCommands(TForm1& window);
+    virtual ~ProjectFileCommands();
+    ProjectFileCommands(const ProjectFileCommands&) = delete;
+    ProjectFileCommands& operator=(const ProjectFileCommands&) = delete;
+
+    // The toolbar's New, Open and Save.
+    virtual void newProject() = 0;
+    virtual void openWithDialog() = 0;
+    virtual void save() = 0;
+    // Opens the file a start names on its command line.
+    virtual void openNamedFile(const QString& path) = 0;
+    // Whether the project differs from its file (the file is read and compared).
+    virtual bool changedSinceSaved() const = 0;
+    // Whether closing must ask to save: a file that can no longer be read cannot show that
+    // nothing changed, so closing then asks.
+    virtual bool needsSaving() const = 0;
+
+    // The command line's arguments as one path, opened under `run`.
+    void openFromCommandLine(const QStringList& arguments);
+    // Runs a command; a failure it did not report itself ends it with the error's message.
+    void run(const std::function<void()>& command);
+
+protected:
+    enum class OpenedBy { Button, CommandLine };
+
+    TForm1& window() const { return window_; }
+    // Whether the save question is due before New or Open replaces the project.
+    virtual bool saveQuestionDue() const = 0;
+    // The save question before New and Open. False when the user wants the project saved and
+    // no file was written (the dialog cancelled, the save failed): the caller then stops, and
+    // the project keeps its name. Cancel goes on without saving.
+    bool offerToSave();
+    // Save with the file dialog: the name gets `extension`, an existing file is replaced only
+    // when the user agrees, `write` writes the whole file. The project takes the file's name
+    // (and the window `caption` with it) only when the file was written.
+    void saveWithDialog(const QString& filter, const QString& preset, const QString& extension,
+                        const QString& caption, const std::function<void(const QString&)>& write);
+    // The project's path and name, and the window's caption with the name.
+    void setProjectFile(const QString& path, const QString& caption);
+    void forgetProjectFile();
+    // Open with the dialog, after the save question.
+    void askAndOpen(const QString& filter, const std::function<void(const QString&)>& open);
+    // Reads a file's records with `read`. A file whose numbers cannot be told from its lists
+    // ends the program after its message; false then.
+    bool readRecords(const std::function<void()>& read);
+
+    // Brings every system's records in line with what the window shows before they are
+    // written: the current system's scheme when it is marked or its rows no longer match its
+    // units, every system's arrays fitted to its units by `fit`, the current system's options
+    // from the options page.
+    void prepareSystemsForSaving(void (*fit)(TSystema&));
+    // The piping of every complete system of a project read from a file (with the Open button
+    // its default option list), and the adapter codes of an earlier release.
+    void repairPiping(Project& project, OpenedBy by, bool lacksAdapterCodes);
+
+private:
+    // Computes the piping of one system of a project (not necessarily the open one).
+    SchemeItemTexts recomputePiping(Project& project, int system);
+
+    TForm1& window_;
+};
+
+// The chosen path with `extension` at its end, unless its first `extension` already ends it.
+QString WithProjectExtension(const QString& path, const QString& extension);
+// The project's name: the file name without its folder, up to its first '.'.
+QString ProjectNameOf(const QString& path);
+// The command line's arguments as one path: joined by blanks, blanks and control characters cut
+// at both ends.
+QString CommandLinePath(const QStringList& arguments);

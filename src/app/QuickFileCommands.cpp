@@ -1,0 +1,214 @@
+#include "QuickFileCommands.h"
+
+#include "TForm1.h"
+#include "documents/ui/ReportsTab.h"
+#include "platform/TextFile.h"
+#include "platform/ui/MessageBox.h"
+#include "project/Invalidation.h"
+#include "project/ProjectRepairs.h"
+#include "project/messages.h"
+#include "quick/QuickEditionRules.h"
+#include "quick/QuickProjectChangeCheck.h"
+#include "quick/QuickProjectFileWriter.h"
+#include "quick/QuickProjectRepairs.h"
+#include "quick/QuickSchemeForSaving.h"
+#include "quick/UnitSizeRules.h"
+#include "quick/messages.h"
+#include "quick/ui/QuickPageSwitch.h"
+#include "quick/ui/QuickSelectionTab.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace {
+
+// The test that a project without a file holds data: a system with conditions, an outdoor unit
+// price, a system price or an options total.
+bool holdsData(const Project& project)
+{
+    for (const TSystema& system : project.Systems)
+        if (system.IndoorTemp != 0 || system.OutdoorTemp != 0 || system.HumidityPct != 0 || system.OutdoorPrice > 0
+            || system.SysPrice > 0 || system.OptTotal > 0)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+QString QuickFileCommands::extension() const
+{
+    return QLatin1Char('.') + window().edition().projectExtension;
+}
+
+QString QuickFileCommands::dialogFilter() const
+{
+    return window().edition().id == EditionId::PeloraQuick ? QuickMessages::ProjectDialogFilterRqk
+                                                           : QuickMessages::ProjectDialogFilterPpq;
+}
+
+// ---- the change check ----
+
+bool QuickFileCommands::changedSinceSaved() const
+{
+    return QuickProjectFile::ProvIzm(window().project(), window().ProjectPath, window().numbers());
+}
+
+bool QuickFileCommands::needsSaving() const
+{
+    if (window().ProjectName.isEmpty())
+        return holdsData(window().project());
+    try {
+        return changedSinceSaved();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+// ---- Save ----
+
+void QuickFileCommands::save()
+{
+    const QString& name = window().ProjectName;
+    const QString preset = (name.isEmpty() ? QStringLiteral("Project1") : name) + extension();
+    saveWithDialog(dialogFilter(), preset, extension(), window().edition().applicationTitle,
+                   [this](const QString& path) {
+                       const std::optional<ReportTexts> texts = prepareForSaving();
+                       QuickProjectFile::SaveInPpo(path, window().project(), texts, window().numbers());
+                   });
+}
+
+// Brings the systems in line with what the window shows before they are written, with the
+// quick editions' arrays; gives the report texts the file takes from the reports page.
+std::optional<ReportTexts> QuickFileCommands::prepareForSaving()
+{
+    prepareSystemsForSaving(FitQuickSchemeForSaving);
+    const ReportsTab* reports = window().reportsTab();
+    if (!reports)
+        return std::nullopt;
+    return ReportTexts{reports->Edit25->text(), reports->Edit26->text(), reports->Edit27->text()};
+}
+
+// ---- New ----
+
+void QuickFileCommands::newProject()
+{
+    if (!offerToSave())
+        return;
+    forgetProjectFile();
+    clearProject();
+}
+
+// An empty project whose first system the unit page makes when it is shown.
+void QuickFileCommands::clearProject()
+{
+    window().setWindowTitle(window().edition().applicationTitle);
+    window().project().Systems.clear();
+    OnProjectReplaced(window().selection());
+    {
+        QComboBox& systems = *window().quickSelectionTab()->ComboBox1;
+        const QSignalBlocker blocker(systems);
+        systems.clear();
+    }
+    showUnitsPage();
+}
+
+// The unit page in front, shown afresh for the current system (made when there is none).
+void QuickFileCommands::showUnitsPage()
+{
+    QTabWidget& pages = *window().PC2;
+    if (pages.currentIndex() != 0) {
+        const QSignalBlocker blocker(pages);
+        pages.setCurrentIndex(0);
+    }
+    if (QuickPageSwitch* pageSwitch = window().quickPageSwitch())
+        pageSwitch->PC2Change(0);
+}
+
+// ---- Open ----
+
+void QuickFileCommands::openWithDialog()
+{
+    askAndOpen(dialogFilter(), [this](const QString& path) { openProjectFile(path, OpenedBy::Button); });
+}
+
+void QuickFileCommands::openNamedFile(const QString& path)
+{
+    openProjectFile(path, OpenedBy::CommandLine);
+}
+
+// Reads the file into a new project, repairs it and takes it over only when all of that
+// succeeded; any failure leaves the open project as it was and shows its message. A version
+// the reader does not take is refused and a new project is made.
+void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
+{
+    const QStringList lines = TextFile::readLines(path);
+    const QuickProjectFileHeader header = QuickProjectFile::ReadHeader(lines, path);
+    if (!header.isCurrentVersion() && !(by == OpenedBy::Button && header.isPreviousVersion())) {
+        ShowWarning(QuickMessages::OldProjectVersion(window().supportEmail()), &window());
+        forgetProjectFile();
+        clearProject();
+        return;
+    }
+    QuickProjectFileContents contents;
+    if (!readRecords([&] { contents = QuickProjectFile::ReadLines(lines, window().numbers(), path); }))
+        return;
+    Project read = std::move(contents.project);
+    const bool repaired =
+        header.isPreviousVersion() && RepairCapacityIndices(read, window().catalogue()->tables.IndoorModels);
+    repairPiping(read, by, header.lacksAdapterCodes());
+    if (repaired)
+        ShowWarning(QuickMessages::RepairedPipes, &window());
+    if (contents.regionalWarningDue())
+        ShowError(ProjectMessages::regionalSettings(window().supportEmail()), &window());
+    ProvPrice(read, *window().catalogue(), window().numbers());
+
+    window().project() = std::move(read);
+    setProjectFile(path, window().edition().applicationTitle);
+    if (header.lacksAdapterCodes())
+        save();
+    showReadProject(by);
+}
+
+// The window after a project was taken over: the first system current, its series and outdoor
+// lists, its operability as far as the limits tell, and the unit page shown for it.
+void QuickFileCommands::showReadProject(OpenedBy by)
+{
+    const Project& project = window().project();
+    Selection& selection = window().selection();
+    QuickSelectionTab& tab = *window().quickSelectionTab();
+    OnProjectReplaced(selection);
+    QComboBox& systems = *tab.ComboBox1;
+    if (by == OpenedBy::Button) {
+        const QSignalBlocker blocker(systems);
+        systems.clear();
+    }
+    if (!project.Systems.empty()) {
+        selection.CurSys = 0;
+        if (by == OpenedBy::Button) {
+            const QSignalBlocker blocker(systems);
+            for (const TSystema& system : project.Systems)
+                systems.addItem(system.Name);
+            systems.setCurrentIndex(0);
+        }
+        const TSystema& first = project.Systems.front();
+        selection.CurBlock = first.Blocks.empty() ? -1 : 0;
+        tab.setSeries();
+        showOperability(IsOperable(first, QuickEditionRules::forEdition(window().edition().id)));
+        if (by == OpenedBy::Button)
+            tab.ShowTree(selection.CurSys);
+    }
+    showUnitsPage();
+}
+
+void QuickFileCommands::showOperability(bool operable)
+{
+    QLabel& label = *window().quickSelectionTab()->Label100;
+    label.setText(operable ? QuickMessages::Operable : QuickMessages::NotOperable);
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, operable ? QColor(Qt::blue) : QColor(Qt::red));
+    label.setPalette(palette);
+}
