@@ -4,6 +4,7 @@
 #include "PlannerProject.h"
 #include "ProgramFolder.h"
 #include "TestPaths.h"
+#include "WindowTestHelpers.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
 #include "app/messages.h"
@@ -29,14 +30,6 @@
 namespace {
 
 const NumberFormat comma(QLatin1Char(','));
-
-QStringList texts(const MessageBoxRecorder& boxes)
-{
-    QStringList all;
-    for (const auto& record : boxes.records())
-        all << record.text;
-    return all;
-}
 
 class ProjectFilesTest : public ::testing::Test {
 protected:
@@ -105,12 +98,7 @@ void expectSameRecords(const Project& read, const Project& saved)
         EXPECT_EQ(a.TotalGain, b.TotalGain);
         EXPECT_EQ(a.SensibleGain, b.SensibleGain);
     }
-    ASSERT_EQ(read.Systems.size(), saved.Systems.size());
-    for (std::size_t i = 0; i < saved.Systems.size(); ++i) {
-        const TSystema &a = read.Systems[i], &b = saved.Systems[i];
-        EXPECT_EQ(a.Name, b.Name);
-        EXPECT_EQ(a.OutdoorModel, b.OutdoorModel);
-        EXPECT_EQ(a.UnitCount, b.UnitCount);
+    ExpectSameSystems(read, saved, [](const TSystema& a, const TSystema& b) {
         ASSERT_EQ(a.Slots.size(), b.Slots.size());
         for (std::size_t j = 0; j < b.Slots.size(); ++j) {
             EXPECT_EQ(a.Slots[j].Room, b.Slots[j].Room);
@@ -118,7 +106,7 @@ void expectSameRecords(const Project& read, const Project& saved)
             for (std::size_t m = 0; m < b.Slots[j].Blocks.size(); ++m)
                 EXPECT_EQ(a.Slots[j].Blocks[m].Mod, b.Slots[j].Blocks[m].Mod);
         }
-    }
+    });
 }
 
 TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
@@ -136,7 +124,7 @@ TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
         // Closing with nothing changed since the save asks nothing.
         MessageBoxRecorder boxes;
         EXPECT_TRUE(form().close());
-        EXPECT_TRUE(boxes.records().isEmpty()) << texts(boxes).join('\n').toStdString();
+        EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
     }
 
     // A start with the file on the command line opens it.
@@ -164,7 +152,7 @@ TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
         boxes.queueAnswer(MessageAnswer::Yes);  // overwrite
         dialogs_.queueAnswer(path);
         EXPECT_TRUE(reopened.close());
-        EXPECT_EQ(texts(boxes), QStringList({AppMessages::saveChanges, ProjectMessages::overwriteFile}));
+        EXPECT_EQ(MessageTexts(boxes), QStringList({AppMessages::saveChanges, ProjectMessages::overwriteFile}));
         EXPECT_EQ(dialogs_.records().back().initialName, QStringLiteral("Office.ppo"));
     }
 
@@ -201,7 +189,7 @@ TEST_F(ProjectFilesTest, RefusingToOverwriteWritesNothing)
     MessageBoxRecorder boxes;
     boxes.queueAnswer(MessageAnswer::Cancel);
     save(path);
-    EXPECT_EQ(texts(boxes), QStringList{ProjectMessages::overwriteFile});
+    EXPECT_EQ(MessageTexts(boxes), QStringList{ProjectMessages::overwriteFile});
     EXPECT_EQ(TextFile::readLines(path), QStringList{QStringLiteral("keep")});
     EXPECT_FALSE(form().SaveDone);
     EXPECT_TRUE(form().ProjectName.isEmpty());
@@ -222,7 +210,7 @@ TEST_F(ProjectFilesTest, NewAsksOnlyForAProjectWithContent)
         boxes.queueAnswer(MessageAnswer::Yes);
         dialogs_.queueAnswer(std::nullopt);
         form().TButNew->click();
-        EXPECT_EQ(texts(boxes), QStringList{AppMessages::saveChanges});
+        EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
         EXPECT_EQ(form().project().Rooms.size(), 2u);
         EXPECT_EQ(form().project().Systems.size(), 1u);
     }
@@ -231,7 +219,7 @@ TEST_F(ProjectFilesTest, NewAsksOnlyForAProjectWithContent)
         MessageBoxRecorder boxes;
         boxes.queueAnswer(MessageAnswer::Cancel);
         form().TButNew->click();
-        EXPECT_EQ(texts(boxes), QStringList{AppMessages::saveChanges});
+        EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
         EXPECT_TRUE(form().project().Rooms.empty());
         EXPECT_TRUE(form().project().Systems.empty());
         EXPECT_EQ(form().selection().CurSys, -1);

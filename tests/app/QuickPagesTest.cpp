@@ -2,8 +2,7 @@
 // page draws the scheme of a system with units and an outdoor unit and says what another one
 // lacks; the options page shows the system's options and keeps the user's edits; the unit page
 // makes the first system of an empty project; the reports page gives every system its options.
-#include "ProgramFolder.h"
-#include "app/ProgramMain.h"
+#include "QuickWindow.h"
 #include "app/TForm1.h"
 #include "piping/ui/PipingPage.h"
 #include "platform/ui/MessageBox.h"
@@ -13,11 +12,9 @@
 #include "selection/ui/OptionsTab.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -28,87 +25,22 @@
 
 namespace {
 
-// Two indoor models and an outdoor model of a system type that serves both, per edition.
-struct QuickEdition {
-    const char* name;
-    const Edition& (*edition)();
-    const char* unit1;
-    const char* unit2;
-    const char* outdoorType;
-    const char* outdoor;
-};
-
-void PrintTo(const QuickEdition& e, std::ostream* out)
-{
-    *out << e.name;
-}
-
 enum Page { Units = 0, Scheme = 1, Options = 2, Reports = 3 };
 
-class QuickPagesTest : public testing::TestWithParam<QuickEdition> {
+class QuickPagesTest : public QuickWindowTest {
 protected:
     void SetUp() override
     {
-        boxes_.setDefaultAnswer(MessageAnswer::Ok);
-        form().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-        QTest::qWait(60);  // the start-up's first system, made under the progress window
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
-        ASSERT_NE(form().quickSelectionTab(), nullptr);
+        QuickWindowTest::SetUp();
         ASSERT_NE(form().pipingPage(), nullptr);
         ASSERT_NE(form().optionsTab(), nullptr);
     }
 
-    TForm1& form() { return *windows_.Form1; }
-    QuickSelectionTab& units() { return *form().quickSelectionTab(); }
+    QuickSelectionTab& units() { return page(); }
     PipingPage& piping() { return *form().pipingPage(); }
     OptionsTab& options() { return *form().optionsTab(); }
-    TSystema& system(int s = 0) { return form().project().Systems[std::size_t(s)]; }
+    TSystema& system(int s = 0) { return systems()[std::size_t(s)]; }
     QString schemeCaption() { return form().findChild<QLabel*>(QStringLiteral("Label46"))->text(); }
-
-    // The page's tab clicked, as the user does.
-    void showPage(Page page)
-    {
-        QTabBar* tabs = form().PC2->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-        ASSERT_EQ(form().PC2->currentIndex(), int(page));
-        if (page == Scheme && form().Pic->isActive()) {
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !form().Pic->isActive(); }));
-        }
-    }
-
-    void pressCandidate(const QString& model)
-    {
-        for (int row = 1; row < GridRowCount(*units().Ob); ++row) {
-            if (GridCell(*units().Ob, 2, row) == model) {
-                form().findChild<QPushButton*>(QStringLiteral("DobK") + QString::number(row))->click();
-                return;
-            }
-        }
-        FAIL() << "no candidate " << model.toStdString();
-    }
-
-    void chooseOutdoor()
-    {
-        const QuickEdition& e = GetParam();
-        QComboBox* types = units().ComboBox5;
-        types->setCurrentIndex(types->findText(QString::fromUtf8(e.outdoorType)));
-        emit types->activated(types->currentIndex());
-        for (int row = 1; row <= units().NiceGrid1->rowCount(); ++row) {
-            if (GridCell(*units().NiceGrid1, 1, row) == QString::fromUtf8(e.outdoor)) {
-                form().findChild<QPushButton*>(QStringLiteral("Vib") + QString::number(row - 1))->click();
-                return;
-            }
-        }
-        FAIL() << "no outdoor unit " << e.outdoor;
-    }
-
-    void addUnits()
-    {
-        pressCandidate(QString::fromUtf8(GetParam().unit1));
-        pressCandidate(QString::fromUtf8(GetParam().unit2));
-    }
 
     // The grid row (from 1) whose column 0 reads `name`; 0 when there is none.
     int optionRow(const QString& name)
@@ -128,10 +60,6 @@ protected:
                 return row;
         return 0;
     }
-
-    ProgramFolder folder_{GetParam().edition()};
-    MessageBoxRecorder boxes_;
-    ProgramWindows windows_ = CreateProgramWindows(GetParam().edition(), folder_.environment());
 };
 
 TEST_P(QuickPagesTest, TheSchemePageDrawsTheSchemeOfASystemWithUnitsAndAnOutdoorUnit)
@@ -261,10 +189,6 @@ TEST_P(QuickPagesTest, TheReportsPageGivesEverySystemItsOptions)
     EXPECT_EQ(form().selection().CurSys, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quick, QuickPagesTest,
-    testing::Values(QuickEdition{"pelora", &Edition::peloraQuick, "PW-56A", "PW-71A", "PRV", "PRV-224S4"},
-                    QuickEdition{"qtmax", &Edition::qtmaxQuick, "QTW-56Y", "QTW-71Y", "QT MAX IV", "QTM4-224"}),
-    [](const testing::TestParamInfo<QuickEdition>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quick, QuickPagesTest, testing::ValuesIn(QuickEditions()), QuickEditionName);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The quick editions' project files through the main window: Save, the question before closing,
 // opening from the command line and with the Open button, older versions and damaged files.
-#include "ProgramFolder.h"
-#include "app/ProgramMain.h"
+#include "QuickWindow.h"
+#include "WindowTestHelpers.h"
 #include "app/TForm1.h"
 #include "app/messages.h"
 #include "platform/TextFile.h"
@@ -10,14 +10,10 @@
 #include "project/messages.h"
 #include "quick/messages.h"
 #include "quick/ui/QuickSelectionTab.h"
-#include "selection/ui/GridCells.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -26,125 +22,28 @@
 
 namespace {
 
-struct QuickEdition {
-    const char* name;
-    const Edition& (*edition)();
-    const char* unit1;
-    const char* unit2;
-    const char* outdoorType;
-    const char* outdoor;
-    const char* extension;
-};
-
-void PrintTo(const QuickEdition& e, std::ostream* out)
-{
-    *out << e.name;
-}
-
-QStringList texts(const MessageBoxRecorder& boxes)
-{
-    QStringList all;
-    for (const auto& record : boxes.records())
-        all << record.text;
-    return all;
-}
-
-void show(ProgramWindows& windows)
-{
-    windows.Form1->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(windows.Form1.get()));
-    QTest::qWait(100);  // the start-up's timers: the first system or the command line's file
-    windows.Form1->activateWindow();  // focus moves, so that typed conditions are taken
-    ASSERT_TRUE(QTest::qWaitForWindowActive(windows.Form1.get()));
-}
-
 // The records a user sees come back from the file: the systems with their conditions, units
 // and outdoor unit. (Opening recomputes the piping and re-prices the options.)
 void expectSameRecords(const Project& read, const Project& saved)
 {
-    ASSERT_EQ(read.Systems.size(), saved.Systems.size());
-    for (std::size_t i = 0; i < saved.Systems.size(); ++i) {
-        const TSystema &a = read.Systems[i], &b = saved.Systems[i];
-        EXPECT_EQ(a.Name, b.Name);
+    ExpectSameSystems(read, saved, [](const TSystema& a, const TSystema& b) {
         EXPECT_EQ(a.IndoorTemp, b.IndoorTemp);
         EXPECT_EQ(a.OutdoorTemp, b.OutdoorTemp);
         EXPECT_EQ(a.HumidityPct, b.HumidityPct);
-        EXPECT_EQ(a.OutdoorModel, b.OutdoorModel);
-        EXPECT_EQ(a.UnitCount, b.UnitCount);
         ASSERT_EQ(a.Blocks.size(), b.Blocks.size());
         for (std::size_t j = 0; j < b.Blocks.size(); ++j) {
             EXPECT_EQ(a.Blocks[j].Mod, b.Blocks[j].Mod);
             EXPECT_EQ(a.Blocks[j].PlaceName, b.Blocks[j].PlaceName);
             EXPECT_EQ(a.Blocks[j].Ind, b.Blocks[j].Ind);
         }
-    }
+    });
 }
 
-class QuickProjectFilesTest : public testing::TestWithParam<QuickEdition> {
+class QuickProjectFilesTest : public QuickWindowTest {
 protected:
-    void SetUp() override
-    {
-        boxes_.setDefaultAnswer(MessageAnswer::Ok);
-        show(windows_);
-        ASSERT_NE(form().quickSelectionTab(), nullptr);
-    }
-
-    TForm1& form() { return *windows_.Form1; }
-    QuickSelectionTab& page() { return *form().quickSelectionTab(); }
     QString target(const QString& name) const { return out_.filePath(name); }
     QString extension() const { return QString::fromLatin1(GetParam().extension); }
     QString title() const { return GetParam().edition().applicationTitle; }
-
-    void pressCandidate(const QString& model)
-    {
-        for (int row = 1; row < GridRowCount(*page().Ob); ++row)
-            if (GridCell(*page().Ob, 2, row) == model) {
-                auto* button = form().findChild<QPushButton*>(QStringLiteral("DobK") + QString::number(row));
-                ASSERT_NE(button, nullptr);
-                button->click();
-                return;
-            }
-        FAIL() << "no candidate " << model.toStdString();
-    }
-
-    void chooseOutdoor(const QString& type, const QString& model)
-    {
-        page().ComboBox5->setCurrentIndex(page().ComboBox5->findText(type));
-        emit page().ComboBox5->activated(page().ComboBox5->currentIndex());
-        for (int row = 1; row <= page().NiceGrid1->rowCount(); ++row)
-            if (GridCell(*page().NiceGrid1, 1, row) == model) {
-                auto* button = form().findChild<QPushButton*>(QStringLiteral("Vib") + QString::number(row - 1));
-                ASSERT_NE(button, nullptr);
-                button->click();
-                return;
-            }
-        FAIL() << "no outdoor unit " << model.toStdString();
-    }
-
-    static void typeInto(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &release);
-        }
-    }
-
-    // A system of two units with its outdoor unit, its indoor temperature set to 26.
-    void buildSystem()
-    {
-        const QuickEdition& e = GetParam();
-        typeInto(page().Edit5, QStringLiteral("26"));
-        page().Edit4->setFocus();
-        pressCandidate(QString::fromUtf8(e.unit1));
-        pressCandidate(QString::fromUtf8(e.unit2));
-        chooseOutdoor(QString::fromUtf8(e.outdoorType), QString::fromUtf8(e.outdoor));
-        QTest::qWait(30);
-    }
 
     ProgramWindows startWith(const QString& path)
     {
@@ -153,11 +52,8 @@ protected:
         return CreateProgramWindows(GetParam().edition(), environment);
     }
 
-    ProgramFolder folder_{GetParam().edition()};
     QTemporaryDir out_;
-    MessageBoxRecorder boxes_;
     FileDialogRecorder dialogs_;
-    ProgramWindows windows_ = CreateProgramWindows(GetParam().edition(), folder_.environment());
 };
 
 TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
@@ -177,12 +73,12 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     {
         MessageBoxRecorder boxes;  // nothing changed since the save: no question
         EXPECT_TRUE(form().close());
-        EXPECT_TRUE(boxes.records().isEmpty()) << texts(boxes).join('\n').toStdString();
+        EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
     }
 
     // A start with the file on the command line opens it, its options as the file has them.
     ProgramWindows second = startWith(path);
-    show(second);
+    ShowMainWindow(*second.Form1);
     TForm1& reopened = *second.Form1;
     EXPECT_EQ(reopened.ProjectName, QStringLiteral("Office"));
     EXPECT_EQ(reopened.windowTitle(), title() + QStringLiteral(" - Office"));
@@ -203,13 +99,13 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
         boxes.queueAnswer(MessageAnswer::Yes);  // overwrite
         dialogs_.queueAnswer(path);
         EXPECT_TRUE(reopened.close());
-        EXPECT_EQ(texts(boxes), QStringList({AppMessages::saveChanges, ProjectMessages::overwriteFile}));
+        EXPECT_EQ(MessageTexts(boxes), QStringList({AppMessages::saveChanges, ProjectMessages::overwriteFile}));
         EXPECT_EQ(dialogs_.records().back().initialName, QStringLiteral("Office") + extension());
     }
 
     // The Open button of a fresh window finds the changed records.
     ProgramWindows third = CreateProgramWindows(GetParam().edition(), folder_.environment());
-    show(third);
+    ShowMainWindow(*third.Form1);
     dialogs_.queueAnswer(path);
     third.Form1->TButOpen->click();
     QTest::qWait(30);
@@ -248,7 +144,7 @@ TEST_P(QuickProjectFilesTest, TheCommandLineRefusesThePreviousVersion)
     MessageBoxRecorder boxes;
     boxes.setDefaultAnswer(MessageAnswer::Ok);
     ProgramWindows second = startWith(path);
-    show(second);
+    ShowMainWindow(*second.Form1);
     ASSERT_EQ(boxes.records().size(), 1);
     EXPECT_TRUE(boxes.records()[0].text.contains(QStringLiteral("версией программы qtmax_quick")));
     EXPECT_TRUE(second.Form1->ProjectName.isEmpty());
@@ -269,7 +165,7 @@ TEST_P(QuickProjectFilesTest, AnEarlierReleaseIsSavedAgainWithItsAdapterCodes)
     TextFile::writeLines(path, lines);
 
     ProgramWindows second = CreateProgramWindows(GetParam().edition(), folder_.environment());
-    show(second);
+    ShowMainWindow(*second.Form1);
     const QString converted = target(QStringLiteral("Converted") + extension());
     dialogs_.queueAnswer(path);       // the file to open
     dialogs_.queueAnswer(converted);  // the name the converted project is saved under
@@ -281,7 +177,7 @@ TEST_P(QuickProjectFilesTest, AnEarlierReleaseIsSavedAgainWithItsAdapterCodes)
     EXPECT_EQ(TextFile::readLines(converted).first(), QStringLiteral("#1408"));
     EXPECT_EQ(second.Form1->ProjectName, QStringLiteral("Converted"));
     // Only the question for the fresh window's first system, which starts with conditions.
-    EXPECT_EQ(texts(boxes), QStringList{AppMessages::saveChanges});
+    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
 }
 
 TEST_P(QuickProjectFilesTest, AnUnreadableCommandLineFileLeavesANewProject)
@@ -291,7 +187,7 @@ TEST_P(QuickProjectFilesTest, AnUnreadableCommandLineFileLeavesANewProject)
     MessageBoxRecorder boxes;
     boxes.setDefaultAnswer(MessageAnswer::Ok);
     ProgramWindows second = startWith(path);
-    show(second);
+    ShowMainWindow(*second.Form1);
     ASSERT_EQ(boxes.records().size(), 1);
     EXPECT_TRUE(boxes.records()[0].text.contains(QStringLiteral("(строка 2)")));
     EXPECT_TRUE(second.Form1->ProjectName.isEmpty());
@@ -299,10 +195,6 @@ TEST_P(QuickProjectFilesTest, AnUnreadableCommandLineFileLeavesANewProject)
     second.Form1->close();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quick, QuickProjectFilesTest,
-    testing::Values(QuickEdition{"pelora", &Edition::peloraQuick, "PW-56A", "PW-71A", "PRV", "PRV-224S4", ".rqk"},
-                    QuickEdition{"qtmax", &Edition::qtmaxQuick, "QTW-56Y", "QTW-71Y", "QT MAX IV", "QTM4-224", ".ppq"}),
-    [](const testing::TestParamInfo<QuickEdition>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quick, QuickProjectFilesTest, testing::ValuesIn(QuickEditions()), QuickEditionName);
 
 }  // namespace

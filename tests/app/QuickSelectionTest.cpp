@@ -1,16 +1,14 @@
 // The unit page of the quick editions in their windows, as a user would use it: a system with its
 // conditions, indoor units and outdoor unit, and its verdict; a copied system; the size rules.
-#include "ProgramFolder.h"
-#include "app/ProgramMain.h"
+#include "QuickWindow.h"
+#include "WindowTestHelpers.h"
 #include "app/TForm1.h"
 #include "platform/ui/MessageBox.h"
 #include "quick/messages.h"
 #include "quick/ui/QuickSelectionTab.h"
 #include "selection/ui/GridCells.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,107 +20,10 @@
 
 namespace {
 
-// What a test needs of each edition: two indoor models and an outdoor model of a system type
-// that serves both, and a model of index 18.
-struct QuickEdition {
-    const char* name;
-    const Edition& (*edition)();
-    const char* unit1;
-    const char* unit2;
-    const char* outdoorType;
-    const char* outdoor;
-    const char* smallUnit;
-};
-
-void PrintTo(const QuickEdition& e, std::ostream* out)
-{
-    *out << e.name;
-}
-
-class QuickSelectionTest : public testing::TestWithParam<QuickEdition> {
+class QuickSelectionTest : public QuickWindowTest {
 protected:
-    void SetUp() override
-    {
-        boxes_.setDefaultAnswer(MessageAnswer::Ok);
-        form().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
-        QTest::qWait(60);  // the start-up's first system, made under the progress window
-        form().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));  // the start-up's first system
-        ASSERT_NE(form().quickSelectionTab(), nullptr);
-    }
-
-    TForm1& form() { return *windows_.Form1; }
-    QuickSelectionTab& page() { return *form().quickSelectionTab(); }
-    TSystemas& systems() { return form().project().Systems; }
     const Selection& selection() { return form().selection(); }
-    QStringList boxTexts() const
-    {
-        QStringList texts;
-        for (const auto& record : boxes_.records())
-            texts << record.text;
-        return texts;
-    }
-
-    // Presses the "Добавить" (or "Заменить") button of the candidate row showing the model.
-    void pressCandidate(const QString& model, const char* prefix = "DobK")
-    {
-        for (int row = 1; row < GridRowCount(*page().Ob); ++row) {
-            if (GridCell(*page().Ob, 2, row) == model) {
-                auto* button = form().findChild<QPushButton*>(QString::fromLatin1(prefix) + QString::number(row));
-                ASSERT_NE(button, nullptr);
-                button->click();
-                return;
-            }
-        }
-        FAIL() << "no candidate " << model.toStdString();
-    }
-
-    // Lists the system type and presses "Выбрать" on the model's row.
-    void chooseOutdoor(const QString& type, const QString& model)
-    {
-        page().ComboBox5->setCurrentIndex(page().ComboBox5->findText(type));
-        emit page().ComboBox5->activated(page().ComboBox5->currentIndex());
-        for (int row = 1; row <= page().NiceGrid1->rowCount(); ++row) {
-            if (GridCell(*page().NiceGrid1, 1, row) == model) {
-                auto* button = form().findChild<QPushButton*>(QStringLiteral("Vib") + QString::number(row - 1));
-                ASSERT_NE(button, nullptr);
-                button->click();
-                return;
-            }
-        }
-        FAIL() << "no outdoor unit " << model.toStdString();
-    }
-
-    // Types the text key by key, as the keyboard would (any letters, not only Latin ones).
-    void typeInto(QLineEdit* edit, const QString& text)
-    {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        for (QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &press);
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(edit, &release);
-        }
-    }
-
-    // A system of the two units with the outdoor unit, its indoor temperature set to 26.
-    void buildSystem()
-    {
-        const QuickEdition& e = GetParam();
-        typeInto(page().Edit5, QStringLiteral("26"));
-        page().Edit4->setFocus();
-
-        pressCandidate(QString::fromUtf8(e.unit1));
-        pressCandidate(QString::fromUtf8(e.unit2));
-        chooseOutdoor(QString::fromUtf8(e.outdoorType), QString::fromUtf8(e.outdoor));
-    }
-
-    ProgramFolder folder_{GetParam().edition()};
-    MessageBoxRecorder boxes_;
-    ProgramWindows windows_ = CreateProgramWindows(GetParam().edition(), folder_.environment());
+    QStringList boxTexts() const { return MessageTexts(boxes_); }
 };
 
 TEST_P(QuickSelectionTest, TheStartMakesTheFirstSystemWithDefaultConditions)
@@ -247,12 +148,7 @@ TEST_P(QuickSelectionTest, DeletingTheSelectedUnitAndThenTheSystem)
     EXPECT_EQ(systems().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quick, QuickSelectionTest,
-    testing::Values(QuickEdition{"pelora", &Edition::peloraQuick, "PW-56A", "PW-71A", "PRV", "PRV-224S4", "PW-18A"},
-                    QuickEdition{"qtmax", &Edition::qtmaxQuick, "QTW-56Y", "QTW-71Y", "QT MAX IV", "QTM4-224",
-                                 "QTD-18L"}),
-    [](const testing::TestParamInfo<QuickEdition>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quick, QuickSelectionTest, testing::ValuesIn(QuickEditions()), QuickEditionName);
 
 // Edition 2 refuses small units in series other than its small one, and edition 3 takes them.
 class QuickSizeRulesTest : public QuickSelectionTest {};
@@ -271,11 +167,6 @@ TEST_P(QuickSizeRulesTest, SmallUnitsFollowTheEdition)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quick, QuickSizeRulesTest,
-    testing::Values(QuickEdition{"pelora", &Edition::peloraQuick, "PW-56A", "PW-71A", "PRV", "PRV-224S4", "PW-18A"},
-                    QuickEdition{"qtmax", &Edition::qtmaxQuick, "QTW-56Y", "QTW-71Y", "QT MAX IV", "QTM4-224",
-                                 "QTD-18L"}),
-    [](const testing::TestParamInfo<QuickEdition>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Quick, QuickSizeRulesTest, testing::ValuesIn(QuickEditions()), QuickEditionName);
 
 }  // namespace

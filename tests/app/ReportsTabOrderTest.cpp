@@ -1,110 +1,40 @@
 // The reports tab's equipment order: "Заказ оборудования" from the refusals to the document
 // shown, and "Отправить заказ" up to the e-mail dialog, on the tab alone with the build's
 // catalogue.
-#include "ProgramFolder.h"
-#include "catalogue/Catalogue.h"
-#include "documents/ui/ReportsLinks.h"
-#include "documents/ui/ReportsTab.h"
-#include "platform/docx/DocumentViewer.h"
-#include "platform/ui/FileDialogs.h"
-#include "platform/ui/MessageBox.h"
+#include "ReportsTabFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The main window's side as the tab sees it: the project name, the progress window and the
-// e-mail dialog, recorded.
-class RecordingLinks : public ReportsLinks {
-public:
-    QString projectName() const override { return name; }
-    QString logoPath() const override { return {}; }
-    void beginReportProgress(const QString& text) override { progress << text; }
-    void stepReportProgress(int position) override { progress << QString::number(position); }
-    void endReportProgress() override { progress << QStringLiteral("end"); }
-    void changeLogo(const QString&, const QImage&) override {}
-    void showOrderMailDialog(const QString& documentPath) override { mailDocuments << documentPath; }
-
-    QString name;
-    QStringList progress;
-    QStringList mailDocuments;
-};
-
 // A balanced system of the build's catalogue: a combined outdoor unit of two modules and two
 // indoor units, with a joint and a remote control.
 TSystema balancedSystem(const QString& name)
 {
-    TSystema s;
-    s.Name = name;
-    s.OutdoorModel = QStringLiteral("QTM4-560");
+    TSystema s = BalancedSystem(name, QStringLiteral("QTM4-560"), 56, QStringLiteral("2200645;2505105"));
     s.ModuleCount = 2;
-    s.MinUnits = 1;
-    s.MaxUnits = 10;
-    s.MinIndexSum = 10;
-    s.MaxIndexSum = 100;
-    s.IndexSum = 56;
-    s.UnitCount = 2;
     TNum slot;
     TBlocks unit;
     unit.Mod = QStringLiteral("QTD-28L");
     slot.Blocks = {unit, unit};
     s.Slots = {slot};
-    s.OptCodes = QStringLiteral("2200645;2505105");
-    s.OptQuantities = QStringLiteral("1,5;1");
     return s;
 }
 
-class ReportsTabOrderTest : public ::testing::Test {
+class ReportsTabOrderTest : public ReportsTabFixture {
 protected:
     explicit ReportsTabOrderTest(const Edition& edition = Edition::planner())
-        : folder_(edition),
-          catalogue_(folder_.path(edition.catalogueFile), NumberFormat()),
-          viewer_(folder_.documents),
-          tab_(page_, ReportsTabContext{project_, catalogue_, edition.id, NumberFormat(), folder_.programDir(), viewer_,
-                                        {QStringLiteral("111"), QStringLiteral("222")}},
-               links_)
+        : ReportsTabFixture(edition, {QStringLiteral("111"), QStringLiteral("222")})
     {
-        boxes_.setDefaultAnswer(MessageAnswer::Ok);
         project_.Systems = {balancedSystem(QStringLiteral("Офис"))};
     }
 
-    // Presses a button; returns the texts of the message boxes it showed.
-    QStringList press(QPushButton* button)
-    {
-        const auto before = boxes_.records().size();
-        button->click();
-        QStringList texts;
-        for (auto k = before; k < boxes_.records().size(); ++k)
-            texts << boxes_.records()[k].text;
-        return texts;
-    }
-
-    QStringList order(const std::optional<QString>& chosen)
-    {
-        dialogs_.queueAnswer(chosen);
-        return press(tab_.ktBevelButton2);
-    }
-
-    QString target(const QString& name) const { return out_.filePath(name); }
-    QStringList shown() const { return folder_.documents.opened; }
-
-    ProgramFolder folder_;
-    Catalogue catalogue_;
-    DocumentViewer viewer_;
-    Project project_;
-    RecordingLinks links_;
-    QWidget page_;
-    ReportsTab tab_;
-    MessageBoxRecorder boxes_;
-    FileDialogRecorder dialogs_;
-    QTemporaryDir out_;
+    QStringList order(const std::optional<QString>& chosen) { return pressAnswering(tab_.ktBevelButton2, chosen); }
 };
 
 const QString Unbalanced = QStringLiteral(
@@ -164,17 +94,8 @@ TEST_F(ReportsTabOrderTest, TheOrderIsSavedAndShown)
 TEST_F(ReportsTabOrderTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 {
     const QString path = target(QStringLiteral("order.docx"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
-    boxes_.queueAnswer(MessageAnswer::Cancel);
-    EXPECT_EQ(order(path), QStringList{QStringLiteral("Файл с таким именем существует.\r      Перезаписать файл?")});
-    EXPECT_EQ(QFile(path).size(), 3);
-    boxes_.queueAnswer(MessageAnswer::Yes);
-    EXPECT_EQ(order(path).size(), 1);
+    expectReplacedOnlyOnYes(tab_.ktBevelButton2, path);
     EXPECT_GT(QFile(path).size(), 3);
-    EXPECT_EQ(shown(), QStringList{path});
 }
 
 // A missing template, a missing order form picture: the message, the progress window closed,

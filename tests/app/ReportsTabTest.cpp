@@ -2,6 +2,7 @@
 // document shown, with the refusals and failures a user meets.
 #include "PlannerProject.h"
 #include "ProgramFolder.h"
+#include "WindowTestHelpers.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
 #include "app/TForm7.h"
@@ -52,10 +53,7 @@ protected:
         dialogs_.queueAnswer(chosen);
         const auto before = boxes_.records().size();
         tab().Button2->click();
-        QStringList texts;
-        for (auto k = before; k < boxes_.records().size(); ++k)
-            texts << boxes_.records()[k].text;
-        return texts;
+        return MessageTexts(boxes_, before);
     }
 
     ProgramFolder folder_{Edition::planner()};
@@ -120,10 +118,7 @@ TEST_F(ReportsTabTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
 {
     makeProject();
     const QString path = target(QStringLiteral("report.docx"));
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("old");
-    old.close();
+    WriteOldFile(path);
 
     boxes_.queueAnswer(MessageAnswer::Cancel);
     EXPECT_EQ(generate(path), QStringList{QStringLiteral("Файл с таким именем существует.\r      Перезаписать файл?")});
@@ -175,22 +170,6 @@ TEST_F(ReportsTabTest, TheHeatGainTabsReportIsShownUnsaved)
     EXPECT_EQ(boxes_.records().back().text, QStringLiteral("Ошибка при создании файла"));
     EXPECT_EQ(shown().size(), 1);
     EXPECT_TRUE(form().isEnabled());
-}
-
-// The quick editions offer four reports under "Все".
-TEST(ReportsTabQuick, BoxesOfTheQuickEditions)
-{
-    ProgramFolder folder{Edition::qtmaxQuick()};
-    MessageBoxRecorder boxes;
-    boxes.setDefaultAnswer(MessageAnswer::Ok);
-    ProgramWindows windows = CreateProgramWindows(Edition::qtmaxQuick(), folder.environment());
-    ReportsTab& tab = *windows.Form1->reportsTab();
-    ASSERT_EQ(tab.boxesByNumber.size(), 5u);
-    EXPECT_EQ(tab.labels.at(tab.boxesByNumber.at(2))->text(), QStringLiteral("Технико-комерческое предложение"));
-    EXPECT_EQ(tab.labels.at(tab.boxesByNumber.at(5))->text(), QStringLiteral("Схемы трубопроводов"));
-    tab.boxesByNumber.at(5)->click();
-    EXPECT_TRUE(tab.boxes().pipingSchemes);
-    EXPECT_FALSE(tab.boxes().airExchange);
 }
 
 }  // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ProgramFolder.h"
+#include "catalogue/Catalogue.h"
+#include "documents/ui/ReportsLinks.h"
+#include "documents/ui/ReportsTab.h"
+#include "platform/docx/DocumentViewer.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+class QPushButton;
+
+// The main window's side as the reports tab sees it, recorded: the project name, the progress
+// window and the e-mail dialog.
+class RecordingLinks : public ReportsLinks {
+public:
+    QString projectName() const override { return name; }
+    QString logoPath() const override { return {}; }
+    void beginReportProgress(const QString& text) override { progress << text; }
+    void stepReportProgress(int position) override { progress << QString::number(position); }
+    void endReportProgress() override { progress << QStringLiteral("end"); }
+    void changeLogo(const QString&, const QImage&) override {}
+    void showOrderMailDialog(const QString& documentPath) override { mailDocuments << documentPath; }
+
+    QString name;
+    QStringList progress;
+    QStringList mailDocuments;
+};
+
+// A system within its outdoor unit's limits (1 to 10 indoor units, index sum 10 to 100) with
+// two indoor units of the given index sum and two options of quantities 1,5 and 1; the caller
+// places the units.
+TSystema BalancedSystem(const QString& name, const QString& outdoorModel, int indexSum, const QString& optionCodes);
+
+// The reports tab alone on a page of its own, over a project of the test's, with the build's
+// catalogue of the edition; message boxes are answered OK and file dialogs as queued.
+class ReportsTabFixture : public ::testing::Test {
+protected:
+    explicit ReportsTabFixture(const Edition& edition, const DistributorContacts& distributor = {});
+
+    // Presses a button; returns the texts of the message boxes it showed.
+    QStringList press(QPushButton* button);
+    // Presses a button whose file dialog answers `chosen`.
+    QStringList pressAnswering(QPushButton* button, const std::optional<QString>& chosen);
+
+    // A file the user has at the path: Cancel in the question keeps it, Yes lets the button
+    // replace it and show the new one.
+    void expectReplacedOnlyOnYes(QPushButton* button, const QString& path);
+
+    QString target(const QString& name) const { return out_.filePath(name); }
+    QStringList shown() const { return folder_.documents.opened; }
+
+    ProgramFolder folder_;
+    Catalogue catalogue_;
+    DocumentViewer viewer_;
+    Project project_;
+    RecordingLinks links_;
+    QWidget page_;
+    ReportsTab tab_;
+    MessageBoxRecorder boxes_;
+    FileDialogRecorder dialogs_;
+    QTemporaryDir out_;
+};

@@ -1,0 +1,47 @@
+#include "WindowTestHelpers.h"
+
+#include "app/TForm1.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+QStringList MessageTexts(const MessageBoxRecorder& boxes, qsizetype from)
+{
+    QStringList texts;
+    for (qsizetype k = from; k < boxes.records().size(); ++k)
+        texts << boxes.records()[k].text;
+    return texts;
+}
+
+void ShowMainWindow(TForm1& form)
+{
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.Timer2->isActive() && !form.DelBut->isActive(); }));
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+void WriteOldFile(const QString& path)
+{
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+}
+
+void ExpectSameSystems(const Project& read, const Project& saved,
+                       const std::function<void(const TSystema&, const TSystema&)>& more)
+{
+    ASSERT_EQ(read.Systems.size(), saved.Systems.size());
+    for (std::size_t i = 0; i < saved.Systems.size(); ++i) {
+        const TSystema &a = read.Systems[i], &b = saved.Systems[i];
+        EXPECT_EQ(a.Name, b.Name);
+        EXPECT_EQ(a.OutdoorModel, b.OutdoorModel);
+        EXPECT_EQ(a.UnitCount, b.UnitCount);
+        more(a, b);
+    }
+}
