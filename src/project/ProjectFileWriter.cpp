@@ -3,8 +3,6 @@
 #include "ProjectFileFormat.h"
 #include "ProjectLineCodecs.h"
 #include "ProjectLineWriter.h"
-#include "SchemeShapes.h"
-#include "platform/TextFile.h"
 
 #include <initializer_list>
 
@@ -61,12 +59,8 @@ void writeUnit(ProjectLineWriter& out, const TBlocks& unit, int m)
     out.label(QStringLiteral("block%1").arg(m));
     out.text(unit.Mod);
     out.text(unit.Tip);
-    out.reals({unit.Ind, unit.Total, unit.Sensible, unit.Heating, unit.Price});
-    out.uncompared();
-    for (Extended coef : unit.Coefs)
-        out.real(coef);
-    out.reals({unit.Extra1, unit.Extra2, unit.Extra3, unit.Extra4});
-    out.compared();
+    out.real(unit.Ind);
+    WriteUnitRatings(out, unit);
 }
 
 void writeSlot(ProjectLineWriter& out, const TNum& slot, int j)
@@ -85,32 +79,15 @@ void writeSlot(ProjectLineWriter& out, const TNum& slot, int j)
 
 void writeSystem(ProjectLineWriter& out, const TSystema& system, int i, const ReportTexts& texts)
 {
-    out.label(QStringLiteral("system%1").arg(i));
-    out.text(system.Name);
-    out.text(system.SysType);
-    out.text(system.Series);
+    WriteSystemHead(out, system, i);
     out.line(QStringLiteral("roomsys,s:%1").arg(system.Slots.size()));
     for (int j = 0; j < int(system.Slots.size()); ++j)
         writeSlot(out, system.Slots[j], j + 1);
-    out.text(system.OutdoorModel);
-    out.real(system.IndexSum);
-    out.integer(system.UnitCount);
-    out.reals({system.MaxIndexSum, system.MinIndexSum});
-    out.uncompared();
-    out.reals({system.MaxLoad, system.MinLoad});
-    out.compared();
-    out.integer(system.MaxUnits);
-    out.integer(system.MinUnits);
+    WriteUnitLimits(out, system);
     out.integer(system.CalcEnabled ? 1 : 0);
     out.real(system.OutdoorPrice);
     WriteSchemeMatrices(out, system, true);
-    WriteOutdoorData(out, system);
-    out.text(system.OptCodes);
-    out.text(system.OptQuantities);
-    out.real(system.OptTotal);
-    out.text(texts.project);
-    out.text(texts.customer);
-    out.text(texts.executor);
+    WriteSystemEnd(out, system, texts);
 }
 
 }  // namespace
@@ -149,9 +126,5 @@ QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& tex
 void SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
                const NumberFormat& numbers)
 {
-    const QStringList lines = ProjectFileLines(project, texts, numbers);
-    TextFileWriter writer(path);
-    for (const QString& line : lines)
-        writer.writeLine(line);
-    writer.commit();
+    SaveProjectLines(path, ProjectFileLines(project, texts, numbers));
 }

@@ -4,12 +4,33 @@
 #include "project/ProjectFileWriter.h"
 #include "project/ProjectLineCodecs.h"
 #include "project/SchemeShapes.h"
+#include "platform/TextFile.h"
 
 #include <cmath>
 
 namespace {
 
 const QChar itemSeparator(ProjectFileFormat::ItemSeparator);
+
+void writeOutdoorData(ProjectLineWriter& out, const TSystema& system)
+{
+    out.real(system.MainLength);
+    out.text(system.OutdoorPos14);
+    out.reals({system.OutdoorPos15, system.OutdoorPos16});
+    out.integer(system.Combined);
+    out.text(system.OutdoorPos18);
+    out.reals({system.OutdoorPos19, system.OutdoorPos20});
+    out.integer(system.ModuleCount);
+    for (int k = 0; k < system.ModuleCount; ++k) {
+        const TOutdoorModule& module = system.Modules.at(std::size_t(k));
+        out.text(module.ModuleModel);
+        out.reals({module.ModuleValue1, module.ModuleValue2});
+    }
+    out.reals({system.OutdoorPos35, system.OutdoorPos37, system.OutdoorPos40, system.OutdoorPos41,
+               system.OutdoorPos38, system.OutdoorPos39});
+    out.reals({system.MaxTotalLength, system.MaxOutdoorToFar, system.MaxBranchToFar});
+    out.real(system.SysPrice);
+}
 
 }  // namespace
 
@@ -20,6 +41,14 @@ QString ProjectRealText(long double value, const NumberFormat& numbers)
     if (value == std::trunc(value) && std::fabs(value) < 1e15L)
         return QString::number(static_cast<long long>(value));
     return numbers.toText(value);
+}
+
+void SaveProjectLines(const QString& path, const QStringList& lines)
+{
+    TextFileWriter writer(path);
+    for (const QString& line : lines)
+        writer.writeLine(line);
+    writer.commit();
 }
 
 void ProjectLineWriter::line(const QString& text)
@@ -67,22 +96,44 @@ void WriteSchemeMatrices(ProjectLineWriter& out, const TSystema& system, bool wi
         out.line(IntListToText(system.RowUnit, n, itemSeparator));
 }
 
-void WriteOutdoorData(ProjectLineWriter& out, const TSystema& system)
+void WriteSystemHead(ProjectLineWriter& out, const TSystema& system, int number)
 {
-    out.real(system.MainLength);
-    out.text(system.OutdoorPos14);
-    out.reals({system.OutdoorPos15, system.OutdoorPos16});
-    out.integer(system.Combined);
-    out.text(system.OutdoorPos18);
-    out.reals({system.OutdoorPos19, system.OutdoorPos20});
-    out.integer(system.ModuleCount);
-    for (int k = 0; k < system.ModuleCount; ++k) {
-        const TOutdoorModule& module = system.Modules.at(std::size_t(k));
-        out.text(module.ModuleModel);
-        out.reals({module.ModuleValue1, module.ModuleValue2});
-    }
-    out.reals({system.OutdoorPos35, system.OutdoorPos37, system.OutdoorPos40, system.OutdoorPos41,
-               system.OutdoorPos38, system.OutdoorPos39});
-    out.reals({system.MaxTotalLength, system.MaxOutdoorToFar, system.MaxBranchToFar});
-    out.real(system.SysPrice);
+    out.label(QStringLiteral("system%1").arg(number));
+    out.text(system.Name);
+    out.text(system.SysType);
+    out.text(system.Series);
+}
+
+void WriteUnitRatings(ProjectLineWriter& out, const TBlocks& unit)
+{
+    out.reals({unit.Total, unit.Sensible, unit.Heating, unit.Price});
+    out.uncompared();
+    for (Extended coef : unit.Coefs)
+        out.real(coef);
+    out.reals({unit.Extra1, unit.Extra2, unit.Extra3, unit.Extra4});
+    out.compared();
+}
+
+void WriteUnitLimits(ProjectLineWriter& out, const TSystema& system)
+{
+    out.text(system.OutdoorModel);
+    out.real(system.IndexSum);
+    out.integer(system.UnitCount);
+    out.reals({system.MaxIndexSum, system.MinIndexSum});
+    out.uncompared();
+    out.reals({system.MaxLoad, system.MinLoad});
+    out.compared();
+    out.integer(system.MaxUnits);
+    out.integer(system.MinUnits);
+}
+
+void WriteSystemEnd(ProjectLineWriter& out, const TSystema& system, const ReportTexts& texts)
+{
+    writeOutdoorData(out, system);
+    out.text(system.OptCodes);
+    out.text(system.OptQuantities);
+    out.real(system.OptTotal);
+    out.text(texts.project);
+    out.text(texts.customer);
+    out.text(texts.executor);
 }

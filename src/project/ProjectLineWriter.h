@@ -2,6 +2,7 @@
 
 #include "platform/NumberFormat.h"
 #include "project/Project.h"
+#include "project/ProjectFileWriter.h"
 
 #include <QStringList>
 
@@ -38,10 +39,26 @@ private:
     bool comparing_ = true;
 };
 
-// The piping lines of a system, which both project formats share: the link, cell and name
-// matrices, the lengths and diameters, and the unit of every scheme row (the planner's files
-// add the row's unit index after it).
+// Writes a project file's lines to the file at path: to a temporary file first, which replaces
+// the old one only when complete. Throws FileError when the file cannot be written.
+void SaveProjectLines(const QString& path, const QStringList& lines);
+
+// The sections of a system block that both project formats share, in the order they stand.
+// The label line ("system" and its number) and the system's name, type and series.
+void WriteSystemHead(ProjectLineWriter& out, const TSystema& system, int number);
+
+// A unit's ratings after its capacity index: total, sensible and heating capacity, price, then
+// the coefficients and the four extra values, which the change check passes over.
+void WriteUnitRatings(ProjectLineWriter& out, const TBlocks& unit);
+
+// The outdoor model, the index sum, the unit count, the index and load limits (the load limits
+// passed over by the change check) and the unit limits.
+void WriteUnitLimits(ProjectLineWriter& out, const TSystema& system);
+
+// The piping lines of a system: the link, cell and name matrices, the lengths and diameters,
+// and the unit of every scheme row (the planner's files add the row's unit index after it).
 void WriteSchemeMatrices(ProjectLineWriter& out, const TSystema& system, bool withRowUnits);
 
-// The outdoor unit's data of a system: main line, positions, modules, limits and price.
-void WriteOutdoorData(ProjectLineWriter& out, const TSystema& system);
+// What closes a system block: the outdoor unit's data (main line, positions, modules, limits
+// and price), the options and the three report texts.
+void WriteSystemEnd(ProjectLineWriter& out, const TSystema& system, const ReportTexts& texts);

@@ -6,6 +6,8 @@
 #include "ProjectLineCodecs.h"
 #include "messages.h"
 
+#include <cmath>
+
 using namespace ProjectFileFormat;
 
 namespace {
@@ -93,9 +95,30 @@ long double ProjectReader::readReal()
     throw FileFormatError(ProjectMessages::notANumber(line));
 }
 
-long double ProjectReader::readRoomReal()
+double ProjectReader::readDouble()
 {
-    return roomReal(nextLine());
+    const long double value = readReal();
+    return finite(value, lines_[position_ - 1]);
+}
+
+double ProjectReader::readDetectedDouble()
+{
+    return detectedDouble(nextLine());
+}
+
+double ProjectReader::detectedDouble(QStringView text)
+{
+    return finite(roomReal(text), text);
+}
+
+// long double reaches far beyond double: a text such as "1e999" reads, but as a double it would
+// be infinite.
+double ProjectReader::finite(long double value, QStringView text)
+{
+    const double stored = double(value);
+    if (!std::isfinite(stored))
+        throw FileFormatError(ProjectMessages::numberTooLarge(text.toString()));
+    return stored;
 }
 
 // A room value that the separator in force cannot read tells the file's separator, which is
@@ -133,7 +156,7 @@ void ProjectReader::readRoom(TRoom& room, bool withLoadComponents)
     room.RoomType = static_cast<std::uint8_t>(readInteger(255));
     for (double* value : {&room.Area, &room.Height, &room.RoomTemp, &room.OutdoorTemp, &room.EquipmentGain,
                           &room.LightingGain})
-        *value = static_cast<double>(readRoomReal());
+        *value = readDetectedDouble();
     room.FreshAir = readInteger();
     room.People = readInteger();
     refuseListSeparator();
@@ -141,7 +164,7 @@ void ProjectReader::readRoom(TRoom& room, bool withLoadComponents)
         readWall(wall);
     if (withLoadComponents)
         for (double* value : {&room.LoadK1, &room.LoadK2, &room.LoadK3, &room.LoadK4, &room.LoadK5, &room.LoadK6})
-            *value = static_cast<double>(readRoomReal());
+            *value = readDetectedDouble();
     room.TotalGain = readInteger();
     room.SensibleGain = readInteger();
     for (auto* outline : {&room.Outline1, &room.Outline2, &room.Outline3})
@@ -156,10 +179,10 @@ void ProjectReader::readWall(TWall& wall)
 {
     QList<QStringView> items = wallItems(nextLine());
     items.resize(6);  // missing items read as empty texts
-    wall.Length = static_cast<double>(roomReal(items[0]));
+    wall.Length = detectedDouble(items[0]);
     wall.Kind = items[1].isEmpty() ? QChar() : items[1][0];
     wall.Orientation = items[2].toString();
-    wall.GlazingArea = static_cast<double>(roomReal(items[3]));
+    wall.GlazingArea = detectedDouble(items[3]);
     wall.Blinds = readFlag(items[4]);
     wall.NeighbourCooled = readFlag(items[5]);
 }

@@ -16,9 +16,6 @@ private:
     void readSystem(TSystema& system, int roomCount);
     void readSlot(TNum& slot, int roomCount);
     void readUnit(TBlocks& unit);
-    void readMatrices(TSystema& system);
-    void readOutdoorData(TSystema& system);
-    void readOptions(TSystema& system);
 };
 
 // Files with a mark and a version other than 1408: rooms with their load components; whatever

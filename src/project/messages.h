@@ -50,6 +50,12 @@ inline QString notANumber(const QString& text)
     return QStringLiteral("«%1» не является числом.").arg(text);
 }
 
+// A real beyond the range of a double ("1e999").
+inline QString numberTooLarge(const QString& text)
+{
+    return QStringLiteral("«%1»: число слишком велико.").arg(text);
+}
+
 inline QString outOfRange(long long value, int limit)
 {
     return QStringLiteral("Недопустимое значение: %1 (допускается от 0 до %2).").arg(value).arg(limit);

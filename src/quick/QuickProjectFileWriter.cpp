@@ -4,8 +4,6 @@
 #include "QuickSchemeForSaving.h"
 #include "project/ProjectLineCodecs.h"
 #include "project/ProjectLineWriter.h"
-#include "project/SchemeShapes.h"
-#include "platform/TextFile.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -29,12 +27,7 @@ void writeUnit(ProjectLineWriter& out, const TBlocks& unit, int j)
     out.text(unit.Tip);
     out.real(unit.Ind);
     out.integer(unit.RequiredCap);
-    out.reals({unit.Total, unit.Sensible, unit.Heating, unit.Price});
-    out.uncompared();
-    for (Extended coef : unit.Coefs)
-        out.real(coef);
-    out.reals({unit.Extra1, unit.Extra2, unit.Extra3, unit.Extra4});
-    out.compared();
+    WriteUnitRatings(out, unit);
 }
 
 void writeConditions(ProjectLineWriter& out, const TSystema& system)
@@ -42,21 +35,6 @@ void writeConditions(ProjectLineWriter& out, const TSystema& system)
     out.reals({system.CapacitySum, system.SpareReal, system.IndoorTemp, system.OutdoorTemp});
     out.integer(system.HumidityPct);
     out.real(system.IndoorAirEnthalpy);
-}
-
-void writeOutdoorLimits(ProjectLineWriter& out, const TSystema& system)
-{
-    out.integer(system.EmptiedMark);
-    out.text(system.OutdoorModel);
-    out.real(system.IndexSum);
-    out.integer(system.UnitCount);
-    out.reals({system.MaxIndexSum, system.MinIndexSum});
-    out.uncompared();
-    out.reals({system.MaxLoad, system.MinLoad});
-    out.compared();
-    out.integer(system.MaxUnits);
-    out.integer(system.MinUnits);
-    out.real(system.OutdoorPrice);
 }
 
 void writeMatrices(ProjectLineWriter& out, const TSystema& system)
@@ -68,23 +46,16 @@ void writeMatrices(ProjectLineWriter& out, const TSystema& system)
 
 void writeSystem(ProjectLineWriter& out, const TSystema& system, int i, const ReportTexts& texts)
 {
-    out.label(QStringLiteral("system%1").arg(i));
-    out.text(system.Name);
-    out.text(system.SysType);
-    out.text(system.Series);
+    WriteSystemHead(out, system, i);
     writeConditions(out, system);
     out.line(QStringLiteral("blocksys,s:%1").arg(system.Blocks.size()));
     for (int j = 0; j < int(system.Blocks.size()); ++j)
         writeUnit(out, system.Blocks[std::size_t(j)], j + 1);
-    writeOutdoorLimits(out, system);
+    out.integer(system.EmptiedMark);
+    WriteUnitLimits(out, system);
+    out.real(system.OutdoorPrice);
     writeMatrices(out, system);
-    WriteOutdoorData(out, system);
-    out.text(system.OptCodes);
-    out.text(system.OptQuantities);
-    out.real(system.OptTotal);
-    out.text(texts.project);
-    out.text(texts.customer);
-    out.text(texts.executor);
+    WriteSystemEnd(out, system, texts);
 }
 
 }  // namespace
@@ -109,11 +80,7 @@ QStringList ProjectLines(const Project& project, const std::optional<ReportTexts
 void SaveInPpo(const QString& path, const Project& project, const std::optional<ReportTexts>& reportTexts,
                const NumberFormat& numbers)
 {
-    const QStringList lines = ProjectLines(project, reportTexts, numbers);
-    TextFileWriter writer(path);
-    for (const QString& line : lines)
-        writer.writeLine(line);
-    writer.commit();
+    SaveProjectLines(path, ProjectLines(project, reportTexts, numbers));
 }
 
 }  // namespace QuickProjectFile

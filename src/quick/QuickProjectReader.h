@@ -4,14 +4,15 @@
 
 // The reader of the systems of a quick project file (versions 1408 and 1407 share the lines):
 // the count line, then one block per system with its conditions, its units, the outdoor unit,
-// the scheme arrays and the options. It uses the common reader's lines and number conversions;
-// the conditions of each system run the detection of the file's decimal separator. It checks
-// what the rest of the program relies on: a system's unit count matches its units and every
-// scheme row names one of them. Failures throw FileFormatError with what was wrong.
+// the scheme arrays and the options. It uses the common reader's lines, number conversions and
+// the system sections both formats share; the conditions of each system run the detection of
+// the file's decimal separator. It checks what the rest of the program relies on: a system's
+// unit count matches its units and every scheme row names one of them. Failures throw
+// FileFormatError with what was wrong.
 class QuickProjectReader : private ProjectReader {
 public:
     QuickProjectReader(const QStringList& lines, const NumberFormat& numbers)
-        : ProjectReader(lines, 1, numbers), lines_(lines) {}
+        : ProjectReader(lines, 1, numbers) {}
 
     void readProject(Project& project) { readBody(project); }
 
@@ -26,13 +27,4 @@ private:
     void readSystem(TSystema& system);
     void readConditions(TSystema& system);
     void readUnit(TBlocks& unit);
-    void readOutdoorLimits(TSystema& system);
-    void readMatrices(TSystema& system);
-    void readOutdoorData(TSystema& system);
-    void readOptions(TSystema& system);
-    // A real of the record: a value beyond the range of a double is refused.
-    double readDouble();
-    double readDetectedDouble();
-
-    const QStringList& lines_;
 };

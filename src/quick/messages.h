@@ -64,9 +64,5 @@ inline QString OldProjectVersion(const QString& supportEmail)
 // Damaged project files: what was found.
 inline const QString UnitCountDoesNotMatch = QStringLiteral("Число внутренних блоков системы не совпадает с её блоками.");
 inline const QString UnknownVersion = QStringLiteral("Неизвестная версия проекта.");
-inline QString NumberTooLarge(const QString& text)
-{
-    return QStringLiteral("«%1»: число слишком велико.").arg(text);
-}
 
 }  // namespace QuickMessages

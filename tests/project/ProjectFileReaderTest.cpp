@@ -202,4 +202,46 @@ TEST(ProjectFileReader, DamagedFilesGiveTheirMessage)
     }
 }
 
+// A real beyond the range of a double would be read as infinite: it is refused like any other
+// damage, wherever a real stands (rooms and walls read with the separator detection, system
+// values, matrix cells, the options' total), and the project already open keeps what it had.
+TEST(ProjectFileReader, RealsBeyondADoubleAreRefused)
+{
+    const QStringList good = ProjectFixtures::lines(QStringLiteral("current-comma.ppo"));
+    const int indexSum = int(good.indexOf("QTO-140")) + 1;
+    const int cells = indexSum + 11;
+    const int optionTotal = int(good.indexOf("1;2,5;1")) + 1;
+    const struct {
+        int index;  // of the line replaced
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {indexSum, "1e999", "«1e999»: число слишком велико."},
+        {indexSum, "-1e999", "«-1e999»: число слишком велико."},
+        {indexSum, "INF", "«INF» не является числом."},
+        {indexSum, "nan", "«nan» не является числом."},
+        {7, "1e999", "«1e999»: число слишком велико."},  // a room's area
+        {15, "S1:1e999;n;З;2,4;False;False;", "«1e999»: число слишком велико."},
+        {cells, "0;28;1e999;28;", "«0;28;1e999;28;»: число слишком велико."},
+        {optionTotal, "-1e999", "«-1e999»: число слишком велико."},
+    };
+    Project open = ReadProjectLines(good, comma).project;
+    const Project before = open;
+    for (const auto& c : cases) {
+        QStringList lines = good;
+        lines[c.index] = QString::fromUtf8(c.text);
+        const std::string what = std::to_string(c.index) + ": " + c.text;
+        try {
+            open = ReadProjectLines(lines, comma, QStringLiteral("/tmp/p.ppo")).project;
+            ADD_FAILURE() << what << ": read";
+        } catch (const FileFormatError& error) {
+            EXPECT_TRUE(error.message().endsWith(QString::fromUtf8(c.message))) << what << ": " << error.what();
+            EXPECT_TRUE(error.message().contains(QStringLiteral("p.ppo\" поврежден (строка %1)").arg(c.index + 1)))
+                << what << ": " << error.what();
+        }
+        EXPECT_EQ(open.Rooms, before.Rooms) << what;
+        EXPECT_EQ(open.Systems, before.Systems) << what;
+    }
+}
+
 }  // namespace
