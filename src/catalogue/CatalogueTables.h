@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -68,3 +69,10 @@ struct CatalogueTables {
     std::vector<TRefn> Refns;
     TNewRefn NewRefns;
 };
+
+// The first row of `model` among the indoor models; null when there is none.
+inline const TIndoorModel* FindIndoorModel(const std::vector<TIndoorModel>& models, const QString& model)
+{
+    const auto row = std::find_if(models.begin(), models.end(), [&](const TIndoorModel& m) { return m.Mod == model; });
+    return row == models.end() ? nullptr : &*row;
+}

@@ -2,27 +2,11 @@
 
 #include "messages.h"
 #include "project/Invalidation.h"
+#include "selection/UnitChoice.h"
 
 #include <algorithm>
 
 namespace {
-
-const TIndoorModel* catalogueRow(const CatalogueTables& tables, const QString& model)
-{
-    const auto row = std::find_if(tables.IndoorModels.begin(), tables.IndoorModels.end(),
-                                  [&](const TIndoorModel& m) { return m.Mod == model; });
-    return row == tables.IndoorModels.end() ? nullptr : &*row;
-}
-
-void takeCatalogueData(TBlocks& unit, const TIndoorModel& row)
-{
-    std::copy(row.Coefs.begin(), row.Coefs.end(), unit.Coefs.begin());
-    unit.Heating = row.Heating;
-    unit.Extra1 = row.Extra1;
-    unit.Extra2 = row.Extra2;
-    unit.Extra3 = row.Extra3;
-    unit.Extra4 = row.Extra4;
-}
 
 TSystema& currentSystem(Project& project, const Selection& selection)
 {
@@ -47,13 +31,13 @@ UnitChange AddQuickUnit(Project& project, Selection& selection, const CatalogueT
     added.PlaceName = QuickMessages::PlaceNameStem + QString::number(system.UnitCount);
 
     UnitChange change;
-    const TIndoorModel* row = catalogueRow(tables, unit.Mod);
+    const TIndoorModel* row = FindIndoorModel(tables.IndoorModels, unit.Mod);
     change.catalogueRow = row != nullptr;
     // Without its catalogue row the unit counts with the list's index, so that the index sum
     // stays the sum of the units' indices.
     system.IndexSum += row ? static_cast<double>(row->Ind) : unit.Ind;
     if (row)
-        takeCatalogueData(added, *row);
+        TakeCatalogueData(added, *row);
     change.operability = RasSys(system, tables, rules);
     return change;
 }
@@ -73,10 +57,10 @@ UnitChange ReplaceQuickUnit(Project& project, Selection& selection, const Catalo
     replaced.Price = unit.Price;
 
     UnitChange change;
-    const TIndoorModel* row = catalogueRow(tables, unit.Mod);
+    const TIndoorModel* row = FindIndoorModel(tables.IndoorModels, unit.Mod);
     change.catalogueRow = row != nullptr;
     if (row) {
-        takeCatalogueData(replaced, *row);
+        TakeCatalogueData(replaced, *row);
         system.IndexSum += static_cast<double>(row->Ind) - replaced.Ind;
     } else {
         // None of the replaced model's performance goes with the new model.

@@ -38,25 +38,6 @@ std::size_t largeUnitCount(const TSystema& system)
     return count;
 }
 
-const TIndoorModel* catalogueRow(const CatalogueTables& tables, const QString& model)
-{
-    for (const TIndoorModel& row : tables.IndoorModels)
-        if (row.Mod == model)
-            return &row;
-    return nullptr;
-}
-
-// What a placed unit takes from its catalogue row besides what the list shows.
-void copyCatalogueData(TBlocks& unit, const TIndoorModel& row)
-{
-    unit.Coefs = row.Coefs;
-    unit.Heating = row.Heating;
-    unit.Extra1 = row.Extra1;
-    unit.Extra2 = row.Extra2;
-    unit.Extra3 = row.Extra3;
-    unit.Extra4 = row.Extra4;
-}
-
 TSystema& currentSystem(Project& project, const Selection& selection)
 {
     return project.Systems.at(static_cast<std::size_t>(selection.CurSys));
@@ -102,12 +83,12 @@ bool AddIndoorUnit(Project& project, Selection& selection, const CatalogueTables
     ++system.UnitCount;
     system.SysPrice += unit.Price;
 
-    const TIndoorModel* row = catalogueRow(tables, unit.Mod);
+    const TIndoorModel* row = FindIndoorModel(tables.IndoorModels, unit.Mod);
     if (row == nullptr) {
         system.IndexSum += unit.Ind;
         return false;
     }
-    copyCatalogueData(placed, *row);
+    TakeCatalogueData(placed, *row);
     system.IndexSum += static_cast<double>(row->Ind);
     return true;
 }
@@ -125,9 +106,9 @@ bool ReplaceIndoorUnit(Project& project, Selection& selection, const CatalogueTa
     system.SysPrice = unit.Price + (system.SysPrice - replaced.Price);
     replaced.Price = unit.Price;
 
-    const TIndoorModel* row = catalogueRow(tables, unit.Mod);
+    const TIndoorModel* row = FindIndoorModel(tables.IndoorModels, unit.Mod);
     // Without a row the unit must not keep the data of the model it replaced.
-    copyCatalogueData(replaced, row != nullptr ? *row : TIndoorModel{});
+    TakeCatalogueData(replaced, row != nullptr ? *row : TIndoorModel{});
     return row != nullptr;
 }
 
@@ -144,4 +125,14 @@ CalcBoxState CalcBoxFor(const TSystema& system)
         return {.enabled = false, .cleared = true};
     const bool tooManyLarge = takesLargeUnitsOnlyAlone(system) && largeUnitCount(system) > 1;
     return {.enabled = !tooManyLarge, .cleared = false};
+}
+
+void TakeCatalogueData(TBlocks& unit, const TIndoorModel& row)
+{
+    unit.Coefs = row.Coefs;
+    unit.Heating = row.Heating;
+    unit.Extra1 = row.Extra1;
+    unit.Extra2 = row.Extra2;
+    unit.Extra3 = row.Extra3;
+    unit.Extra4 = row.Extra4;
 }

@@ -44,6 +44,10 @@ bool AddIndoorUnit(Project& project, Selection& selection, const CatalogueTables
 // CurBlock must name a unit of the current slot; otherwise std::out_of_range, nothing changed.
 bool ReplaceIndoorUnit(Project& project, Selection& selection, const CatalogueTables& tables, const ChosenUnit& unit);
 
+// What a placed unit takes from its catalogue row besides what the list shows: the
+// coefficients, the heating capacity and the carried values.
+void TakeCatalogueData(TBlocks& unit, const TIndoorModel& row);
+
 // The system has an outdoor unit, and its index sum and unit count lie within the outdoor
 // unit's bounds (inclusive).
 bool IsBalanced(const TSystema& system);

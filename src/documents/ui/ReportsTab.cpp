@@ -218,9 +218,22 @@ QImage ReportsTab::logo() const
     return image;
 }
 
-// The document is made in memory and written under the chosen name only when complete, so a
-// failure leaves an existing file as it was and no half-written one.
 void ReportsTab::writeDocument(const QString& path)
+{
+    writeFromTemplate(
+        path,
+        [this](WordDocument& document) {
+            ReportContext report = reportContext(document, logo());
+            WriteReportDocument(report, boxes(), [this](int position) { links_.stepReportProgress(position); });
+        },
+        [this](const WordDocument& document) { context_.viewer.ShowSaved(document); });
+}
+
+// A document on the template, filled by `fill` in memory and written under the path only when
+// complete, so a failure leaves an existing file as it was and no half-written one; `finish`
+// gets the saved document. A failure shows the reports' message.
+void ReportsTab::writeFromTemplate(const QString& path, const std::function<void(WordDocument&)>& fill,
+                                   const std::function<void(const WordDocument&)>& finish)
 {
     links_.beginReportProgress(DocumentMessages::waitNoWord);
     const QString templatePath = QDir(context_.programDir).filePath(QStringLiteral("1.docx"));
@@ -232,8 +245,7 @@ void ReportsTab::writeDocument(const QString& path)
     WordApplication word(templatePath);
     WordDocument& document = word.Documents().Add();
     try {
-        ReportContext report = reportContext(document, logo());
-        WriteReportDocument(report, boxes(), [this](int position) { links_.stepReportProgress(position); });
+        fill(document);
         document.SaveAs(path);
     } catch (const std::exception&) {
         links_.endReportProgress();
@@ -241,7 +253,7 @@ void ReportsTab::writeDocument(const QString& path)
         return;
     }
     links_.endReportProgress();
-    context_.viewer.ShowSaved(document);
+    finish(document);
 }
 
 void ReportsTab::OtchCl()

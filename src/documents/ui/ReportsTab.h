@@ -96,6 +96,8 @@ private:
     std::optional<QString> askExcelOrderPath();
     void writeExcelOrder(const QString& path);
     void writeDocument(const QString& path);
+    void writeFromTemplate(const QString& path, const std::function<void(WordDocument&)>& fill,
+                           const std::function<void(const WordDocument&)>& finish);
     ReportContext reportContext(WordDocument& document, const QImage& logo);
     QImage logo() const;
 

@@ -116,33 +116,16 @@ QString ReportsTab::orderMailPath()
     return ReportTargetPath(orderMailFolder_->filePath(MailOrderName), version);
 }
 
-// The order is made in memory and written under the path only when complete; `finish` gets the
-// saved document. A failure leaves no half-written file and shows the reports' message.
+// The order on the template with the form's picture; `finish` gets the saved document.
 void ReportsTab::writeOrder(const QString& path, const std::function<void(const WordDocument&)>& finish)
 {
-    links_.beginReportProgress(DocumentMessages::waitNoWord);
-    const QDir programDir(context_.programDir);
-    const QString templatePath = programDir.filePath(QStringLiteral("1.docx"));
-    if (!IsUsableDocxTemplate(templatePath)) {
-        links_.endReportProgress();
-        ShowWarning(DocumentMessages::fileNotOpened(QDir::toNativeSeparators(path)), &page_);
-        return;
-    }
-    WordApplication word(templatePath);
-    WordDocument& document = word.Documents().Add();
-    try {
+    const auto fill = [this](WordDocument& document) {
         QImage picture;
-        if (!picture.load(programDir.filePath(FormPicture)))
+        if (!picture.load(QDir(context_.programDir).filePath(FormPicture)))
             throw FileError(DocumentMessages::creationFailed);
         OrderContext order{document, context_.project, context_.catalogue, context_.edition,
                            context_.numbers, picture, context_.distributor};
         WriteOrderDocument(order, [this](int position) { links_.stepReportProgress(position); });
-        document.SaveAs(path);
-    } catch (const std::exception&) {
-        links_.endReportProgress();
-        ShowError(DocumentMessages::creationFailed, &page_);
-        return;
-    }
-    links_.endReportProgress();
-    finish(document);
+    };
+    writeFromTemplate(path, fill, finish);
 }
