@@ -8,29 +8,9 @@
 
 namespace {
 
-class AirExchangeTableTest : public ReportTest {
-protected:
-    WordTable writeTable(ReportContext& context)
-    {
-        const int before = TableCount;
-        OtVozdOb(context, TableCount);
-        EXPECT_EQ(TableCount, before + 2);
-        return context.document.Tables().Item(TableCount);
-    }
-
-    int TableCount = 0;
-};
+using AirExchangeTableTest = ReportTest;
 
 using Rows = std::vector<QStringList>;
-
-// The texts of the rows from first to last; a merged cell's text stands in every cell it covers.
-Rows rowTexts(const WordTable& table, int first, int last)
-{
-    Rows rows;
-    for (int r = first; r <= last; ++r)
-        rows.push_back(RowTexts(table, r));
-    return rows;
-}
 
 TRoom room(int number, const char* name, double area, double height, int people, int freshAir)
 {
@@ -48,7 +28,7 @@ TRoom room(int number, const char* name, double area, double height, int people,
 TEST_F(AirExchangeTableTest, DemoProjectTable)
 {
     const Project project = DemoPlannerProject();
-    const WordTable table = writeTable(context(project));
+    const WordTable table = writeReport(OtVozdOb, context(project));
     ASSERT_EQ(table.RowCount(), 5 + 4);
     ASSERT_EQ(table.ColumnCount(), 8);
 
@@ -59,7 +39,7 @@ TEST_F(AirExchangeTableTest, DemoProjectTable)
              "Вытяжка", "Примечание"}),
         TextRow({"", "", "м2", "м3", "", "м3/час", "м3/час", ""}),
     };
-    EXPECT_EQ(rowTexts(table, 1, 3), header);
+    EXPECT_EQ(RowRangeTexts(table, 1, 3), header);
     const Rows rooms = {
         TextRow({"1", "Кабинет 1", "18,5", "55,5", "1", "60", "60", ""}),
         TextRow({"2", "Кабинет 2", "20", "60", "2", "90", "90", ""}),
@@ -68,7 +48,7 @@ TEST_F(AirExchangeTableTest, DemoProjectTable)
         TextRow({"5", "Кабинет 5", "30", "90", "2", "180", "180", ""}),
         TextRow({"Итого:", "Итого:", "104,5", "313,5", "9", "600", "600", ""}),
     };
-    EXPECT_EQ(rowTexts(table, 4, 9), rooms);
+    EXPECT_EQ(RowRangeTexts(table, 4, 9), rooms);
 
     expectPythonCheck(QStringLiteral("check_air_exchange.py"), save(), {QStringLiteral("5")});
 }
@@ -98,9 +78,9 @@ TEST_F(AirExchangeTableTest, NumbersAsEntered)
     for (const auto& c : cases) {
         ReportContext& report = context(project);
         report.numbers = NumberFormat(c.separator);
-        const WordTable table = writeTable(report);
+        const WordTable table = writeReport(OtVozdOb, report);
         ASSERT_EQ(table.RowCount(), 4 + 4);
-        EXPECT_EQ(rowTexts(table, 4, 8), c.expected) << "separator " << c.separator.toLatin1();
+        EXPECT_EQ(RowRangeTexts(table, 4, 8), c.expected) << "separator " << c.separator.toLatin1();
     }
     expectPythonCheck(QStringLiteral("check_air_exchange.py"), save(), {QStringLiteral("4")});
 }
@@ -109,9 +89,9 @@ TEST_F(AirExchangeTableTest, NumbersAsEntered)
 TEST_F(AirExchangeTableTest, ProjectWithoutRooms)
 {
     const Project project;
-    const WordTable table = writeTable(context(project));
+    const WordTable table = writeReport(OtVozdOb, context(project));
     ASSERT_EQ(table.RowCount(), 4);
-    EXPECT_EQ(rowTexts(table, 4, 4), Rows{TextRow({"Итого:", "Итого:", "0", "0", "0", "0", "0", ""})});
+    EXPECT_EQ(RowRangeTexts(table, 4, 4), Rows{TextRow({"Итого:", "Итого:", "0", "0", "0", "0", "0", ""})});
     EXPECT_EQ(table.Cell(1, 6).Text(), QStringLiteral("Воздухообмен"));
     expectPythonCheck(QStringLiteral("check_air_exchange.py"), save(), {QStringLiteral("0")});
 }

@@ -1,5 +1,7 @@
 #include "DemoProjects.h"
 
+#include "RoomRecords.h"
+
 namespace {
 
 TBlocks unit(const QString& model, const QString& type, double ind, double total, double sensible, double heating,
@@ -27,19 +29,6 @@ TBlocks cassetteUnit(const QString& place = {})
     return unit(QStringLiteral("QTC-56"), QStringLiteral("кассетный"), 56, 5550, 4300, 6.3, 800, place);
 }
 
-TWall wall(double length, double glazing, const char* orientation, char kind, bool blinds = false,
-           bool neighbourCooled = false)
-{
-    TWall w;
-    w.Length = length;
-    w.GlazingArea = glazing;
-    w.Orientation = QString::fromUtf8(orientation);
-    w.Kind = QLatin1Char(kind);
-    w.Blinds = blinds ? 1 : 0;
-    w.NeighbourCooled = neighbourCooled ? 1 : 0;
-    return w;
-}
-
 // An office 3 m high at 24 °C with 32 °C outside: one outer wall with a window to the south
 // (with blinds), one outer wall to the west, one wall to a room that is not cooled and one to a
 // cooled room. The rooms differ in their window, people and gains.
@@ -59,8 +48,8 @@ TRoom room(int number, double area, int gain)
     r.LightingGain = 200;
     r.FreshAir = 60 + 30 * k;
     r.People = 1 + k % 3;
-    r.Walls = {wall(5, 2.4 + 0.3 * k, "Ю", 'n', true), wall(4, k == 2 ? 1.5 : 0, "З", 'n'),
-               wall(5, 0, "С", 's'), wall(4, 0, "В", 's', false, true)};
+    r.Walls = {WallRecord(5, 2.4 + 0.3 * k, "Ю", 'n', true), WallRecord(4, k == 2 ? 1.5 : 0, "З", 'n'),
+               WallRecord(5, 0, "С", 's'), WallRecord(4, 0, "В", 's', false, true)};
     return r;
 }
 

@@ -22,6 +22,9 @@ protected:
         WriteOrderDocument(order, [this](int position) { positions_.push_back(position); });
     }
 
+    // Writes the order of the planner's demo project.
+    void writePlannerOrder() { writeOrder(DemoPlannerProject(), EditionId::Planner); }
+
     WordTable table(int number) { return document().Tables().Item(number); }
 
     std::vector<int> positions_;
@@ -61,28 +64,33 @@ QStringList itemLines(const WordTable& items)
     return lines;
 }
 
-QStringList lines(std::initializer_list<const char*> texts)
-{
-    QStringList result;
-    for (const char* text : texts)
-        result << QString::fromUtf8(text);
-    return result;
-}
-
-const QStringList PlannerLines = lines({"QTM4-224|2", "QTMC-120|1", "QTD-28L|4", "QTC-56|1", "QCR-1|2", "QBJ-100|3",
+const QStringList PlannerLines = TextRow({"QTM4-224|2", "QTMC-120|1", "QTD-28L|4", "QTC-56|1", "QCR-1|2", "QBJ-100|3",
                                         "QSN-224|2", "QPM-1|1", "QBR-224|1"});
-const QStringList QuickLines = lines({"QTM4-224|1", "QTMC-120|1", "QTD-28L|3", "QTC-56|1", "QCR-1|1", "QSN-224|1",
+const QStringList QuickLines = TextRow({"QTM4-224|1", "QTMC-120|1", "QTD-28L|3", "QTC-56|1", "QCR-1|1", "QSN-224|1",
                                       "QBR-224|1", "QPM-1|1"});
 
 const WdLine None = WdLine::None, Thin = WdLine::Default, Thick = WdLine::Single225pt;
 using Edges = std::vector<WdLine>;
 
+// One cell's expected outline: grid cell (row, column) counted from 1 and its edges top, left,
+// bottom, right.
+struct CellEdges {
+    int row;
+    int column;
+    Edges edges;
+};
+
+void expectEdges(const WordTable& table, std::initializer_list<CellEdges> cells)
+{
+    for (const CellEdges& c : cells)
+        EXPECT_EQ(edges(table, c.row, c.column), c.edges) << "cell (" << c.row << ", " << c.column << ")";
+}
+
 // The heading: the picture and "З А К А З" over three rows without lines, the dealer's column
 // framed in 2.25 pt with its name cell merged over rows 2 and 3.
 TEST_F(EquipmentOrderTest, HeadingTable)
 {
-    const Project project = DemoPlannerProject();
-    writeOrder(project, EditionId::Planner);
+    writePlannerOrder();
     EXPECT_EQ(positions_, std::vector<int>{50});
     ASSERT_EQ(document().Tables().Count(), 5);
     const WordTable heading = table(1);
@@ -105,18 +113,17 @@ TEST_F(EquipmentOrderTest, HeadingTable)
     EXPECT_EQ(heading.Cell(3, 3).firstRow(), 1);
     EXPECT_EQ(heading.data().cell(1, 2).paragraphs.front()->markFormat.size, 10);
 
-    EXPECT_EQ(edges(heading, 1, 1), (Edges{None, None, None, None}));
-    EXPECT_EQ(edges(heading, 3, 2), (Edges{None, None, None, Thick}));
-    EXPECT_EQ(edges(heading, 1, 3), (Edges{Thick, Thick, Thin, Thick}));
-    EXPECT_EQ(edges(heading, 3, 3), (Edges{Thin, Thick, Thick, Thick}));
+    expectEdges(heading, {{1, 1, {None, None, None, None}},
+                          {3, 2, {None, None, None, Thick}},
+                          {1, 3, {Thick, Thick, Thin, Thick}},
+                          {3, 3, {Thin, Thick, Thick, Thick}}});
 }
 
 // The contact table: the order's number and date, the distributor's manager with its numbers
 // and the dealer's responsible person, three framed blocks kept apart by columns without lines.
 TEST_F(EquipmentOrderTest, ContactTable)
 {
-    const Project project = DemoPlannerProject();
-    writeOrder(project, EditionId::Planner);
+    writePlannerOrder();
     const WordTable contact = table(2);
     ASSERT_EQ(contact.RowCount(), 5);
     EXPECT_EQ(widths(contact), (std::vector<double>{30, 40, 50, 20, 50, 103, 20, 50, 150}));
@@ -137,19 +144,18 @@ TEST_F(EquipmentOrderTest, ContactTable)
     EXPECT_EQ(contact.Cell(1, 9).Text(), QStringLiteral("От отв. исполнителя:"));
     EXPECT_EQ(contact.Cell(5, 8).Text(), QStringLiteral("Подпись"));
 
-    EXPECT_EQ(edges(contact, 1, 4), (Edges{None, Thick, None, Thick}));
-    EXPECT_EQ(edges(contact, 3, 7), (Edges{None, Thick, None, Thick}));
-    EXPECT_EQ(edges(contact, 2, 3), (Edges{Thin, Thin, Thick, Thick}));
-    EXPECT_EQ(edges(contact, 2, 5), (Edges{Thin, Thick, Thick, Thin}));
-    EXPECT_EQ(edges(contact, 4, 6), (Edges{Thin, Thin, Thin, Thick}));
-    EXPECT_EQ(edges(contact, 5, 9), (Edges{Thin, Thin, Thick, Thick}));
+    expectEdges(contact, {{1, 4, {None, Thick, None, Thick}},
+                          {3, 7, {None, Thick, None, Thick}},
+                          {2, 3, {Thin, Thin, Thick, Thick}},
+                          {2, 5, {Thin, Thick, Thick, Thin}},
+                          {4, 6, {Thin, Thin, Thin, Thick}},
+                          {5, 9, {Thin, Thin, Thick, Thick}}});
 }
 
 // The request beside the distributor's internal number: no lines but the two frames.
 TEST_F(EquipmentOrderTest, RequestTable)
 {
-    const Project project = DemoPlannerProject();
-    writeOrder(project, EditionId::Planner);
+    writePlannerOrder();
     const WordTable request = table(3);
     EXPECT_EQ(widths(request), (std::vector<double>{295, 20, 200}));
     EXPECT_EQ(request.Cell(1, 1).Text(), QStringLiteral("Просим произвести поставку оборудования."));
@@ -159,10 +165,10 @@ TEST_F(EquipmentOrderTest, RequestTable)
     EXPECT_EQ(request.Cell(3, 1).firstRow(), 1);
     EXPECT_EQ(request.Cell(2, 3).firstRow(), 0);
     EXPECT_EQ(request.Cell(3, 3).Text(), QStringLiteral("внутр. № Вормак"));
-    EXPECT_EQ(edges(request, 1, 1), (Edges{Thick, Thick, None, Thick}));
-    EXPECT_EQ(edges(request, 3, 1), (Edges{None, Thick, Thick, Thick}));
-    EXPECT_EQ(edges(request, 2, 2), (Edges{None, Thick, None, Thick}));
-    EXPECT_EQ(edges(request, 3, 3), (Edges{None, Thick, Thick, Thick}));
+    expectEdges(request, {{1, 1, {Thick, Thick, None, Thick}},
+                          {3, 1, {None, Thick, Thick, Thick}},
+                          {2, 2, {None, Thick, None, Thick}},
+                          {3, 3, {None, Thick, Thick, Thick}}});
 }
 
 // The lines of the demo projects in every edition, framed in 2.25 pt outside; the signature
@@ -188,17 +194,17 @@ TEST_F(EquipmentOrderTest, ItemsAndSignatureInEveryEdition)
         EXPECT_EQ(items.Cell(1, 3).Text(), QStringLiteral("Наименование оборудования"));
         EXPECT_EQ(itemLines(items), c.lines) << int(c.edition);
         const int last = items.RowCount();
-        EXPECT_EQ(edges(items, 1, 1), (Edges{Thick, Thick, Thin, Thin}));
-        EXPECT_EQ(edges(items, last, 5), (Edges{Thin, Thin, Thick, Thick}));
-        EXPECT_EQ(edges(items, 2, 3), (Edges{Thin, Thin, Thin, Thin}));
+        expectEdges(items, {{1, 1, {Thick, Thick, Thin, Thin}},
+                            {last, 5, {Thin, Thin, Thick, Thick}},
+                            {2, 3, {Thin, Thin, Thin, Thin}}});
 
         const WordTable signature = table(5);
         EXPECT_EQ(widths(signature), (std::vector<double>{296, 110, 110}));
         EXPECT_EQ(signature.data().rowHeights[1], 70);
         EXPECT_EQ(signature.Cell(1, 2).Text(), QStringLiteral("Менеджер Вормак"));
         EXPECT_EQ(signature.Cell(2, 2).Text(), QStringLiteral("Подпись"));
-        EXPECT_EQ(edges(signature, 1, 2), (Edges{Thick, Thick, Thin, Thick}));
-        EXPECT_EQ(edges(signature, 2, 1), (Edges{Thin, Thick, Thick, Thick}));
+        expectEdges(signature, {{1, 2, {Thick, Thick, Thin, Thick}},
+                                {2, 1, {Thin, Thick, Thick, Thick}}});
         document_ = first;
     }
 }
@@ -206,8 +212,7 @@ TEST_F(EquipmentOrderTest, ItemsAndSignatureInEveryEdition)
 // The saved planner order as python-docx reads it: page, tables, texts, merges, lines and sizes.
 TEST_F(EquipmentOrderTest, SavedOrderReadsBack)
 {
-    const Project project = DemoPlannerProject();
-    writeOrder(project, EditionId::Planner);
+    writePlannerOrder();
     expectPythonCheck(QStringLiteral("check_equipment_order.py"), save(QStringLiteral("order.docx")),
                       QStringList{Telephone, Fax} + PlannerLines);
 }

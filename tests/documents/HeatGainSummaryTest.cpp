@@ -15,9 +15,7 @@ using HeatGainSummaryTest = ReportTest;
 WordTable writeSummary(ReportContext& context)
 {
     int TableCount = 0;
-    OtSvTeplo(context, TableCount);
-    EXPECT_EQ(TableCount, 2);
-    return context.document.Tables().Item(2);
+    return WriteReportTable(OtSvTeplo, context, TableCount);
 }
 
 // A room that gains nothing but what a test gives it: no area, people or fresh air, walls to

@@ -10,35 +10,9 @@
 
 namespace {
 
-// Reports written one after another into the test's document, as the frame writes them: each
-// after the first opens its own section.
-class OptionsSpecificationTest : public ReportTest {
-protected:
-    WordTable writeReport(ReportContext& context)
-    {
-        const int before = TableCount;
-        OtOpzii(context, TableCount);
-        EXPECT_EQ(TableCount, before + 2);
-        return context.document.Tables().Item(TableCount);
-    }
-
-    int TableCount = 0;
-};
+using OptionsSpecificationTest = ReportTest;
 
 using Rows = std::vector<QStringList>;
-
-// The six texts of each row from first to last.
-Rows rowTexts(const WordTable& table, int first, int last)
-{
-    Rows rows;
-    for (int row = first; row <= last; ++row) {
-        QStringList texts;
-        for (int column = 1; column <= 6; ++column)
-            texts << table.Cell(row, column).Text();
-        rows.push_back(texts);
-    }
-    return rows;
-}
 
 // Column 1 and the quantity of each row, as "name|quantity".
 QStringList namesAndQuantities(const WordTable& table, int first, int last)
@@ -62,13 +36,13 @@ QStringList row(const char* name, const char* model = "", const char* maker = ""
 TEST_F(OptionsSpecificationTest, PlannerDemoCellByCell)
 {
     const Project project = DemoPlannerProject();
-    const WordTable table = writeReport(context(project));
+    const WordTable table = writeReport(OtOpzii, context(project));
     ASSERT_EQ(table.RowCount(), 1 + 13 + 9 + 4);
     ASSERT_EQ(table.ColumnCount(), 6);
 
-    EXPECT_EQ(rowTexts(table, 1, 1),
+    EXPECT_EQ(RowRangeTexts(table, 1, 1),
               Rows({row("Наименование", "Модель", "Проиизв.", "Ед.изм.", "Кол-во", "Примечание")}));
-    EXPECT_EQ(rowTexts(table, 2, 14),
+    EXPECT_EQ(RowRangeTexts(table, 2, 14),
               Rows({row("Система1"), row("Общий раздел"),
                     row("Пульт управления проводной", "QCR-1", "Sorami", "шт", "1", "Для всех блоков"),
                     row("Разветвитель", "QBJ-100", "Sorami", "шт", "2", "К рефнету 5* (см. схему)"),
@@ -79,7 +53,7 @@ TEST_F(OptionsSpecificationTest, PlannerDemoCellByCell)
                     row("Внутренний блок QTD-28L"), row("Монтажный комплект", "", "", "компл", "2"),
                     row("Внутренний блок QTC-56"),
                     row("Дренажный насос", "QPM-1", "Sorami", "шт", "1", "Для кассетных блоков")}));
-    EXPECT_EQ(rowTexts(table, 15, 23),
+    EXPECT_EQ(RowRangeTexts(table, 15, 23),
               Rows({row("Система2"), row("Общий раздел"),
                     row("Пульт управления проводной", "QCR-1", "Sorami", "шт", "1", "Для всех блоков"),
                     row("Разветвитель", "QBJ-100", "Sorami", "шт", "1", "К рефнету 3* (см. схему)"),
@@ -87,7 +61,7 @@ TEST_F(OptionsSpecificationTest, PlannerDemoCellByCell)
                     row("Снегозащитный козырек", "QSN-224", "Sorami", "шт", "1", "Для наружного блока"),
                     row("Кронштейн", "QBR-224", "Sorami", "шт", "1"), row("Внутренний блок QTD-28L"),
                     row("Монтажный комплект", "", "", "компл", "1")}));
-    EXPECT_EQ(rowTexts(table, 24, 27), Rows({row("Система3"), row("Общий раздел"), row("Наружный блок QTMC-120"),
+    EXPECT_EQ(RowRangeTexts(table, 24, 27), Rows({row("Система3"), row("Общий раздел"), row("Наружный блок QTMC-120"),
                                              row("Внутренний блок QTD-28L")}));
 
     // Widths against the width the table gave each column, together the text width.
@@ -109,9 +83,9 @@ TEST_F(OptionsSpecificationTest, QuickEditionsAndTheirMaker)
     } cases[] = {{EditionId::QtMaxQuick, "Sorami"}, {EditionId::PeloraQuick, "Pelora"}};
     for (const auto& c : cases) {
         const Project project = DemoQuickProject();
-        const WordTable table = writeReport(context(project, c.edition));
+        const WordTable table = writeReport(OtOpzii, context(project, c.edition));
         ASSERT_EQ(table.RowCount(), 1 + 12 + 4);
-        EXPECT_EQ(rowTexts(table, 2, 17),
+        EXPECT_EQ(RowRangeTexts(table, 2, 17),
                   Rows({row("Офис"), row("Общий раздел"),
                         row("Пульт управления проводной", "QCR-1", c.maker, "шт", "1", "Для всех блоков"),
                         row("Наружный блок QTM4-224"),
@@ -134,7 +108,7 @@ TEST_F(OptionsSpecificationTest, SystemWithoutOutdoorModel)
     Project project = DemoPlannerProject();
     project.Systems[0].OutdoorModel = QString();
     project.Systems[2].OutdoorModel = QString();
-    const WordTable table = writeReport(context(project));
+    const WordTable table = writeReport(OtOpzii, context(project));
     ASSERT_EQ(table.RowCount(), 1 + 12 + 9 + 3);
     EXPECT_EQ(namesAndQuantities(table, 2, 13),
               QStringList({"Система1|", "Общий раздел|", "Пульт управления проводной|1", "Разветвитель|2",
@@ -179,7 +153,7 @@ TEST_F(OptionsSpecificationTest, ListsThatDoNotMatchTheCatalogue)
         project.Systems.resize(1);
         project.Systems[0].OptCodes = QString::fromUtf8(c.codes);
         project.Systems[0].OptQuantities = QString::fromUtf8(c.quantities);
-        const WordTable table = writeReport(context(project));
+        const WordTable table = writeReport(OtOpzii, context(project));
         ASSERT_EQ(table.RowCount(), 2 + int(c.block.size())) << c.codes << " / " << c.quantities;
         EXPECT_EQ(namesAndQuantities(table, 3, table.RowCount()), c.block) << c.codes << " / " << c.quantities;
     }
@@ -204,9 +178,9 @@ TEST_F(OptionsSpecificationTest, OptionsTheCatalogueKnowsPoorly)
     project.Systems[0].OptQuantities = QStringLiteral("1;1;1;1;1;1;1.5;2");
     ReportContext gapsContext{document(), project, catalogue, EditionId::Planner, NumberFormat(), {}, {}};
 
-    const WordTable table = writeReport(gapsContext);
+    const WordTable table = writeReport(OtOpzii, gapsContext);
     ASSERT_EQ(table.RowCount(), 13);
-    EXPECT_EQ(rowTexts(table, 2, 13),
+    EXPECT_EQ(RowRangeTexts(table, 2, 13),
               Rows({row("Система3"), row("Общий раздел"), row("2999999", "", "Sorami", "", "1"),
                     row("2700001", "QX-1", "Sorami", "шт", "1", "без имени"),
                     row("Фильтр", "QX-2", "Sorami", "", "1"), row("2700003", "", "Sorami", "", "1"),

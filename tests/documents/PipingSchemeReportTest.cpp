@@ -92,25 +92,6 @@ void expectBlackAndWhiteOf(const docx::Picture& picture, const QImage& drawn)
         }
 }
 
-// Every row of a planner system gets a unit of its own in a room of its own.
-void giveRoomsAndUnits(Project& project, TSystema& s, const std::vector<double>& indices)
-{
-    for (std::size_t r = 0; r < indices.size(); ++r) {
-        TRoom room;
-        room.Number = 201 + int(project.Rooms.size());
-        project.Rooms.push_back(room);
-        TNum slot;
-        slot.Room = int(project.Rooms.size()) - 1;
-        TBlocks unit;
-        unit.Mod = QStringLiteral("VI-%1").arg(indices[r]);
-        unit.Ind = indices[r];
-        slot.Blocks.push_back(unit);
-        s.Slots.push_back(slot);
-        s.RowSlot.push_back(int(r));
-        s.RowUnit.push_back(0);
-    }
-}
-
 // The quick editions keep the units in the system, with the places they serve; row r shows
 // unit r.
 void givePlacedUnits(TSystema& s, const std::vector<double>& indices)
@@ -158,7 +139,7 @@ protected:
         TSystema s = schemeSystem(indices);
         s.Name = name;
         if (edition == EditionId::Planner)
-            giveRoomsAndUnits(project, s, indices);
+            giveRoomsAndUnits(project, s, indices, 201);
         else
             givePlacedUnits(s, indices);
         ComputePipeScheme(s, piping_.catalogue(), state_);

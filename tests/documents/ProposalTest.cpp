@@ -12,16 +12,8 @@ namespace {
 
 using ProposalTest = ReportTest;
 
-QStringList row(std::initializer_list<const char*> texts)
-{
-    QStringList result;
-    for (const char* text : texts)
-        result << QString::fromUtf8(text);
-    return result;
-}
-
-const QStringList Headings = row({"№", "Наименование", "Модель", "Цена", "Кол-во", "Сумма"});
-const QStringList EmptyRow = row({"", "", "", "", "", ""});
+const QStringList Headings = TextRow({"№", "Наименование", "Модель", "Цена", "Кол-во", "Сумма"});
+const QStringList EmptyRow = TextRow({"", "", "", "", "", ""});
 
 // The table as it reads: one text per cell, a merged row as the one text of its cell.
 std::vector<QStringList> tableRows(const WordTable& table)
@@ -42,48 +34,54 @@ std::vector<QStringList> tableRows(const WordTable& table)
 // Writes the proposal as the only or the next report and returns its price table.
 WordTable writeProposal(ReportContext& context, int& TableCount)
 {
-    const int before = TableCount;
-    OtTechKom(context, TableCount);
-    EXPECT_EQ(TableCount, before + 2);
-    return context.document.Tables().Item(TableCount);
+    return WriteReportTable(OtTechKom, context, TableCount);
 }
 
 std::vector<QStringList> plannerModelRows()
 {
-    return {row({"1", "Наружный блок", "QTM4-224", "5000", "2", "10000"}),
-            row({"2", "Наружный блок", "QTMC-120", "2100", "1", "2100"}),
-            row({"3", "Настенный", "QTD-28L", "500", "4", "2000"}),
-            row({"4", "Кассетный", "QTC-56", "800", "1", "800"})};
+    return {TextRow({"1", "Наружный блок", "QTM4-224", "5000", "2", "10000"}),
+            TextRow({"2", "Наружный блок", "QTMC-120", "2100", "1", "2100"}),
+            TextRow({"3", "Настенный", "QTD-28L", "500", "4", "2000"}),
+            TextRow({"4", "Кассетный", "QTC-56", "800", "1", "800"})};
+}
+
+// The model rows of the quick demo project, with its indoor types as the edition shows them.
+std::vector<QStringList> quickModelRows(const char* wallType, const char* cassetteType)
+{
+    return {TextRow({"1", "Наружный блок", "QTM4-224", "5000", "1", "5000"}),
+            TextRow({"2", "Наружный блок", "QTMC-120", "2100", "1", "2100"}),
+            TextRow({"3", wallType, "QTD-28L", "500", "3", "1500"}),
+            TextRow({"4", cassetteType, "QTC-56", "800", "1", "800"})};
 }
 
 std::vector<QStringList> plannerOptionRows()
 {
-    return {row({"1", "Пульт управления проводной", "QCR-1", "120", "2", "240"}),
-            row({"2", "Разветвитель", "QBJ-100", "45", "3", "135"}),
-            row({"3", "Медная труба", "", "7,5", "12,5", "93,75"}),
-            row({"4", "Монтажный комплект", "", "20", "5", "100"}),
-            row({"5", "Снегозащитный козырек", "QSN-224", "300", "2", "600"}),
-            row({"6", "Кронштейн", "QBR-224", "150", "1", "150"}),
-            row({"7", "Дренажный насос", "QPM-1", "90", "1", "90"})};
+    return {TextRow({"1", "Пульт управления проводной", "QCR-1", "120", "2", "240"}),
+            TextRow({"2", "Разветвитель", "QBJ-100", "45", "3", "135"}),
+            TextRow({"3", "Медная труба", "", "7,5", "12,5", "93,75"}),
+            TextRow({"4", "Монтажный комплект", "", "20", "5", "100"}),
+            TextRow({"5", "Снегозащитный козырек", "QSN-224", "300", "2", "600"}),
+            TextRow({"6", "Кронштейн", "QBR-224", "150", "1", "150"}),
+            TextRow({"7", "Дренажный насос", "QPM-1", "90", "1", "90"})};
 }
 
 // The whole table from its model rows, option rows and the three amounts.
 std::vector<QStringList> proposalTable(const std::vector<QStringList>& models, const std::vector<QStringList>& options,
                                        const char* sumMain, const char* sumOptions, const char* total)
 {
-    std::vector<QStringList> rows = {row({"I. Основное оборудование"}), Headings};
+    std::vector<QStringList> rows = {TextRow({"I. Основное оборудование"}), Headings};
     rows.insert(rows.end(), models.begin(), models.end());
     rows.push_back({QStringLiteral("Итого стоимость основного оборудования (включая НДС 18%)      ")
                     + QString::fromUtf8(sumMain) + QStringLiteral(" у.е.")});
-    rows.push_back(row({"II. Дополнительное оборудование"}));
+    rows.push_back(TextRow({"II. Дополнительное оборудование"}));
     rows.push_back(Headings);
     rows.insert(rows.end(), options.begin(), options.end());
     rows.push_back({QStringLiteral("Итого стоимость дополнительного оборудования (включая НДС 18%)      ")
                     + QString::fromUtf8(sumOptions) + QStringLiteral(" у.е.")});
     rows.push_back({QStringLiteral("Всего по оборудованию:      ") + QString::fromUtf8(total) + QStringLiteral(" у.е.")});
-    rows.push_back(row({"Монтаж, пуск и наладка:"}));
-    rows.push_back(row({""}));
-    rows.push_back(row({"Всего по объекту:"}));
+    rows.push_back(TextRow({"Монтаж, пуск и наладка:"}));
+    rows.push_back(TextRow({""}));
+    rows.push_back(TextRow({"Всего по объекту:"}));
     return rows;
 }
 
@@ -116,16 +114,8 @@ TEST_F(ProposalTest, IndoorTypesOfEachEdition)
         std::vector<QStringList> models;
     } cases[] = {
         {EditionId::Planner, &planner, plannerModelRows()},
-        {EditionId::QtMaxQuick,
-         &quick,
-         {row({"1", "Наружный блок", "QTM4-224", "5000", "1", "5000"}),
-          row({"2", "Наружный блок", "QTMC-120", "2100", "1", "2100"}),
-          row({"3", "Настенный", "QTD-28L", "500", "3", "1500"}), row({"4", "Кассетный", "QTC-56", "800", "1", "800"})}},
-        {EditionId::PeloraQuick,
-         &quick,
-         {row({"1", "Наружный блок", "QTM4-224", "5000", "1", "5000"}),
-          row({"2", "Наружный блок", "QTMC-120", "2100", "1", "2100"}),
-          row({"3", "настенный", "QTD-28L", "500", "3", "1500"}), row({"4", "кассетный", "QTC-56", "800", "1", "800"})}},
+        {EditionId::QtMaxQuick, &quick, quickModelRows("Настенный", "Кассетный")},
+        {EditionId::PeloraQuick, &quick, quickModelRows("настенный", "кассетный")},
     };
     int TableCount = 0;
     for (const auto& k : cases) {
@@ -175,7 +165,7 @@ TEST_F(ProposalTest, FamilyPatternMatchingTwoCatalogueRows)
     int TableCount = 0;
     const WordTable table = writeProposal(c, TableCount);
     std::vector<QStringList> options = plannerOptionRows();
-    options.push_back(row({"8", "Разветвитель большой", "QBJ-160", "60", "", ""}));
+    options.push_back(TextRow({"8", "Разветвитель большой", "QBJ-160", "60", "", ""}));
     EXPECT_EQ(tableRows(table), proposalTable(plannerModelRows(), options, "14900", "1728,75", "16628,75"));
 }
 

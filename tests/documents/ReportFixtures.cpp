@@ -32,8 +32,10 @@ void ReportTest::expectPythonCheck(const QString& script, const QString& docxPat
 {
     QProcess check;
     check.setProcessChannelMode(QProcess::MergedChannels);
+    // -B: the checks share report_checks.py, whose compiled form is not to be left in the sources.
     check.start(QStringLiteral("/usr/bin/python3"),
-                QStringList{QStringLiteral(VRF_REPORT_CHECKS_DIR "/") + script, docxPath} + arguments);
+                QStringList{QStringLiteral("-B"), QStringLiteral(VRF_REPORT_CHECKS_DIR "/") + script, docxPath}
+                    + arguments);
     ASSERT_TRUE(check.waitForFinished(60000)) << "python3 did not finish";
     EXPECT_EQ(check.exitCode(), 0) << check.readAll().toStdString();
 }
@@ -61,4 +63,20 @@ QStringList RowTexts(const WordTable& table, int row)
     for (int column = 1; column <= table.ColumnCount(); ++column)
         texts << table.Cell(row, column).Text();
     return texts;
+}
+
+std::vector<QStringList> RowRangeTexts(const WordTable& table, int first, int last)
+{
+    std::vector<QStringList> rows;
+    for (int row = first; row <= last; ++row)
+        rows.push_back(RowTexts(table, row));
+    return rows;
+}
+
+WordTable WriteReportTable(ReportWriter report, ReportContext& context, int& TableCount)
+{
+    const int before = TableCount;
+    report(context, TableCount);
+    EXPECT_EQ(TableCount, before + 2);
+    return context.document.Tables().Item(TableCount);
 }

@@ -17,6 +17,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 class WordTable;
 
@@ -27,6 +28,17 @@ QStringList TextRow(std::initializer_list<const char*> texts);
 // it covers.
 QStringList RowTexts(const WordTable& table, int row);
 
+// The texts of rows `first` to `last`, each as RowTexts reads it.
+std::vector<QStringList> RowRangeTexts(const WordTable& table, int first, int last);
+
+// A report writer as the reports tab calls it: it writes into the context's document and moves
+// the running table count on by the tables it adds.
+using ReportWriter = void (*)(ReportContext& context, int& TableCount);
+
+// Writes one report after those already counted in `TableCount`, checks that it added its
+// header table and its own table, and returns its own (the last one).
+WordTable WriteReportTable(ReportWriter report, ReportContext& context, int& TableCount);
+
 // Writes reports into a fresh document on the program folder's template, with the demo
 // catalogue, header values "Офис на Ленина", "ООО Ромашка", "ИП Иванов", "14 декабря 2026 г."
 // and a 120 x 110 pixel logo.
@@ -36,6 +48,13 @@ protected:
 
     // The context of one report run over `project` in `edition` (the project must outlive it).
     ReportContext& context(const Project& project, EditionId edition = EditionId::Planner);
+
+    // Writes one more report into the test's document, as the frame writes them one after
+    // another (each after the first opens its own section), and returns its own table.
+    WordTable writeReport(ReportWriter report, ReportContext& context)
+    {
+        return WriteReportTable(report, context, tableCount_);
+    }
 
     WordDocument& document() { return *document_; }
     // Saves the document under the test's folder and returns the path.
@@ -53,4 +72,5 @@ protected:
     WordApplication application_;
     WordDocument* document_;
     std::unique_ptr<ReportContext> context_;
+    int tableCount_ = 0;
 };

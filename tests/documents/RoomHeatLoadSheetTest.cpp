@@ -90,10 +90,16 @@ const char* const DesignSensibleLabel =
 // The four load rows 25 to 28 of a sheet.
 std::vector<QStringList> loadRows(const WordTable& table)
 {
-    std::vector<QStringList> rows;
-    for (int r = 25; r <= 28; ++r)
-        rows.push_back(RowTexts(table, r));
-    return rows;
+    return RowRangeTexts(table, 25, 28);
+}
+
+// The load rows as expected: maximum total and sensible, design total and sensible.
+std::vector<QStringList> expectedLoadRows(const char* maxTotal, const char* maxSensible, const char* designTotal,
+                                          const char* designSensible)
+{
+    return {loadRow("Максимальная полная тепловая нагрузка, Вт:", maxTotal),
+            loadRow("Максимальная явная тепловая нагрузка, Вт:", maxSensible),
+            loadRow(DesignTotalLabel, designTotal), loadRow(DesignSensibleLabel, designSensible)};
 }
 
 TEST_F(RoomHeatLoadSheetTest, DemoRoomCellByCell)
@@ -122,13 +128,7 @@ TEST_F(RoomHeatLoadSheetTest, DemoRoomCellByCell)
     ASSERT_EQ(sheet.calculation.ColumnCount(), 9);
     for (int r = 1; r <= 24; ++r)
         EXPECT_EQ(RowTexts(sheet.calculation, r), DemoRoomCalculation[std::size_t(r - 1)]) << "row " << r;
-    const std::vector<QStringList> loads = {
-        loadRow("Максимальная полная тепловая нагрузка, Вт:", "1604"),
-        loadRow("Максимальная явная тепловая нагрузка, Вт:", "1414"),
-        loadRow(DesignTotalLabel, "1123"),
-        loadRow(DesignSensibleLabel, "990"),
-    };
-    EXPECT_EQ(loadRows(sheet.calculation), loads);
+    EXPECT_EQ(loadRows(sheet.calculation), expectedLoadRows("1604", "1414", "1123", "990"));
 
     expectPythonCheck(QStringLiteral("check_room_heat_load_sheet.py"), save(), {QStringLiteral("1")});
 }
@@ -148,13 +148,7 @@ TEST_F(RoomHeatLoadSheetTest, HeatGainTabSheetWorksAtFiftyPercent)
     EXPECT_EQ(RowTexts(heatGainTab.parameters, 3)[2], QStringLiteral("50"));
     EXPECT_EQ(RowTexts(heatGainTab.parameters, 4)[2], QStringLiteral("47,8"));
     EXPECT_EQ(RowTexts(heatGainTab.calculation, 21).mid(7), TextRow({"13", "246"}));
-    const std::vector<QStringList> loads = {
-        loadRow("Максимальная полная тепловая нагрузка, Вт:", "1558"),
-        loadRow("Максимальная явная тепловая нагрузка, Вт:", "1414"),
-        loadRow(DesignTotalLabel, "1091"),
-        loadRow(DesignSensibleLabel, "990"),
-    };
-    EXPECT_EQ(loadRows(heatGainTab.calculation), loads);
+    EXPECT_EQ(loadRows(heatGainTab.calculation), expectedLoadRows("1558", "1414", "1091", "990"));
     EXPECT_EQ(RowTexts(reports.calculation, 26), RowTexts(heatGainTab.calculation, 26));
 
     expectPythonCheck(QStringLiteral("check_room_heat_load_sheet.py"), save(), {QStringLiteral("2")});

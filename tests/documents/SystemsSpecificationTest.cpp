@@ -11,14 +11,7 @@ using SystemsSpecificationTest = ReportTest;
 // The data rows as the table shows them: a merged cell's text stands on every row it spans.
 std::vector<QStringList> dataRows(const WordTable& table)
 {
-    std::vector<QStringList> rows;
-    for (int row = 3; row <= table.RowCount(); ++row) {
-        QStringList texts;
-        for (int column = 1; column <= table.ColumnCount(); ++column)
-            texts << table.Cell(row, column).Text();
-        rows.push_back(texts);
-    }
-    return rows;
+    return RowRangeTexts(table, 3, table.RowCount());
 }
 
 // For every data row, the first and last row (counted from 1) of its column-1 cell.
@@ -32,20 +25,10 @@ std::vector<std::pair<int, int>> nameCellSpans(const WordTable& table)
     return spans;
 }
 
-QStringList row(std::initializer_list<const char*> texts)
-{
-    QStringList result;
-    for (const char* text : texts)
-        result << QString::fromUtf8(text);
-    return result;
-}
-
 WordTable writeSpecification(ReportContext& context)
 {
     int TableCount = 0;
-    OtSpez(context, TableCount);
-    EXPECT_EQ(TableCount, 2);
-    return context.document.Tables().Item(2);
+    return WriteReportTable(OtSpez, context, TableCount);
 }
 
 // The demo project: Система1 with its outdoor row, room 101 holding two units (the second on a
@@ -65,15 +48,15 @@ TEST_F(SystemsSpecificationTest, PlannerTableOfTheDemoProject)
     EXPECT_EQ(table.Cell(2, 7).Text(), QString());
 
     const std::vector<QStringList> expected = {
-        row({"Система1", "", "", "", "", "", "Наружный блок", "QTM4-224", "10", "", ""}),
-        row({"Система1", "101", "Кабинет 1", "18,5", "2,2", "4,5", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
-        row({"Система1", "", "", "", "", "", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
-        row({"Система1", "102", "Кабинет 2", "20", "2,4", "5,6", "Кассетный", "QTC-56", "5,6", "4,3", "6,3"}),
-        row({"Система2", "", "", "", "", "", "Наружный блок", "QTM4-224", "2,2", "", ""}),
-        row({"Система2", "103", "Кабинет 3", "12", "1,2", "0", "", "", "", "", ""}),
-        row({"Система2", "104", "Кабинет 4", "24", "2,6", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
-        row({"Система3", "", "", "", "", "", "Наружный блок", "QTMC-120", "2,2", "", ""}),
-        row({"Система3", "105", "Кабинет 5", "30", "3,1", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
+        TextRow({"Система1", "", "", "", "", "", "Наружный блок", "QTM4-224", "10", "", ""}),
+        TextRow({"Система1", "101", "Кабинет 1", "18,5", "2,2", "4,5", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
+        TextRow({"Система1", "", "", "", "", "", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
+        TextRow({"Система1", "102", "Кабинет 2", "20", "2,4", "5,6", "Кассетный", "QTC-56", "5,6", "4,3", "6,3"}),
+        TextRow({"Система2", "", "", "", "", "", "Наружный блок", "QTM4-224", "2,2", "", ""}),
+        TextRow({"Система2", "103", "Кабинет 3", "12", "1,2", "0", "", "", "", "", ""}),
+        TextRow({"Система2", "104", "Кабинет 4", "24", "2,6", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
+        TextRow({"Система3", "", "", "", "", "", "Наружный блок", "QTMC-120", "2,2", "", ""}),
+        TextRow({"Система3", "105", "Кабинет 5", "30", "3,1", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
     };
     EXPECT_EQ(dataRows(table), expected);
     const std::vector<std::pair<int, int>> spans = {{3, 6}, {3, 6}, {3, 6}, {3, 6}, {7, 9},
@@ -142,11 +125,11 @@ TEST_F(SystemsSpecificationTest, SystemsWithoutOutdoorUnit)
     ASSERT_EQ(table.RowCount(), 2 + 4 + 2 + 1);
 
     const std::vector<QStringList> rows = dataRows(table);
-    EXPECT_EQ(rows[4], row({"Система2", "103", "Кабинет 3", "12", "1,2", "0", "", "", "", "", ""}));
-    EXPECT_EQ(rows[5], row({"Система2", "104", "Кабинет 4", "24", "2,6", "2,2", "Настенный", "QTD-28L", "2,2", "1,9",
-                            "3,2"}));
-    EXPECT_EQ(rows[6], row({"Система3", "105", "Кабинет 5", "30", "3,1", "2,2", "Настенный", "QTD-28L", "2,2", "1,9",
-                            "3,2"}));
+    EXPECT_EQ(rows[4], TextRow({"Система2", "103", "Кабинет 3", "12", "1,2", "0", "", "", "", "", ""}));
+    EXPECT_EQ(rows[5],
+              TextRow({"Система2", "104", "Кабинет 4", "24", "2,6", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}));
+    EXPECT_EQ(rows[6],
+              TextRow({"Система3", "105", "Кабинет 5", "30", "3,1", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}));
     const std::vector<std::pair<int, int>> spans = {{3, 6}, {3, 6}, {3, 6}, {3, 6}, {7, 8}, {7, 8}, {9, 9}};
     EXPECT_EQ(nameCellSpans(table), spans);
 }
@@ -162,8 +145,8 @@ TEST_F(SystemsSpecificationTest, SlotOfAMissingRoomLeavesTheRoomCellsEmpty)
     ASSERT_EQ(table.RowCount(), 11);
 
     const std::vector<QStringList> rows = dataRows(table);
-    EXPECT_EQ(rows[5], row({"Система2", "", "", "", "", "0", "", "", "", "", ""}));
-    EXPECT_EQ(rows[8], row({"Система3", "", "", "", "", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}));
+    EXPECT_EQ(rows[5], TextRow({"Система2", "", "", "", "", "0", "", "", "", "", ""}));
+    EXPECT_EQ(rows[8], TextRow({"Система3", "", "", "", "", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}));
 }
 
 // The quick editions: units numbered from 1 with their places, types as Pelora Quick stores
@@ -189,13 +172,13 @@ TEST_F(SystemsSpecificationTest, QuickEditionsTable)
         EXPECT_EQ(table.Cell(2, 6).Text(), QStringLiteral("кВт"));
         EXPECT_EQ(table.Cell(2, 4).Text(), QString());
         const std::vector<QStringList> expected = {
-            row({"Офис", "", "", "Наружный блок", "QTM4-224", "10", "", ""}),
-            row({"Офис", "1", "Приемная", wall, "QTD-28L", "2,2", "1,9", "3,2"}),
-            row({"Офис", "2", "Кабинет", wall, "QTD-28L", "2,2", "1,9", "3,2"}),
-            row({"Офис", "3", "Переговорная", cassette, "QTC-56", "5,6", "4,3", "6,3"}),
-            row({"Склад", "", "", "Наружный блок", "QTMC-120", "2,2", "", ""}),
-            row({"Склад", "1", "", wall, "QTD-28L", "2,2", "1,9", "3,2"}),
-            row({"Резерв", "", "", "", "", "", "", ""}),
+            TextRow({"Офис", "", "", "Наружный блок", "QTM4-224", "10", "", ""}),
+            TextRow({"Офис", "1", "Приемная", wall, "QTD-28L", "2,2", "1,9", "3,2"}),
+            TextRow({"Офис", "2", "Кабинет", wall, "QTD-28L", "2,2", "1,9", "3,2"}),
+            TextRow({"Офис", "3", "Переговорная", cassette, "QTC-56", "5,6", "4,3", "6,3"}),
+            TextRow({"Склад", "", "", "Наружный блок", "QTMC-120", "2,2", "", ""}),
+            TextRow({"Склад", "1", "", wall, "QTD-28L", "2,2", "1,9", "3,2"}),
+            TextRow({"Резерв", "", "", "", "", "", "", ""}),
         };
         EXPECT_EQ(dataRows(table), expected);
         expectPythonCheck(QStringLiteral("check_systems_specification.py"),

@@ -15,7 +15,7 @@ from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.oxml.ns import qn
 from docx.shared import Pt
 
-failures = []
+from report_checks import expect, failures, report
 
 CENTER = WD_ALIGN_PARAGRAPH.CENTER
 RIGHT = WD_ALIGN_PARAGRAPH.RIGHT
@@ -31,11 +31,6 @@ UNITS = {
     6: (["м", "3", "/час"], [False, True, False]),
     7: (["м", "3", "/час"], [False, True, False]),
 }
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
 
 
 def sections_of_tables(document):
@@ -187,9 +182,7 @@ def main(path, rooms):
         check_header(table, name)
         check_totals(table, check_rooms(table, rooms, name), name)
         check_font_size(table, name)
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

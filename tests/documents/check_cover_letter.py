@@ -11,16 +11,11 @@ from docx.enum.section import WD_ORIENT, WD_SECTION
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.shared import Pt
 
+from report_checks import expect, failures, report
+
 GREETING = "Уважаемые господа!"
 TITLE = "Список приложений:"
 SIGNATURE = "С уважением, _____________________"
-
-failures = []
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
 
 
 def ends_section(paragraph):
@@ -79,9 +74,7 @@ def main(path, items):
         expect("second section on a new page", sections[1].start_type, WD_SECTION.NEW_PAGE)
     if after is not None:
         expect("indent after the letter", after.paragraph_format.first_line_indent in (None, Pt(0)), True)
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -12,15 +12,10 @@ from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.oxml.ns import qn
 from docx.shared import Pt
 
+from report_checks import expect, report
+
 CENTRE = WD_ALIGN_PARAGRAPH.CENTER
 NONE, THIN, THICK = "none", "thin", "2.25"
-
-failures = []
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
 
 
 def grid(table):
@@ -193,9 +188,7 @@ def main(path, telephone, fax, items):
         check_request(request)
         check_items(item_table, items)
         check_signature(signature)
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

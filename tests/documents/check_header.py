@@ -10,12 +10,7 @@ from docx.enum.section import WD_ORIENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.shared import Pt
 
-failures = []
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
+from report_checks import expect, failures, report
 
 
 def check_table(index, table):
@@ -60,9 +55,7 @@ def main(path):
         expect("first title centred", first.alignment, WD_ALIGN_PARAGRAPH.CENTER)
     check_title(document, "Второй")
     expect("orientations", [s.orientation for s in document.sections], [WD_ORIENT.PORTRAIT, WD_ORIENT.LANDSCAPE])
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.oxml.ns import qn
 from docx.shared import Pt
 
-failures = []
+from report_checks import expect, failures, report
 
 CENTER = WD_ALIGN_PARAGRAPH.CENTER
 LEFT = (None, WD_ALIGN_PARAGRAPH.LEFT)
@@ -31,11 +31,6 @@ UNITS = {2: [("м", False), ("2", True)], 3: [("o", True), ("C", False)], 4: [("
 KILOWATT_COLUMNS = [8, 9, 10, 11, 12, 13, 15, 16, 17, 18]
 # Row-1 cells over two or three columns (from 0).
 GROUPS = [(3, 4), (5, 6), (7, 9), (14, 16), (17, 18)]
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
 
 
 def same(table, a, b):
@@ -113,9 +108,7 @@ def main(path, rooms):
     check_merges(table)
     check_heading_texts(table)
     check_format(table)
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

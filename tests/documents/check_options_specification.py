@@ -13,17 +13,12 @@ from docx.oxml.ns import qn
 from docx.shared import Pt
 from docx.text.paragraph import Paragraph
 
+from report_checks import expect, failures, report
+
 TITLE = "Спецификация дополнительного оборудования и комплектующих"
 HEADINGS = ["Наименование", "Модель", "Проиизв.", "Ед.изм.", "Кол-во", "Примечание"]
 UNIT_ROWS = ("Наружный блок ", "Внутренний блок ")
 CENTRE = WD_ALIGN_PARAGRAPH.CENTER
-
-failures = []
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
 
 
 def runs_of(cell):
@@ -110,9 +105,7 @@ def main(path, names):
     check_widths(document, table)
     check_heading(table)
     check_rows(table, names)
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -22,18 +22,13 @@ from docx.shared import Pt
 from docx.table import Table
 from docx.text.paragraph import Paragraph
 
-failures = []
+from report_checks import expect, failures, report
 
 TITLE = "Схема трубопровода"
 NO_UNITS = "Нет подобранных блоков."
 NOTE = ("Примечание: в случае отсутствия на местном рынке труб диаметрам 25.4, 31.8, 38.1 или 44.5 возможна "
         "их замена. Правила замены приведены в каталоге оборудования TR40-07.03.02_110923 на странице 74.")
 EMU_PER_POINT = 12700
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
 
 
 # --- PNG reading, enough for the pictures Qt writes -------------------------------------------
@@ -214,9 +209,7 @@ def main(path, systems):
         first = len(sections) - len(systems)
         for offset, system in enumerate(systems):
             check_section(document, document.sections[first + offset], sections[first + offset], system)
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

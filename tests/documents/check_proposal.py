@@ -11,19 +11,14 @@ from docx.shared import Pt
 from docx.table import Table
 from docx.text.paragraph import Paragraph
 
+from report_checks import expect, failures, report
+
 TITLE = "Технико-коммерческое предложение № _________"
 VALIDITY = "Срок действия предложения: _____ дней"
 HEADINGS = ["№", "Наименование", "Модель", "Цена", "Кол-во", "Сумма"]
 SIGNATURES = ["С уважением,", "Менеджер _____________________ ,", "Технический специалист _____________________ ."]
 CENTRE = WD_ALIGN_PARAGRAPH.CENTER
 LEFT = (None, WD_ALIGN_PARAGRAPH.LEFT)
-
-failures = []
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
 
 
 def body_items(document):
@@ -134,9 +129,7 @@ def main(path, models, options):
         if isinstance(items[title + 3], Table):
             check_table(document, items[title + 3], models, options)
             check_signatures(items, title + 3)
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

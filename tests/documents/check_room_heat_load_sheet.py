@@ -21,7 +21,7 @@ from docx.shared import Pt
 from docx.table import Table
 from docx.text.paragraph import Paragraph
 
-failures = []
+from report_checks import expect, failures, report
 
 CENTER = WD_ALIGN_PARAGRAPH.CENTER
 LEFT = (None, WD_ALIGN_PARAGRAPH.LEFT)
@@ -60,11 +60,6 @@ CENTRED.update({row: [2, 3, 4, 6, 8, 9] for row in range(3, 21)})
 VERTICALLY_CENTRED = {(2, c) for c in range(1, 10)} | {
     (3, 1), (7, 1), (11, 1), (15, 1), (3, 5), (3, 7), (7, 5), (7, 7), (21, 1), (21, 4), (21, 6), (21, 8), (21, 9),
     (26, 7)}
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
 
 
 def near(what, actual, expected):
@@ -222,9 +217,7 @@ def main(path, sheets):
         check_room_table(room, section)
         check_parameters(parameters)
         check_calculation(calculation, section)
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

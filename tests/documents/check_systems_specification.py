@@ -13,15 +13,10 @@ from docx.enum.section import WD_ORIENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.shared import Pt
 
-failures = []
+from report_checks import expect, failures, report
 
 CENTER = WD_ALIGN_PARAGRAPH.CENTER
 LEFT = (None, WD_ALIGN_PARAGRAPH.LEFT)
-
-
-def expect(what, actual, expected):
-    if actual != expected:
-        failures.append(f"{what}: got {actual!r}, expected {expected!r}")
 
 
 def text_width(section):
@@ -102,9 +97,7 @@ def main(path, mode, row_counts):
     check_data_alignment(table, mode)
     check_font_size(table)
     check_merges(table, row_counts)
-    for failure in failures:
-        print(failure)
-    return 1 if failures else 0
+    return report()
 
 
 if __name__ == "__main__":

@@ -1,12 +1,15 @@
 // The heat load of a room component by component, as the heat-load sheet prints it. Expected
 // values are worked out by hand in the comments (h_in, h_out and the air density with the
 // moist-air formulas on a calculator).
+#include "RoomRecords.h"
 #include "TestCatalogue.h"
 #include "catalogue/Catalogue.h"
 #include "heatgain/HeatGainError.h"
 #include "heatgain/RoomLoadTerms.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -30,19 +33,6 @@ const char* const catalogueRows =
     "INSERT INTO radiation_ (lat, north, n_east_west, east_west, s_east_west, south, no_rad) VALUES "
     "(55, 80, 150, 300, 320, 250, 50);";
 
-TWall wall(double length, double glazing, const char* orientation, char kind, bool blinds = false,
-           bool cooled = false)
-{
-    TWall w;
-    w.Length = length;
-    w.GlazingArea = glazing;
-    w.Orientation = QString::fromUtf8(orientation);
-    w.Kind = QLatin1Char(kind);
-    w.Blinds = blinds ? 1 : 0;
-    w.NeighbourCooled = cooled ? 1 : 0;
-    return w;
-}
-
 // 20 m², 3 m high, 24 °C inside and 32 °C outside, 300 W equipment, 200 W lighting, 90 m³/h,
 // two people. Walls: 5 m outer to the south with 2,4 m² and blinds; 4 m outer to the west with
 // 1,5 m²; 5 m to a room not cooled; 4 m to a cooled room.
@@ -60,8 +50,8 @@ TRoom referenceRoom()
     room.LightingGain = 200;
     room.FreshAir = 90;
     room.People = 2;
-    room.Walls = {wall(5, 2.4, "Ю", 'n', true), wall(4, 1.5, "З", 'n'), wall(5, 0, "С", 's'),
-                  wall(4, 0, "В", 's', false, true)};
+    room.Walls = {WallRecord(5, 2.4, "Ю", 'n', true), WallRecord(4, 1.5, "З", 'n'), WallRecord(5, 0, "С", 's'),
+                  WallRecord(4, 0, "В", 's', false, true)};
     return room;
 }
 
@@ -96,6 +86,15 @@ void expectGains(const std::array<long double, 4>& actual, const std::array<doub
 {
     for (std::size_t k = 0; k < 4; ++k)
         EXPECT_NEAR(double(actual[k]), expected[k], 1e-6) << "wall " << k + 1;
+}
+
+// The four loads the sheet shows in whole watts: maximum total and sensible, design total and
+// sensible.
+void expectShownLoads(const RoomLoadTerms& t, const std::array<long long, 4>& expected)
+{
+    const std::array<long long, 4> shown{t.MaxTotalShown, t.MaxSensibleShown, t.DesignTotalShown,
+                                         t.DesignSensibleShown};
+    EXPECT_EQ(shown, expected) << "maximum total, maximum sensible, design total, design sensible";
 }
 
 // Glazing gains Qg = G·R·f + G·KQw3·8/0.4: wall 1 2,4·250·0,6 + 48 = 408, wall 2 1,5·300 + 30
@@ -159,10 +158,7 @@ TEST(RoomLoadTerms, ReferenceRoomRowByRow)
     // Walls 212,13 + ceiling and floor 82 + glazing 600 + equipment and lighting 500 = 1394,13;
     // total + 368,90 + 240 = 2003,03, sensible + 227,10 + 140 = 1761,23; design 0,7 of each.
     EXPECT_NEAR(double(t.MaxTotal), 2003.0318, 1e-3);
-    EXPECT_EQ(t.MaxTotalShown, 2003);
-    EXPECT_EQ(t.MaxSensibleShown, 1761);
-    EXPECT_EQ(t.DesignTotalShown, 1402);
-    EXPECT_EQ(t.DesignSensibleShown, 1233);
+    expectShownLoads(t, {2003, 1761, 1402, 1233});
 }
 
 // The indoor humidity moves the indoor enthalpy, so the fresh air and the total load, never the
@@ -173,10 +169,7 @@ TEST(RoomLoadTerms, IndoorHumidityChangesTheTotalLoadOnly)
     EXPECT_EQ(t.Indoor.Humidity, QStringLiteral("45"));
     EXPECT_EQ(t.Indoor.Enthalpy, QStringLiteral("45,4"));
     EXPECT_EQ(texts(t.FreshAir), texts({"", "90", "0,315", "15,4", "437"}));
-    EXPECT_EQ(t.MaxTotalShown, 2071);
-    EXPECT_EQ(t.DesignTotalShown, 1450);
-    EXPECT_EQ(t.MaxSensibleShown, 1761);
-    EXPECT_EQ(t.DesignSensibleShown, 1233);
+    expectShownLoads(t, {2071, 1761, 1450, 1233});
 }
 
 // Only wall 1 is glazed: its 408 W is the largest and keeps the south column; the other walls
@@ -201,8 +194,8 @@ TEST(RoomLoadTerms, OneGlazedWallKeepsItsOwnColumn)
 TEST(RoomLoadTerms, OfTwoTiedWallsTheFirstKeepsItsColumn)
 {
     TRoom room = referenceRoom();
-    room.Walls[0] = wall(5, 2, "Ю", 'n');
-    room.Walls[1] = wall(4, 2, "Ю", 'n');
+    room.Walls[0] = WallRecord(5, 2, "Ю", 'n');
+    room.Walls[1] = WallRecord(4, 2, "Ю", 'n');
     const RoomLoadTerms t = terms(room, 0.5, {{250, 250, 80, 300}, 50});
     EXPECT_EQ(texts(t.SolarGlazing[0]), texts({"Ю", "2", "250", "1", "500"}));
     EXPECT_EQ(texts(t.SolarGlazing[1]), texts({"Ю", "2", "50", "1", "100"}));
@@ -215,9 +208,7 @@ TEST(RoomLoadTerms, TypeEightDesignsForTheMaximum)
     TRoom room = referenceRoom();
     room.RoomType = 8;
     const RoomLoadTerms t = terms(room);
-    EXPECT_EQ(t.DesignTotalShown, 2003);
-    EXPECT_EQ(t.DesignSensibleShown, 1761);
-    EXPECT_EQ(t.MaxTotalShown, 2003);
+    expectShownLoads(t, {2003, 1761, 2003, 1761});
 }
 
 // Outside as warm as inside (24 °C): no transfer through glazing and outer walls; adjacent walls
@@ -241,10 +232,7 @@ TEST(RoomLoadTerms, OutdoorAsWarmAsIndoor)
     EXPECT_EQ(t.Outdoor.Enthalpy, QStringLiteral("47,2"));
     EXPECT_EQ(texts(t.FreshAir), texts({"", "90", "0,325", "-0,6", "-18"}));
     EXPECT_EQ(t.FreshAir.SensibleTerm, 0);
-    EXPECT_EQ(t.MaxTotalShown, 1347);
-    EXPECT_EQ(t.MaxSensibleShown, 1264);
-    EXPECT_EQ(t.DesignTotalShown, 943);
-    EXPECT_EQ(t.DesignSensibleShown, 885);
+    expectShownLoads(t, {1347, 1264, 943, 885});
 }
 
 // Wall 3's big window wins, so walls 1 and 2 (0,2692 m² each) count no_rad: 0,2692·50 = 13,46.
@@ -254,7 +242,8 @@ TEST(RoomLoadTerms, WallOnesSolarResultIsRoundedTwice)
 {
     TRoom room = referenceRoom();
     room.OutdoorTemp = 24;
-    room.Walls = {wall(5, 0.2692, "С", 'n'), wall(4, 0.2692, "С", 'n'), wall(5, 3, "Ю", 'n'), wall(4, 0, "В", 's')};
+    room.Walls = {WallRecord(5, 0.2692, "С", 'n'), WallRecord(4, 0.2692, "С", 'n'), WallRecord(5, 3, "Ю", 'n'),
+                  WallRecord(4, 0, "В", 's')};
     const RoomLoadTerms t = terms(room, 0.5, {{80, 80, 250, 300}, 50});
     EXPECT_EQ(texts(t.SolarGlazing[0]), texts({"С", "0,2692", "50", "1", "14"}));
     EXPECT_EQ(texts(t.SolarGlazing[1]), texts({"С", "0,2692", "50", "1", "13"}));
@@ -371,7 +360,8 @@ protected:
 TEST_F(RoomLoadCatalogue, EachWallReadsTheColumnOfItsOrientation)
 {
     TRoom room = referenceRoom();
-    room.Walls = {wall(5, 1, "З", 'n'), wall(4, 1, "С", 'n'), wall(5, 1, "В", 'n'), wall(4, 1, "Ю", 'n')};
+    room.Walls = {WallRecord(5, 1, "З", 'n'), WallRecord(4, 1, "С", 'n'), WallRecord(5, 1, "В", 'n'),
+                  WallRecord(4, 1, "Ю", 'n')};
     const WallRadiations sun = ReadWallRadiations(catalogue_, room, 55);
     EXPECT_EQ(sun.Own, (std::array<long double, 4>{300, 80, 300, 250}));
     EXPECT_EQ(sun.NoSun, 50);

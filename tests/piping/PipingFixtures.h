@@ -5,12 +5,34 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLoader.h"
 #include "piping/PipeScheme.h"
+#include "project/Project.h"
 #include "project/TSystema.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <vector>
+
+// Gives every row of a planner system a unit "VI-<index>" of its own in a room of its own,
+// added to the project and numbered on from `firstNumber` (101, 102, … in an empty project).
+inline void giveRoomsAndUnits(Project& project, TSystema& s, const std::vector<double>& indices,
+                              int firstNumber = 101)
+{
+    for (std::size_t r = 0; r < indices.size(); ++r) {
+        TRoom room;
+        room.Number = firstNumber + int(project.Rooms.size());
+        project.Rooms.push_back(room);
+        TNum slot;
+        slot.Room = int(project.Rooms.size()) - 1;
+        TBlocks unit;
+        unit.Mod = QStringLiteral("VI-%1").arg(indices[r]);
+        unit.Ind = indices[r];
+        slot.Blocks.push_back(unit);
+        s.Slots.push_back(slot);
+        s.RowSlot.push_back(int(r));
+        s.RowUnit.push_back(0);
+    }
+}
 
 // One row of RefnetNew.
 struct RuleRow {

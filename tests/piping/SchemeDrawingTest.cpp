@@ -18,25 +18,6 @@ const QRgb Grid = qRgb(191, 205, 219);
 // Joint J-1 has a designation in the catalogue; J-2 has none and is shown by its code.
 const QString Designations = QStringLiteral("UPDATE Opzii SET Model = 'BJ-22' WHERE Kod = '2301005';");
 
-// Gives every row of a planner system a unit of its own in a room of its own (rooms 101, 102, …).
-void giveUnits(Project& project, TSystema& s, const std::vector<double>& indices)
-{
-    for (std::size_t r = 0; r < indices.size(); ++r) {
-        TRoom room;
-        room.Number = 101 + int(r);
-        project.Rooms.push_back(room);
-        TNum slot;
-        slot.Room = int(project.Rooms.size()) - 1;
-        TBlocks unit;
-        unit.Mod = QStringLiteral("VI-%1").arg(indices[r]);
-        unit.Ind = indices[r];
-        slot.Blocks.push_back(unit);
-        s.Slots.push_back(slot);
-        s.RowSlot.push_back(int(r));
-        s.RowUnit.push_back(0);
-    }
-}
-
 class SchemeDrawingTest : public ::testing::Test {
 protected:
     SchemeDrawingTest() : db_(standardRules(), everySize(), Designations) {}
@@ -47,7 +28,7 @@ protected:
     {
         Project p;
         TSystema s = schemeSystem(indices);
-        giveUnits(p, s, indices);
+        giveRoomsAndUnits(p, s, indices);
         if (shape)
             shape(s);
         ComputePipeScheme(s, db_.catalogue(), state_);
