@@ -16,17 +16,13 @@
 #include "project/ProjectRepairs.h"
 #include "project/SchemeShapes.h"
 #include "project/messages.h"
-#include "selection/ui/GridCells.h"
 #include "selection/ui/SelectionTab.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTreeWidget>
 
 namespace {
 
@@ -119,7 +115,7 @@ ProjectFileTexts PlannerFileCommands::prepareForSaving()
     }
     prepareSystemsForSaving(FitSchemeMatricesForSaving);
     if (const ReportsTab* reports = window().reportsTab())
-        texts.reportTexts = ReportTexts{reports->Edit25->text(), reports->Edit26->text(), reports->Edit27->text()};
+        texts.reportTexts = reports->reportTexts();
     return texts;
 }
 
@@ -171,9 +167,8 @@ void PlannerFileCommands::clearProject()
     form.piping().SchemeScale = 1;
     form.heatGainTab()->clearProject();
     clearSelectionViews();
-    if (const ReportsTab* reports = form.reportsTab())
-        for (QLineEdit* edit : {reports->Edit25, reports->Edit26, reports->Edit27})
-            edit->clear();
+    if (ReportsTab* reports = form.reportsTab())
+        reports->showReportTexts({});
     {
         const QSignalBlocker blocker(form.PC1);
         form.PC1->setCurrentWidget(form.TS1);
@@ -181,28 +176,10 @@ void PlannerFileCommands::clearProject()
     form.heatGainTab()->City->setFocus();
 }
 
-// The selection page's lists show nothing of the old project; the page rebuilds them when it is
-// next shown.
 void PlannerFileCommands::clearSelectionViews()
 {
-    SelectionTab* tab = window().selectionTab();
-    if (!tab)
-        return;
-    QTableWidget& rooms = *tab->StringGrid1;
-    for (int k = 1; k < GridRowCount(rooms); ++k)
-        if (QWidget* button = window().findChild<QWidget*>(QStringLiteral("Dob%1").arg(k)))
-            button->hide();
-    for (int column = 0; column <= 4; ++column)
-        SetGridCell(rooms, column, 1, QString());
-    SetGridRowCount(rooms, 2);
-    const int vibCount = window().NiceGrid1->property("Tag").toInt();
-    for (int k = 0; k < vibCount; ++k)
-        if (QWidget* button = window().findChild<QWidget*>(QStringLiteral("Vib%1").arg(k)))
-            button->hide();
-    const QSignalBlocker checkBlocker(tab->CheckBox1);
-    tab->CheckBox1->setChecked(false);
-    const QSignalBlocker treeBlocker(tab->Tr);
-    tab->Tr->clear();
+    if (SelectionTab* tab = window().selectionTab())
+        tab->clearProjectViews();
 }
 
 // ---- Open ----
@@ -288,10 +265,7 @@ void PlannerFileCommands::showReadProject(const QString& cityName)
         selection.CurSys = 0;
         selection.CurSlot = project.Systems.front().Slots.empty() ? -1 : 0;
         const TSystema& last = project.Systems.back();
-        const ReportsTab& reports = *form.reportsTab();
-        for (auto [edit, text] : {std::pair{reports.Edit25, last.ProjectText}, {reports.Edit26, last.CustomerText},
-                                  {reports.Edit27, last.ExecutorText}})
-            edit->setText(text);
+        form.reportsTab()->showReportTexts({last.ProjectText, last.CustomerText, last.ExecutorText});
     }
     clearSelectionViews();
     {

@@ -7,20 +7,14 @@
 #include "project/Invalidation.h"
 #include "project/ProjectRepairs.h"
 #include "project/messages.h"
-#include "quick/QuickEditionRules.h"
 #include "quick/QuickProjectChangeCheck.h"
 #include "quick/QuickProjectFileWriter.h"
 #include "quick/QuickProjectRepairs.h"
 #include "quick/QuickSchemeForSaving.h"
-#include "quick/UnitSizeRules.h"
 #include "quick/messages.h"
 #include "quick/ui/QuickPageSwitch.h"
 #include "quick/ui/QuickSelectionTab.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPalette>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -86,10 +80,9 @@ void QuickFileCommands::save()
 std::optional<ReportTexts> QuickFileCommands::prepareForSaving()
 {
     prepareSystemsForSaving(FitQuickSchemeForSaving);
-    const ReportsTab* reports = window().reportsTab();
-    if (!reports)
-        return std::nullopt;
-    return ReportTexts{reports->Edit25->text(), reports->Edit26->text(), reports->Edit27->text()};
+    if (const ReportsTab* reports = window().reportsTab())
+        return reports->reportTexts();
+    return std::nullopt;
 }
 
 // ---- New ----
@@ -108,11 +101,7 @@ void QuickFileCommands::clearProject()
     window().setWindowTitle(window().edition().applicationTitle);
     window().project().Systems.clear();
     OnProjectReplaced(window().selection());
-    {
-        QComboBox& systems = *window().quickSelectionTab()->ComboBox1;
-        const QSignalBlocker blocker(systems);
-        systems.clear();
-    }
+    window().quickSelectionTab()->showProject(true);
     showUnitsPage();
 }
 
@@ -173,42 +162,11 @@ void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
     showReadProject(by);
 }
 
-// The window after a project was taken over: the first system current, its series and outdoor
-// lists, its operability as far as the limits tell, and the unit page shown for it.
+// The window after a project was taken over: the unit page shows the first system (the Open
+// button lists the systems anew).
 void QuickFileCommands::showReadProject(OpenedBy by)
 {
-    const Project& project = window().project();
-    Selection& selection = window().selection();
-    QuickSelectionTab& tab = *window().quickSelectionTab();
-    OnProjectReplaced(selection);
-    QComboBox& systems = *tab.ComboBox1;
-    if (by == OpenedBy::Button) {
-        const QSignalBlocker blocker(systems);
-        systems.clear();
-    }
-    if (!project.Systems.empty()) {
-        selection.CurSys = 0;
-        if (by == OpenedBy::Button) {
-            const QSignalBlocker blocker(systems);
-            for (const TSystema& system : project.Systems)
-                systems.addItem(system.Name);
-            systems.setCurrentIndex(0);
-        }
-        const TSystema& first = project.Systems.front();
-        selection.CurBlock = first.Blocks.empty() ? -1 : 0;
-        tab.setSeries();
-        showOperability(IsOperable(first, QuickEditionRules::forEdition(window().edition().id)));
-        if (by == OpenedBy::Button)
-            tab.ShowTree(selection.CurSys);
-    }
+    OnProjectReplaced(window().selection());
+    window().quickSelectionTab()->showProject(by == OpenedBy::Button);
     showUnitsPage();
-}
-
-void QuickFileCommands::showOperability(bool operable)
-{
-    QLabel& label = *window().quickSelectionTab()->Label100;
-    label.setText(operable ? QuickMessages::Operable : QuickMessages::NotOperable);
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, operable ? QColor(Qt::blue) : QColor(Qt::red));
-    label.setPalette(palette);
 }

@@ -28,5 +28,4 @@ private:
     void showUnitsPage();
     void openProjectFile(const QString& path, OpenedBy by);
     void showReadProject(OpenedBy by);
-    void showOperability(bool operable);
 };

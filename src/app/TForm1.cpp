@@ -30,7 +30,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,9 +95,6 @@ void TForm1::FormCreate(const StartupEnvironment& environment)
 
 void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
 {
-    ScrollBox1->installEventFilter(this);
-    NiceGrid1->installEventFilter(this);
-    windowProcsInstalled_ = true;
     SaveDone = true;
     centreOnScreen();
     setUpProgramFolders(environment);
@@ -135,10 +131,8 @@ void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
         ShowWarning(AppMessages::largeFontWarning, this);
     catalogue_->tables = LoadCatalogueTables(*catalogue_, edition_.indoorModelOrder);
     armOpeningTimers(environment);
-    if (edition_.isQuick()) {
-        setUpQuickGrids();
+    if (edition_.isQuick())
         buildQuickSelectionTab();
-    }
     buildReportsTab(environment);
     makeProjectFileCommands();
 }
@@ -220,30 +214,6 @@ void TForm1::armOpeningTimers(const StartupEnvironment& environment)
         Timer2->start();
     else if (edition_.isQuick() && !projectHasSystems())
         DelBut->start();
-}
-
-// The quick editions' candidate grid and planned-load list.
-void TForm1::setUpQuickGrids()
-{
-    static const struct {
-        const char* header;
-        int width;
-    } columns[] = {{" №", 50}, {"Тип", 160}, {"Модель", 120}, {"Индекс", 60}, {"Холодопр.(полн/явн)", 120},
-                   {"Цена, у.е.", 70}, {"", 60}};
-    // Two design rows, as every selection grid has them: the header and one empty data row.
-    Ob->setColumnCount(7);
-    Ob->setRowCount(1);
-    Ob->verticalHeader()->hide();
-    QStringList headers;
-    for (int column = 0; column < 7; ++column) {
-        headers << QString::fromUtf8(columns[column].header);
-        Ob->setColumnWidth(column, columns[column].width);
-    }
-    Ob->setHorizontalHeaderLabels(headers);
-    ComboBox6->clear();
-    for (int load = 50; load <= 130; load += 10)
-        ComboBox6->addItem(QString::number(load));
-    ComboBox6->setCurrentText(QStringLiteral("120"));
 }
 
 // The quick editions' unit page takes over the controls the design placed on it.

@@ -224,7 +224,6 @@ private:
     void readSettingsFile();
     void loadLogo();
     void armOpeningTimers(const StartupEnvironment& environment);
-    void setUpQuickGrids();
     void centreOnScreen();
     void rescale(QWidget* control);
     void destroyRunTimeButtons();
@@ -237,8 +236,6 @@ private:
     void connectProjectFileButtons();
     void makeProjectFileCommands();
 
-    bool ScrollBox1WndProc(QEvent* event);
-    bool NiceGrid1WndProc(QEvent* event);
 
     const Edition& edition_;
     StartupOutcome outcome_ = StartupOutcome::Run;
@@ -266,7 +263,6 @@ private:
     HelpWindow* help_ = nullptr;  // made on first use, owned as a child window
     TabChangeGuard* pc1Guard_ = nullptr;
     TabChangeGuard* pc2Guard_ = nullptr;
-    bool windowProcsInstalled_ = false;
     QStringList commandLine_;  // the arguments of the start, for Timer2
     TForm5* Form5 = nullptr;
     TForm4* Form4 = nullptr;

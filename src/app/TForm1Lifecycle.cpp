@@ -144,11 +144,6 @@ void TForm1::FormClose()
     }
     if (heatGain_)
         heatGain_->DelAll();
-    if (windowProcsInstalled_) {
-        ScrollBox1->removeEventFilter(this);
-        NiceGrid1->removeEventFilter(this);
-        windowProcsInstalled_ = false;
-    }
     project_.Systems.clear();
     destroyRunTimeButtons();
 }
@@ -180,23 +175,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         RE_NewsMouseDown();
         return false;
     }
-    if (windowProcsInstalled_ && watched == ScrollBox1)
-        return ScrollBox1WndProc(event);
-    if (windowProcsInstalled_ && watched == NiceGrid1)
-        return NiceGrid1WndProc(event);
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The scheme's scroll box gets its own event handling with the piping scheme; until then every
-// event goes on as it is.
-bool TForm1::ScrollBox1WndProc(QEvent*) { return false; }
-// Scrolling the outdoor grid places its "Выбрать" buttons again a moment later.
-bool TForm1::NiceGrid1WndProc(QEvent* event)
-{
-    if (selection_tab_ && event->type() == QEvent::Wheel)
-        selection_tab_->startTimer3();
-    return false;
-}
 
 // ---- project files ----
 

@@ -153,13 +153,23 @@ ReportHeaderTexts ReportsTab::headerTexts() const
     return {Edit25->text(), Edit26->text(), Edit27->text(), Edit28->text()};
 }
 
+ReportTexts ReportsTab::reportTexts() const
+{
+    return {Edit25->text(), Edit26->text(), Edit27->text()};
+}
+
+void ReportsTab::showReportTexts(const ReportTexts& texts)
+{
+    Edit25->setText(texts.project);
+    Edit26->setText(texts.customer);
+    Edit27->setText(texts.executor);
+}
+
 void ReportsTab::showFields(const QString& date, const QString& project, const QString& customer,
                             const QString& executor)
 {
     Edit28->setText(date);
-    Edit25->setText(project);
-    Edit26->setText(customer);
-    Edit27->setText(executor);
+    showReportTexts({project, customer, executor});
 }
 
 // "Сгенерировать": a balanced project, a file name, then the document.

@@ -5,6 +5,7 @@
 #include "platform/Edition.h"
 #include "platform/NumberFormat.h"
 #include "project/Project.h"
+#include "project/ProjectFileWriter.h"
 
 #include <QObject>
 #include <QString>
@@ -54,6 +55,9 @@ public:
 
     // The date and the current system's header texts, as the tab is entered.
     void showFields(const QString& date, const QString& project, const QString& customer, const QString& executor);
+    // The project, customer and executor texts a project file keeps; a new project clears them.
+    ReportTexts reportTexts() const;
+    void showReportTexts(const ReportTexts& texts);
 
     void Button2Click();
     void Button4Click();

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -159,6 +160,26 @@ void QuickSelectionTab::Button5_Click()
     ComboBox1->setEnabled(true);
     VneshCvt();
     startTimer3();
+}
+
+void QuickSelectionTab::showProject(bool listSystems)
+{
+    if (listSystems) {
+        const QSignalBlocker blocker(ComboBox1);
+        ComboBox1->clear();
+        for (const TSystema& system : project_.Systems)
+            ComboBox1->addItem(system.Name);
+        ComboBox1->setCurrentIndex(project_.Systems.empty() ? -1 : 0);
+    }
+    if (project_.Systems.empty())
+        return;
+    selection_.CurSys = 0;
+    const TSystema& first = project_.Systems.front();
+    selection_.CurBlock = first.Blocks.empty() ? -1 : 0;
+    setSeries();
+    showOperability(IsOperable(first, rules_));
+    if (listSystems)
+        ShowTree(selection_.CurSys);
 }
 
 // Another system chosen in the selector.

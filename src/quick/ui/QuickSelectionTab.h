@@ -63,6 +63,10 @@ public:
     void Button5_Click();
     void Button3Click();
     void ComboBox1Change();
+    // A project that replaced the open one (New, Open): the first system current with its series
+    // and outdoor lists and its operability as far as the limits tell. With `listSystems` the
+    // selector lists the project's systems anew and the tree shows the first one.
+    void showProject(bool listSystems);
 
     // The tree and the system panel.
     void ShowTree(int system);
@@ -112,6 +116,7 @@ private:
     void buildCandidateList(QWidget& page);
     void buildOutdoorControls(QWidget& page);
     void setUpCandidateGrid();
+    void fillPlannedLoads();
     void wireHandlers();
     void wireConditionEdits();
 

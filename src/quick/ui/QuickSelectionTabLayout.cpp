@@ -97,6 +97,7 @@ void QuickSelectionTab::buildOutdoorControls(QWidget& page)
     ComboBox5 = PlaceControl<QComboBox>(page, "ComboBox5", QRect(578, 310, 150, 24));
     NavyCaption(page, "Label32", QStringLiteral("Планируемая\nзагрузка"), QRect(736, 306, 86, 30));
     ComboBox6 = TakeOverControl<QComboBox>(page, "ComboBox6", QRect(824, 310, 60, 24));
+    fillPlannedLoads();
     NavyCaption(page, "Label33", QStringLiteral("Сумма индексов"), QRect(316, 340, 110, 20));
     Edit1 = ValueEdit(page, "Edit1", QRect(426, 338, 70, 22), false);
     NavyCaption(page, "Label34", QStringLiteral("Внутр. блоков"), QRect(506, 340, 100, 20));
@@ -107,13 +108,20 @@ void QuickSelectionTab::buildOutdoorControls(QWidget& page)
     SetUpOutdoorGrid(*NiceGrid1);
 }
 
-// The candidate grid keeps the columns and headers the start-up gave it (a page built without the
-// main window gives them itself); the button column is made wide enough for "Заменить".
+// The candidate grid's columns and headers, the button column wide enough for "Заменить"; the
+// planned loads from 50 to 130 %, 120 chosen.
 void QuickSelectionTab::setUpCandidateGrid()
 {
-    if (Ob->columnCount() != 7)
-        SetCandidateColumns(*Ob);
+    SetCandidateColumns(*Ob);
     Ob->setColumnWidth(6, 78);
     SetUpListGrid(*Ob, 22);
+}
+
+void QuickSelectionTab::fillPlannedLoads()
+{
+    ComboBox6->clear();
+    for (int load = 50; load <= 130; load += 10)
+        ComboBox6->addItem(QString::number(load));
+    ComboBox6->setCurrentText(QStringLiteral("120"));
 }
 

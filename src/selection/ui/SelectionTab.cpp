@@ -115,6 +115,7 @@ void SelectionTab::wireHandlers()
     for (QComboBox* filter : {ComboBox4, ComboBox5})
         connect(filter, &QComboBox::activated, this, [this] { guarded([this] { ComboBox4Change(); }); });
     connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(); }); });
+    NiceGrid1->viewport()->installEventFilter(this);
     connect(Button3, &QPushButton::clicked, this, [this] { guarded([this] { Button3Click(); }); });
     ConnectModelPages(*this, *Ob, *NiceGrid1, links_);
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { guarded([this] { CheckBox1Click(); }); });

@@ -67,6 +67,9 @@ public:
     void enterReportsPage();
     void enterSchemePage();
     void ComboBox1Change();
+    // The lists show nothing of a project that was replaced (New, Open); the page rebuilds them
+    // when it is next shown.
+    void clearProjectViews();
 
     // Systems and rooms.
     void Button1Click();
@@ -123,6 +126,10 @@ public:
     // Edit5 and Edit4 of the information panel are the room editor's: their Enter and exit go
     // there (the heat-gain tab's enterSlotTemperature).
     std::function<void(QLineEdit& edit, bool roomTemperature)> slotTemperatureEntered;
+
+protected:
+    // Turning the wheel over the outdoor grid places its "Выбрать" buttons again a moment later.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildSystemControls(QWidget& page);

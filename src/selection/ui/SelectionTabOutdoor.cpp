@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QEvent>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -99,6 +100,13 @@ void SelectionTab::VneshCvt()
 void SelectionTab::startTimer3()
 {
     Timer3->start();
+}
+
+bool SelectionTab::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == NiceGrid1->viewport() && event->type() == QEvent::Wheel)
+        startTimer3();
+    return QObject::eventFilter(watched, event);
 }
 
 // The "Выбрать" buttons placed again over the rows in view.

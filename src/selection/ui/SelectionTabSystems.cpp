@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -141,4 +142,17 @@ void SelectionTab::showRoomLoads()
     const std::vector<RoomListRow> rows = RoomListRows(project_, selection_, numbers_);
     for (std::size_t k = 0; k < rows.size() && int(k) + 1 < GridRowCount(*StringGrid1); ++k)
         SetGridCell(*StringGrid1, 4, int(k) + 1, rows[k].gains);
+}
+
+void SelectionTab::clearProjectViews()
+{
+    roomButtons_->hideAll();
+    for (int column = 0; column <= 4; ++column)
+        SetGridCell(*StringGrid1, column, 1, QString());
+    SetGridRowCount(*StringGrid1, 2);
+    chooseButtons_->hideAll();
+    const QSignalBlocker checkBlocker(CheckBox1);
+    CheckBox1->setChecked(false);
+    const QSignalBlocker treeBlocker(Tr);
+    Tr->clear();
 }

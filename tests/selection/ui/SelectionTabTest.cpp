@@ -13,6 +13,7 @@
 #include "selection/ui/SelectionTab.h"
 #include "selection/ui/TreeImages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +195,33 @@ TEST_F(SelectionTabTest, EnteringThePageListsTheRoomsAndMakesTheFirstSystem)
     }
     EXPECT_TRUE(selection_.SysSelected);
     EXPECT_TRUE(boxes_.records().isEmpty());
+}
+
+// A project replaced by New or Open leaves nothing of the old one in the lists.
+TEST_F(SelectionTabTest, ClearingTheViewsLeavesEmptyListsAndHiddenButtons)
+{
+    enterWithFirstSystem();
+    tab().CheckBox1->setChecked(true);
+    tab().clearProjectViews();
+    EXPECT_EQ(tab().StringGrid1->rowCount(), 1);
+    for (int column = 0; column <= 4; ++column)
+        EXPECT_EQ(tab().StringGrid1->item(0, column)->text(), QString()) << column;
+    for (const char* name : {"Dob1", "Dob2", "Dob3"})
+        EXPECT_FALSE(button(QString::fromLatin1(name))->isVisible()) << name;
+    EXPECT_FALSE(tab().CheckBox1->isChecked());
+    EXPECT_EQ(tab().Tr->topLevelItemCount(), 0);
+}
+
+// Turning the wheel over the outdoor grid places its buttons again a moment later.
+TEST_F(SelectionTabTest, TheWheelOverTheOutdoorGridStartsTheButtonTimer)
+{
+    enterWithFirstSystem();
+    tab().Timer3->stop();
+    QWidget* viewport = tab().NiceGrid1->viewport();
+    QWheelEvent wheel(QPointF(10, 10), viewport->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_TRUE(tab().Timer3->isActive());
 }
 
 // A user makes two systems, places rooms, adds a unit by its "Добавить" button and replaces it;
