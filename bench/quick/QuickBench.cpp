@@ -10,7 +10,6 @@
 #include "quick/QuickUnits.h"
 #include "quick/ui/QuickSelectionTab.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QWidget>
 
@@ -58,8 +57,6 @@ void FillTheCandidateGrid(benchmark::State& state)
     units.resize(1000, 590);
     QuickSelectionTab tab(units, QuickSelectionTabContext{demo.project_, demo.selection_, demo.catalogue_, links,
                                                           NumberFormat(), rules, 0});
-    tab.ComboBox6->addItems({"50", "60", "70", "80", "90", "100", "110", "120", "130"});
-    tab.ComboBox6->setCurrentIndex(7);
     for (auto _ : state)
         tab.ShowTabl(0, -1);
 }
