@@ -22,12 +22,29 @@ bool readToDocumentElement(QXmlStreamReader& reader)
     return false;
 }
 
+// The text of the current element with the texts of all elements inside it, read in one loop
+// over the depth: a feed may nest elements far deeper than a recursive reading could follow.
+QString readNestedText(QXmlStreamReader& reader)
+{
+    QString text;
+    int depth = 1;
+    while (depth > 0 && !reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement: ++depth; break;
+        case QXmlStreamReader::EndElement: --depth; break;
+        case QXmlStreamReader::Characters: text += reader.text(); break;
+        default: break;
+        }
+    }
+    return text;
+}
+
 Tnew readItem(QXmlStreamReader& reader)
 {
     Tnew item;
     bool seenTitle = false, seenDate = false, seenDescription = false, seenLink = false;
     auto take = [&reader](bool& seen, QString& field) {
-        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        const QString text = readNestedText(reader);
         if (!seen)
             field = text;
         seen = true;

@@ -71,6 +71,28 @@ TEST(NewsFeed, RefusesDocumentsThatAreNotWellFormedFeeds)
     EXPECT_EQ(ParseNewsFeed("<rss><channel><a/><b/><c/><d/><e/></channel></rss>").status, NewsStatus::Ok);
 }
 
+// About 60,000 nested elements (well under the download limit) inside an item's fields and in a
+// child that is passed over: read without running out of stack, the texts of the nested
+// elements joined as for any field with markup inside.
+TEST(NewsFeed, ReadsDeeplyNestedItemsWithoutRunningOutOfStack)
+{
+    const int depth = 60000;
+    const QByteArray nested = QByteArray("<b>").repeated(depth) + "deep" + QByteArray("</b>").repeated(depth);
+    for (const char* field : {"title", "description", "category"}) {
+        SCOPED_TRACE(field);
+        const QByteArray tag(field);
+        const NewsDocument document =
+            ParseNewsFeed(feed({"<" + tag + ">" + nested + "</" + tag + "><link>https://news.example.ru/1</link>"}));
+        ASSERT_EQ(document.status, NewsStatus::Ok);
+        ASSERT_EQ(document.items.size(), 1);
+        EXPECT_EQ(tag == "title" ? document.items[0].Title : document.items[0].Description,
+                  tag == "category" ? "" : "deep");
+        EXPECT_EQ(document.items[0].Link, "https://news.example.ru/1");
+    }
+    // Cut off in the depth, the document is not well-formed.
+    EXPECT_EQ(ParseNewsFeed(feed({"<title>" + QByteArray("<b>").repeated(depth)})).status, NewsStatus::Malformed);
+}
+
 TEST(NewsFeed, OnlyWebLinksOpen)
 {
     const struct {
