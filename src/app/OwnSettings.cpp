@@ -4,36 +4,57 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <memory>
+
 namespace {
 
 const QString fileName = QStringLiteral("vrf.ini");
 
-QString valueFrom(const QString& folder, const QString& key)
-{
-    const QString path = QDir(folder).filePath(fileName);
-    if (folder.isEmpty() || !QFileInfo::exists(path))
-        return {};
-    return QSettings(path, QSettings::IniFormat).value(key).toString();
-}
+// The values of both files, each file read once: the user's copy first, the program folder's
+// file for every value the copy lacks.
+class OwnSettingsFiles {
+public:
+    OwnSettingsFiles(const QString& programDir, const QString& dataDir)
+        : own_(open(dataDir)), program_(open(programDir))
+    {
+    }
 
-QString value(const QString& programDir, const QString& dataDir, const QString& key)
-{
-    const QString own = valueFrom(dataDir, key);
-    return own.isEmpty() ? valueFrom(programDir, key) : own;
-}
+    QString value(const QString& key) const
+    {
+        const QString own = valueFrom(own_.get(), key);
+        return own.isEmpty() ? valueFrom(program_.get(), key) : own;
+    }
+
+private:
+    static std::unique_ptr<QSettings> open(const QString& folder)
+    {
+        const QString path = QDir(folder).filePath(fileName);
+        if (folder.isEmpty() || !QFileInfo::exists(path))
+            return nullptr;
+        return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    }
+
+    static QString valueFrom(const QSettings* settings, const QString& key)
+    {
+        return settings ? settings->value(key).toString() : QString();
+    }
+
+    std::unique_ptr<QSettings> own_;
+    std::unique_ptr<QSettings> program_;
+};
 
 // The sender domains domain1, domain2, ... up to the first one missing, each with its serverN.
-MailSettings mailSettings(const QString& programDir, const QString& dataDir)
+MailSettings mailSettings(const OwnSettingsFiles& files)
 {
     MailSettings mail;
     for (int n = 1;; ++n) {
-        const QString domain = value(programDir, dataDir, QStringLiteral("mail/domain%1").arg(n));
+        const QString domain = files.value(QStringLiteral("mail/domain%1").arg(n));
         if (domain.isEmpty())
             break;
         mail.domains << domain;
-        mail.servers << value(programDir, dataDir, QStringLiteral("mail/server%1").arg(n));
+        mail.servers << files.value(QStringLiteral("mail/server%1").arg(n));
     }
-    mail.orderDesk = value(programDir, dataDir, QStringLiteral("mail/orderdesk"));
+    mail.orderDesk = files.value(QStringLiteral("mail/orderdesk"));
     return mail;
 }
 
@@ -41,8 +62,8 @@ MailSettings mailSettings(const QString& programDir, const QString& dataDir)
 
 OwnSettings OwnSettings::load(const QString& programDir, const QString& dataDir)
 {
-    return {value(programDir, dataDir, QStringLiteral("news/url")),
-            value(programDir, dataDir, QStringLiteral("support/email")), mailSettings(programDir, dataDir),
-            value(programDir, dataDir, QStringLiteral("distributor/telephone")),
-            value(programDir, dataDir, QStringLiteral("distributor/fax"))};
+    const OwnSettingsFiles files(programDir, dataDir);
+    return {files.value(QStringLiteral("news/url")), files.value(QStringLiteral("support/email")),
+            mailSettings(files), files.value(QStringLiteral("distributor/telephone")),
+            files.value(QStringLiteral("distributor/fax"))};
 }

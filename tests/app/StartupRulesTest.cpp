@@ -64,4 +64,26 @@ TEST(OwnSettings, TheUsersCopyOverridesTheProgramFoldersValues)
     EXPECT_EQ(settings.supportEmail, "b@example.ru");
 }
 
+// Every mail domain of a long list is read, each with its server, the user's copy overriding
+// single values; the list ends at the first number without a domain.
+TEST(OwnSettings, ReadsAllMailDomainsOfALongList)
+{
+    QTemporaryDir program, data;
+    QByteArray text = "[mail]\norderdesk=order@example.ru\n";
+    const int count = 3000;
+    for (int n = 1; n <= count; ++n)
+        text += QStringLiteral("domain%1=d%1.ru\nserver%1=smtp.d%1.ru\n").arg(n).toUtf8();
+    text += "domain3002=after.gap.ru\n";
+    writeIni(program.filePath("vrf.ini"), text);
+    writeIni(data.filePath("vrf.ini"), "[mail]\nserver2=smtp.own.ru\n");
+    const MailSettings mail = OwnSettings::load(program.path(), data.path()).mail;
+    ASSERT_EQ(mail.domains.size(), count);
+    ASSERT_EQ(mail.servers.size(), count);
+    EXPECT_EQ(mail.domains.first(), "d1.ru");
+    EXPECT_EQ(mail.domains.last(), "d3000.ru");
+    EXPECT_EQ(mail.servers[1], "smtp.own.ru");
+    EXPECT_EQ(mail.servers.last(), "smtp.d3000.ru");
+    EXPECT_EQ(mail.orderDesk, "order@example.ru");
+}
+
 }  // namespace
