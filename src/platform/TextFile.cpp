@@ -8,6 +8,10 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const char* const codePage = "windows-1251";
@@ -39,6 +43,40 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+// The bytes of a regular file of at most MaxReadBytes. The file is opened without waiting (a
+// pipe would wait for a writer) and its kind and size are taken from the opened file itself, so
+// nothing can be swapped in between the check and the reading.
+QByteArray readRegularFile(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw FileError(PlatformMessages::fileReadFailed(path));
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw FileError(PlatformMessages::fileReadFailed(path));
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        throw FileError(PlatformMessages::fileReadFailed(path));
+    if (!S_ISREG(status.st_mode))
+        throw FileError(PlatformMessages::notARegularFile(path));
+    if (status.st_size > TextFile::MaxReadBytes)
+        throw FileError(PlatformMessages::fileTooLarge(path, TextFile::MaxReadBytes));
+    // Read up to the end, not up to the size seen: a file that grows meanwhile stops at the limit.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(status.st_size));
+    char chunk[64 * 1024];
+    for (qint64 count; (count = file.read(chunk, sizeof chunk)) != 0;) {
+        if (count < 0)
+            throw FileError(PlatformMessages::fileReadFailed(path));
+        if (bytes.size() + count > TextFile::MaxReadBytes)
+            throw FileError(PlatformMessages::fileTooLarge(path, TextFile::MaxReadBytes));
+        bytes.append(chunk, qsizetype(count));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 namespace TextFile {
@@ -53,13 +91,7 @@ QByteArray encode(const QString& text)
 
 QStringList readLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(PlatformMessages::fileReadFailed(path));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(PlatformMessages::fileReadFailed(path));
-    return decodeLines(bytes);
+    return decodeLines(readRegularFile(path));
 }
 
 QStringList decodeLines(const QByteArray& bytes)

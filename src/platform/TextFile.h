@@ -9,8 +9,13 @@
 // Failures throw FileError with a message that names the file.
 namespace TextFile {
 
+// The largest text file read: far above any settings or project file (a project of 10,000
+// rooms takes a few MB), far below what would hold the program up or exhaust its memory.
+inline constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
+
 // Reads all lines. Accepts CR LF and LF line ends and a last line without a line end;
-// an empty file has no lines.
+// an empty file has no lines. What is not a regular file (a pipe, a device, a folder, also
+// behind a link) and a file above MaxReadBytes are refused before anything is read.
 QStringList readLines(const QString& path);
 
 // The lines of a file's bytes, decoded and split as readLines does it.

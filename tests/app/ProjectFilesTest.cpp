@@ -10,6 +10,7 @@
 #include "app/messages.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "platform/TextFile.h"
+#include "platform/messages.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "project/ProjectChangeCheck.h"
@@ -26,6 +27,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -251,6 +254,48 @@ TEST_F(ProjectFilesTest, ADamagedFileLeavesTheOpenProjectAsItWas)
     EXPECT_EQ(form().project().Rooms, before.Rooms);
     EXPECT_EQ(form().project().Systems.size(), before.Systems.size());
     EXPECT_EQ(form().project().Systems[0].Slots, before.Systems[0].Slots);
+}
+
+// A pipe (which would hold the window until something writes into it) and a file far larger
+// than any project are refused before reading, with the Open button and from the command line;
+// the open project stays and the window stays usable.
+TEST_F(ProjectFilesTest, APipeOrAnOversizedFileIsRefusedBeforeReading)
+{
+    makeProject();
+    const Project before = form().project();
+    const QString pipe = target(QStringLiteral("Pipe.ppo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = target(QStringLiteral("Huge.ppo"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(TextFile::MaxReadBytes + 1));
+    }
+    const QString refusals[] = {PlatformMessages::notARegularFile(pipe),
+                                PlatformMessages::fileTooLarge(huge, TextFile::MaxReadBytes)};
+    int k = 0;
+    for (const QString& path : {pipe, huge}) {
+        SCOPED_TRACE(path.toStdString());
+        MessageBoxRecorder boxes;
+        boxes.setDefaultAnswer(MessageAnswer::Cancel);  // no saving first
+        dialogs_.queueAnswer(path);
+        form().TButOpen->click();
+        EXPECT_EQ(MessageTexts(boxes).last(), refusals[k]);
+        EXPECT_EQ(form().project().Rooms, before.Rooms);
+        EXPECT_EQ(form().project().Systems.size(), before.Systems.size());
+        EXPECT_TRUE(form().isEnabled());
+
+        StartupEnvironment environment = folder_.environment();
+        environment.arguments = {path};
+        MessageBoxRecorder startBoxes;
+        ProgramWindows second = CreateProgramWindows(Edition::planner(), environment);
+        show(second);
+        QTest::qWait(150);
+        EXPECT_EQ(MessageTexts(startBoxes), QStringList{refusals[k]});
+        EXPECT_TRUE(second.Form1->project().Systems.empty());
+        EXPECT_TRUE(second.Form1->isEnabled());
+        ++k;
+    }
 }
 
 TEST_F(ProjectFilesTest, AnOlderVersionOpensWithItsRoomsAndIsSavedUnderANewName)

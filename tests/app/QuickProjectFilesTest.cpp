@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "app/messages.h"
 #include "platform/TextFile.h"
+#include "platform/messages.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "project/messages.h"
@@ -13,12 +14,15 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -193,6 +197,34 @@ TEST_P(QuickProjectFilesTest, AnUnreadableCommandLineFileLeavesANewProject)
     EXPECT_TRUE(second.Form1->ProjectName.isEmpty());
     EXPECT_EQ(second.Form1->project().Systems.size(), 1u);
     second.Form1->close();
+}
+
+// A link to an endless device and a pipe are refused before reading, from the command line and
+// with the Open button; the project in the window stays.
+TEST_P(QuickProjectFilesTest, WhatIsNotARegularFileIsRefusedBeforeReading)
+{
+    const QString zero = target(QStringLiteral("Zero") + extension());
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    MessageBoxRecorder boxes;
+    boxes.setDefaultAnswer(MessageAnswer::Ok);
+    ProgramWindows second = startWith(zero);
+    ShowMainWindow(*second.Form1);
+    EXPECT_EQ(MessageTexts(boxes), QStringList{PlatformMessages::notARegularFile(zero)});
+    EXPECT_TRUE(second.Form1->ProjectName.isEmpty());
+    EXPECT_EQ(second.Form1->project().Systems.size(), 1u);
+    second.Form1->close();
+
+    buildSystem();
+    const Project before = form().project();
+    const QString pipe = target(QStringLiteral("Pipe") + extension());
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    MessageBoxRecorder openBoxes;
+    openBoxes.setDefaultAnswer(MessageAnswer::Cancel);  // no saving first
+    dialogs_.queueAnswer(pipe);
+    form().TButOpen->click();
+    EXPECT_EQ(MessageTexts(openBoxes).last(), PlatformMessages::notARegularFile(pipe));
+    expectSameRecords(form().project(), before);
+    EXPECT_TRUE(form().isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickProjectFilesTest, testing::ValuesIn(QuickEditions()), QuickEditionName);

@@ -1,5 +1,6 @@
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "platform/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -119,6 +121,43 @@ TEST_F(TextFileTest, AWriteTheDiskRefusesLeavesTheOldFile)
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(readBytes(), QByteArray("old\r\n"));
     EXPECT_EQ(folderEntries(), QStringList{"file.ini"});
+}
+
+// A pipe (which would wait for a writer), a device (endless), a folder and a file above the
+// limit are refused with a message naming the file, before anything is read; a file of exactly
+// the limit is read.
+TEST_F(TextFileTest, RefusesWhatIsNotARegularFileOfASaneSize)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(path("pipe.ppo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.ppo")));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.ppo")));
+    const auto sparse = [this](const QString& name, qint64 size) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));  // a hole: no disk space taken
+    };
+    sparse(QStringLiteral("huge.ppo"), TextFile::MaxReadBytes + 1);
+    sparse(QStringLiteral("limit.ppo"), TextFile::MaxReadBytes);
+    const struct {
+        const char* name;
+        QString message;
+    } cases[] = {
+        {"pipe.ppo", PlatformMessages::notARegularFile(path("pipe.ppo"))},
+        {"zero.ppo", PlatformMessages::notARegularFile(path("zero.ppo"))},
+        {"folder.ppo", PlatformMessages::notARegularFile(path("folder.ppo"))},
+        {"huge.ppo", PlatformMessages::fileTooLarge(path("huge.ppo"), TextFile::MaxReadBytes)},
+        {"missing.ppo", PlatformMessages::fileReadFailed(path("missing.ppo"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            TextFile::readLines(path(QString::fromLatin1(c.name)));
+            ADD_FAILURE() << "read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.message(), c.message);
+        }
+    }
+    EXPECT_EQ(TextFile::readLines(path("limit.ppo")).size(), 1);
 }
 
 TEST_F(TextFileTest, WriterReplacesFileOnCommit)
