@@ -2,6 +2,7 @@
 
 #include "messages.h"
 #include "platform/Errors.h"
+#include "platform/SafeSave.h"
 #include "platform/TextFile.h"
 #include "platform/messages.h"
 
@@ -45,10 +46,13 @@ void SeedDataDir(const QString& programDir, const QString& dataDir, const QStrin
     // A missing source is reported when the settings are read.
     if (!QFile::exists(source))
         return;
-    if (!QFile::copy(source, target))
+    // Copied as every file is written, so that a full disk cannot leave a cut copy behind.
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(PlatformMessages::fileReadFailed(source));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || !SaveFileSafely(target, bytes))
         throw FileError(PlatformMessages::fileWriteFailed(target));
-    // The program folder's file may be read-only; the user's copy must stay writable.
-    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
 }
 
 QString ReadLogoLine(const QString& dataDir, const QString& settingsFile)

@@ -113,7 +113,7 @@ void writeLines(const QString& path, const QStringList& lines)
 TextFileWriter::TextFileWriter(const QString& path)
     : path_(path), file_(path), encoder_(codePage)
 {
-    if (!file_.open(QIODevice::WriteOnly))
+    if (!file_.open())
         fail();
 }
 
@@ -124,7 +124,7 @@ void TextFileWriter::writeLine(const QString& line)
     if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
         throw std::invalid_argument("TextFileWriter: line holds a line break");
     const QByteArray bytes = encode(line) + "\r\n";
-    if (file_.write(bytes) != bytes.size())
+    if (!file_.write(bytes))
         fail();
 }
 
@@ -133,9 +133,7 @@ void TextFileWriter::commit()
     if (committed_)
         throw std::logic_error("TextFileWriter: committed twice");
     committed_ = true;
-    // Writes are buffered: a failure to write the last part (a full disk) shows only on flush,
-    // and commit() would not notice it and replace the target with a cut file.
-    if (!file_.flush() || !file_.commit())
+    if (!file_.commit())
         fail();
 }
 

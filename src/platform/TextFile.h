@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSaveFile>
+#include "SafeSave.h"
+
 #include <QStringEncoder>
 #include <QString>
 #include <QStringList>
@@ -51,7 +52,7 @@ private:
     QByteArray encode(const QString& line);
 
     QString path_;
-    QSaveFile file_;
+    SafeSaveFile file_;
     QStringEncoder encoder_;  // one for all lines: making one per line costs more than the encoding
     bool committed_ = false;
 };

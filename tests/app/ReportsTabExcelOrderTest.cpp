@@ -3,8 +3,12 @@
 // existing file replaced only on Yes, and a failure that writes nothing.
 #include "QtPrinters.h"
 #include "ReadWorkbook.h"
+#include "FullDisk.h"
 #include "ReportsTabFixture.h"
+#include "TestFiles.h"
+#include "documents/messages.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 
@@ -97,6 +101,26 @@ TEST_F(ReportsTabExcelOrderTest, AFailureWritesNothing)
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("order.xlsx"))));
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(links_.progress, (QStringList{WaitNoExcel, QStringLiteral("50"), QStringLiteral("end")}));
+}
+
+// A disk that refuses writes part way: the failure message, the workbook that was there kept
+// whole, nothing shown and nothing left beside it.
+TEST_F(ReportsTabExcelOrderTest, AFullDiskKeepsTheOldWorkbook)
+{
+    const QString path = target(QStringLiteral("order.xlsx"));
+    ASSERT_TRUE(order(path).isEmpty());
+    const QByteArray good = TestFiles::read(path);
+    project_.Systems.push_back(balancedSystem(QStringLiteral("Склад")));
+    links_.progress.clear();
+    boxes_.queueAnswer(MessageAnswer::Yes);  // replace the file
+    {
+        FullDisk full(out_.path());
+        EXPECT_EQ(order(path), (QStringList{DocumentMessages::fileExists, DocumentMessages::creationFailed}));
+    }
+    EXPECT_EQ(TestFiles::read(path), good);
+    EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("order.xlsx")});
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_EQ(links_.progress.last(), QStringLiteral("end"));
 }
 
 // The planner has no workbook order.

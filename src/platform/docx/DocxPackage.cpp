@@ -1,11 +1,11 @@
 #include "platform/docx/DocxPackage.h"
 
 #include "platform/Errors.h"
+#include "platform/SafeSave.h"
 #include "platform/docx/DocumentXml.h"
 #include "platform/docx/messages.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <pugixml.hpp>
 #include <zip.h>
@@ -169,14 +169,6 @@ QByteArray readTemplate(const QString& templatePath)
     return file.readAll();
 }
 
-void writeAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    // A write the disk refuses at the end shows only on flush; commit alone would keep a cut file.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit())
-        throw FileError(DocxMessages::writeFailed(path));
-}
-
 }  // namespace
 
 void WriteDocxPackage(const QString& templatePath, const QString& path, const docx::Body& body)
@@ -197,7 +189,8 @@ void WriteDocxPackage(const QString& templatePath, const QString& path, const do
             editor.putPart("word/" + file.target.toStdString(), file.bytes.toStdString(), false);
         package = editor.finish();
     }
-    writeAtomically(path, package);
+    if (!SaveFileSafely(path, package))
+        throw FileError(DocxMessages::writeFailed(path));
 }
 
 bool IsUsableDocxTemplate(const QString& templatePath)

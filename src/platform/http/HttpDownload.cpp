@@ -1,6 +1,7 @@
 #include "HttpDownload.h"
 
-#include <QSaveFile>
+#include "platform/SafeSave.h"
+
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -10,7 +11,7 @@
 namespace {
 
 struct Sink {
-    QSaveFile* file;
+    SafeSaveFile* file;
     qint64 maxBytes;
     qint64 received = 0;
     bool tooLarge = false;
@@ -25,7 +26,7 @@ size_t writeBody(char* data, size_t size, size_t count, void* userData)
         sink->tooLarge = true;
         return 0;  // makes the transfer fail
     }
-    return sink->file->write(data, length) == length ? size * count : 0;
+    return sink->file->write(data, length) ? size * count : 0;
 }
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
@@ -56,8 +57,8 @@ HttpResult DownloadToFile(const QString& url, const QString& path, const HttpLim
     if (!address.isValid() || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https")))
         return failure(QStringLiteral("not an http or https address: %1").arg(url));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    SafeSaveFile file(path);
+    if (!file.open())
         return failure(file.errorString());
 
     CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
@@ -70,8 +71,7 @@ HttpResult DownloadToFile(const QString& url, const QString& path, const HttpLim
         return failure(QStringLiteral("the answer is larger than %1 bytes").arg(limits.maxBytes));
     if (code != CURLE_OK)
         return failure(QString::fromUtf8(curl_easy_strerror(code)));
-    // A write the disk refuses at the end shows only on flush; commit alone would keep a cut file.
-    if (!file.flush() || !file.commit())
+    if (!file.commit())
         return failure(file.errorString());
     return {true, {}};
 }

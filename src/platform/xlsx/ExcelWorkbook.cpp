@@ -1,10 +1,10 @@
 #include "platform/xlsx/ExcelWorkbook.h"
 
 #include "platform/Errors.h"
+#include "platform/SafeSave.h"
 #include "platform/xlsx/messages.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -39,12 +39,14 @@ bool writeWorkbookFile(const ExcelWorksheet& sheet, const QString& path)
     return workbook_close(workbook) == LXW_NO_ERROR && written;
 }
 
+// The whole file; empty when it cannot be read to its end.
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return file.readAll();
+    QByteArray bytes = file.readAll();
+    return file.error() == QFileDevice::NoError && bytes.size() == file.size() ? bytes : QByteArray();
 }
 
 }  // namespace
@@ -55,8 +57,9 @@ void ExcelWorkbook::SaveAs(const QString& path) const
     const QString built = scratch.filePath(QStringLiteral("book.xlsx"));
     if (!scratch.isValid() || !writeWorkbookFile(sheet_, built))
         throw FileError(XlsxMessages::writeFailed(path));
+    // Built apart and put in place whole: the library writes its file without a way to replace
+    // an existing one only when complete.
     const QByteArray bytes = readAll(built);
-    QSaveFile file(path);
-    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (bytes.isEmpty() || !SaveFileSafely(path, bytes))
         throw FileError(XlsxMessages::writeFailed(path));
 }

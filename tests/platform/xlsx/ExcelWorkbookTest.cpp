@@ -3,12 +3,12 @@
 // cannot hold are refused.
 #include "QtPrinters.h"
 #include "ReadWorkbook.h"
+#include "TestFiles.h"
 #include "platform/Errors.h"
 #include "platform/xlsx/ExcelApplication.h"
 #include "platform/xlsx/ExcelWorkbook.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -17,19 +17,6 @@
 #include <stdexcept>
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 TEST(ExcelWorkbookTest, VersionTakesTheNewFormat)
 {
@@ -70,17 +57,17 @@ TEST(ExcelWorkbookTest, AFileIsReplacedOnlyByACompleteWorkbook)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("book.xlsx"));
-    writeFile(path, "old");
+    TestFiles::write(path, "old");
     ExcelWorkbook workbook;
     workbook.FirstWorksheet().setText(2, 1, QStringLiteral("QTM4-224"));
     workbook.SaveAs(path);
     EXPECT_EQ(ReadWorkbook(path), QStringList{QStringLiteral("A2\ts\tQTM4-224")});
 
-    const QByteArray complete = contents(path);
+    const QByteArray complete = TestFiles::read(path);
     ExcelWorkbook tooLong;
     tooLong.FirstWorksheet().setText(2, 1, QString(40000, QLatin1Char('x')));
     EXPECT_THROW(tooLong.SaveAs(path), FileError);
-    EXPECT_EQ(contents(path), complete);
+    EXPECT_EQ(TestFiles::read(path), complete);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("book.xlsx")});
 
     EXPECT_THROW(workbook.SaveAs(folder.filePath(QStringLiteral("missing/book.xlsx"))), FileError);

@@ -1,0 +1,33 @@
+#include "SafeSave.h"
+
+SafeSaveFile::SafeSaveFile(const QString& path) : file_(path) {}
+
+bool SafeSaveFile::open()
+{
+    failed_ = !file_.open(QIODevice::WriteOnly);
+    return !failed_;
+}
+
+bool SafeSaveFile::write(const char* data, qint64 size)
+{
+    if (!failed_ && file_.write(data, size) != size)
+        failed_ = true;
+    return !failed_;
+}
+
+bool SafeSaveFile::commit()
+{
+    // Writes are buffered: a write the disk refuses at the end shows only on the flush, and the
+    // save file's commit would not notice it and put a cut file in place.
+    if (failed_ || !file_.flush()) {
+        file_.cancelWriting();
+        return false;
+    }
+    return file_.commit();
+}
+
+bool SaveFileSafely(const QString& path, const QByteArray& bytes)
+{
+    SafeSaveFile file(path);
+    return file.open() && file.write(bytes) && file.commit();
+}
