@@ -43,7 +43,9 @@ int ProgramMain(const Edition& edition, int argc, char** argv)
     ProgramWindows windows = CreateProgramWindows(edition, StartupEnvironment::fromSystem(guard));
     if (!windows.shouldRun())
         return 0;
-    guard.registerTitle(edition.applicationTitle);
+    // A start-up that stopped before its check has not registered the title yet.
+    if (!guard.registered())
+        guard.registerTitle(edition.applicationTitle);
     windows.Form1->show();
     return application.exec();
 }

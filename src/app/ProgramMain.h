@@ -29,6 +29,6 @@ struct ProgramWindows {
 ProgramWindows CreateProgramWindows(const Edition& edition, const StartupEnvironment& environment);
 
 // The main block of every program: sets up the application for the edition, creates the
-// windows, registers the application title for the start-up guard of later programs and runs
-// the message loop.
+// windows (whose start-up registers the application title for the start-up guard of later
+// programs) and runs the message loop.
 int ProgramMain(const Edition& edition, int argc, char** argv);

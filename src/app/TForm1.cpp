@@ -123,7 +123,9 @@ void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
         DrowTabSh(environment);
         buildSelectionTab();
     }
-    if (environment.guard && environment.guard->anyRunning(edition_.guardTitles)) {
+    // The check registers this program's title in the same step, so that of two programs
+    // starting together the second sees the first.
+    if (environment.guard && !environment.guard->claim(edition_.guardTitles, edition_.applicationTitle)) {
         outcome_ = StartupOutcome::Halt;
         return;
     }

@@ -1,12 +1,24 @@
 #include "InstanceGuard.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QFile>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr int connectTimeoutMs = 200;
+// Far longer than any check and registration takes; a lock held longer belongs to a program
+// that hangs, and the start goes on without it rather than wait for ever.
+constexpr int lockTimeoutMs = 10000;
+constexpr int lockRetryMs = 2;
 
 QString userName()
 {
@@ -15,6 +27,43 @@ QString userName()
         name = qEnvironmentVariable("LOGNAME");
     return name;
 }
+
+// A short name from a text: free of characters a file or socket name cannot hold.
+QString hashed(const QString& text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+}
+
+// The lock every start of the user's programs holds while it checks and registers: a lock on a
+// file of the user's runtime folder, which the system lets go when the program ends in any way.
+class StartLock {
+public:
+    StartLock()
+    {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (folder.isEmpty())
+            folder = QDir::tempPath();
+        const QString path = QDir(folder).filePath(QStringLiteral("vrf-start-") + hashed(userName()) + ".lock");
+        descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor_ < 0)
+            return;
+        for (int waited = 0; ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0; waited += lockRetryMs) {
+            if (waited >= lockTimeoutMs)
+                return;
+            QThread::msleep(lockRetryMs);
+        }
+    }
+    ~StartLock()
+    {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);  // lets the lock go
+    }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+
+private:
+    int descriptor_ = -1;
+};
 
 bool isListening(const QString& serverName)
 {
@@ -35,9 +84,16 @@ QString InstanceGuard::serverName(const QString& title) const
 {
     // Hashing keeps the name short and free of characters a socket name cannot hold, and keeps
     // titles that differ only in case apart.
-    const QByteArray key = (scope_ + QChar(0) + title).toUtf8();
-    return QStringLiteral("vrf-title-")
-           + QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
+    return QStringLiteral("vrf-title-") + hashed(scope_ + QChar(0) + title);
+}
+
+bool InstanceGuard::claim(const QStringList& titles, const QString& ownTitle)
+{
+    const StartLock lock;
+    if (anyRunning(titles))
+        return false;
+    registerUnlocked(ownTitle);
+    return true;
 }
 
 bool InstanceGuard::anyRunning(const QStringList& titles) const
@@ -52,6 +108,12 @@ bool InstanceGuard::anyRunning(const QStringList& titles) const
 }
 
 bool InstanceGuard::registerTitle(const QString& title)
+{
+    const StartLock lock;
+    return registerUnlocked(title);
+}
+
+bool InstanceGuard::registerUnlocked(const QString& title)
 {
     server_.reset();
     const QString name = serverName(title);

@@ -24,15 +24,28 @@ public:
     // True when a program of this scope has registered one of the titles.
     bool anyRunning(const QStringList& titles) const;
 
-    // Registers the title for as long as this object lives (or until another registerTitle).
-    // A registration left behind by a program that ended abnormally is taken over. Returns false
-    // when a running program holds the title already or the socket cannot be made.
+    // The start-up check: looks for the titles and, when none is registered, registers
+    // `ownTitle`, as one step that no other program of the scope can come between (a lock file
+    // in the user's runtime folder is held for it, the same for every scope). Of several programs starting at the same
+    // moment, only one can then go on when each looks for the others' titles. Returns whether
+    // the program may run; its title is registered unless another program holds it already.
+    bool claim(const QStringList& titles, const QString& ownTitle);
+
+    // Registers the title for as long as this object lives (or until another registerTitle),
+    // under the same lock as claim. A registration left behind by a program that ended
+    // abnormally is taken over. Returns false when a running program holds the title already or
+    // the socket cannot be made.
     bool registerTitle(const QString& title);
+
+    // Whether this object holds a registration.
+    bool registered() const { return server_ != nullptr; }
 
     // The socket name of a title in this scope.
     QString serverName(const QString& title) const;
 
 private:
+    bool registerUnlocked(const QString& title);
+
     QString scope_;
     std::unique_ptr<QLocalServer> server_;
 };

@@ -153,6 +153,9 @@ TEST(TForm1, ARunningProgramWithAGuardTitleEndsTheStartSilently)
         EXPECT_EQ(windows.shouldRun(), !c.halts);
         EXPECT_EQ(windows.Form5 == nullptr, c.halts);
         EXPECT_EQ(windows.Form1->isVisible(), false);
+        // A start that goes on has registered its own title in the same step, unless a running
+        // copy holds it.
+        EXPECT_EQ(starting.registered(), !c.halts && c.starting.applicationTitle != QLatin1String(c.running));
     }
 }
 

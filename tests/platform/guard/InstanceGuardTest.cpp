@@ -1,8 +1,12 @@
 #include "platform/InstanceGuard.h"
 
+#include <QProcess>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,6 +39,74 @@ TEST(InstanceGuard, ARegistrationEndsWithItsOwnerAndIsNotCountedByIt)
     }
     EXPECT_FALSE(starting.anyRunning({"QT MAX Planner"}));
     EXPECT_TRUE(starting.registerTitle("QT MAX Planner"));
+}
+
+struct Start {
+    const char* title;
+    QStringList lookedFor;
+};
+
+const QStringList plannerLooksFor{"QT MAX Planner", "Tarif_mod", "QT MAX Quick"};
+
+// Starts the probe once per start, releases all of them at the same moment and returns what
+// each one did: "run" or "halt". The probes hold their registrations until they are ended.
+QStringList startTogether(const QList<Start>& starts)
+{
+    const QString scope = freshScope();
+    std::vector<std::unique_ptr<QProcess>> probes;
+    for (const Start& start : starts) {
+        auto probe = std::make_unique<QProcess>();
+        probe->start(QStringLiteral(VRF_GUARD_PROBE), QStringList{scope, start.title} + start.lookedFor);
+        EXPECT_TRUE(probe->waitForReadyRead(10000));
+        EXPECT_EQ(probe->readLine().trimmed(), "ready");
+        probes.push_back(std::move(probe));
+    }
+    for (auto& probe : probes)
+        probe->write("go\n");
+    for (auto& probe : probes)
+        probe->waitForBytesWritten(1000);
+    QStringList outcomes;
+    for (auto& probe : probes) {
+        while (!probe->canReadLine() && probe->waitForReadyRead(10000)) {
+        }
+        outcomes << QString::fromLatin1(probe->readLine().trimmed());
+    }
+    for (auto& probe : probes) {
+        probe->closeWriteChannel();
+        probe->waitForFinished(10000);
+    }
+    return outcomes;
+}
+
+// Of several programs that look for each other's titles and start at the same moment, exactly
+// one runs, whatever their editions; two copies of edition 2, which does not look for its own
+// title, both run.
+TEST(InstanceGuard, OfSimultaneousStartsExactlyOneRuns)
+{
+    const Start planner{"QT MAX Planner", plannerLooksFor};
+    const Start quick{"QT MAX Quick", plannerLooksFor};
+    const Start pelora{"Pelora Quick", {"kivquick", "Tarif_mod", "PELora Quick"}};
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        const QStringList copies = startTogether({planner, planner, planner, planner, planner, planner});
+        EXPECT_EQ(copies.count("run"), 1) << copies.join(' ').toStdString();
+        EXPECT_EQ(copies.count("halt"), 5);
+        const QStringList editions = startTogether({planner, quick, planner, quick, planner, quick});
+        EXPECT_EQ(editions.count("run"), 1) << editions.join(' ').toStdString();
+        EXPECT_EQ(editions.count("halt"), 5);
+    }
+    EXPECT_EQ(startTogether({pelora, pelora}), QStringList({"run", "run"}));
+}
+
+// A claim registers the program's own title, so that a later start sees it.
+TEST(InstanceGuard, AClaimRegistersTheOwnTitle)
+{
+    const QString scope = freshScope();
+    InstanceGuard first(scope), second(scope);
+    ASSERT_TRUE(first.claim(plannerLooksFor, "QT MAX Quick"));
+    EXPECT_TRUE(first.registered());
+    EXPECT_FALSE(second.claim(plannerLooksFor, "QT MAX Planner"));
+    EXPECT_FALSE(second.registered());
 }
 
 }  // namespace
