@@ -2,6 +2,7 @@
 // shown): a value typed into an editor field and the field left (the entry's rule, the room's
 // recalculation, the grid and the editor refreshed, the plan drawn), and a change of city with
 // 200 rooms.
+#include "NoProgressWindow.h"
 #include "catalogue/Catalogue.h"
 #include "heatgain/ui/HeatGainLinks.h"
 #include "heatgain/ui/HeatGainTab.h"
@@ -33,9 +34,10 @@ public:
     void showRoomLoads() override {}
     void OtchCl() override {}
     void doHelp() override {}
-    void beginProgress() override {}
-    void stepProgress(int) override {}
-    void endProgress() override {}
+    ProgressDisplay& progress() override { return progress_; }
+
+private:
+    NoProgressWindow progress_;
 };
 
 void choose(QComboBox* combo, const QString& text)

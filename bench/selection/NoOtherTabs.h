@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoProgressWindow.h"
 #include "selection/ui/SelectionLinks.h"
 
 #include <QString>
@@ -20,10 +21,9 @@ public:
     void AvtoSaveOp(int) override {}
     void openModelPage(bool, const QString&) override {}
     void showReportFields(const QString&, const QString&, const QString&, const QString&) override {}
-    void beginProgress() override {}
-    void stepProgress(int) override {}
-    void endProgress() override {}
+    ProgressDisplay& progress() override { return progress_; }
 
 private:
+    NoProgressWindow progress_;
     int mainPage_;
 };

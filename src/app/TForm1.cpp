@@ -42,7 +42,7 @@
 #include <QTimer>
 
 TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QWidget* parent)
-    : QMainWindow(parent), edition_(edition)
+    : QMainWindow(parent), edition_(edition), progress_(std::make_unique<MainWindowProgress>(*this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(edition.mainWindowCaption);
@@ -64,6 +64,7 @@ TForm1::~TForm1() = default;  // the tabs go before the state they refer to
 void TForm1::setForms(TForm5* form5, TForm4* form4, TForm7* form7)
 {
     Form5 = form5;
+    progress_->setWindow(form5);
     Form4 = form4;
     Form7 = form7;
     if (Form7) {
@@ -74,7 +75,7 @@ void TForm1::setForms(TForm5* form5, TForm4* form4, TForm7* form7)
         Form4->typeChosen = [this](const QString& type) {
             selection_.NewSysType = type;
             selection_tab_->newSystem();
-            selection_tab_->forNewSystem(7, 0);
+            selection_tab_->forNewSystem(7, 0, nullptr);
         };
     }
 }

@@ -29,7 +29,7 @@ class SelectionTab;
 class QuickSelectionTab;
 class QuickPageSwitch;
 class HelpWindow;
-class ProgressScope;
+class MainWindowProgress;
 class ProjectFileCommands;
 class QComboBox;
 class QFrame;
@@ -172,9 +172,9 @@ public:
     void showRoomLoads() override;
     void OtchCl() override;
     void doHelp() override;
-    void beginProgress() override;
-    void stepProgress(int position) override;
-    void endProgress() override;
+    // The progress window of every tab's long operations (HeatGainLinks, SelectionLinks and
+    // ReportsLinks).
+    ProgressDisplay& progress() override;
 
     // SelectionLinks.
     int mainPage() const override;
@@ -192,9 +192,6 @@ public:
     // ReportsLinks.
     QString projectName() const override { return ProjectName; }
     QString logoPath() const override { return LogoPath; }
-    void beginReportProgress(const QString& text) override;
-    void stepReportProgress(int position) override;
-    void endReportProgress() override;
     void changeLogo(const QString& path, const QImage& logo) override;
     void showOrderMailDialog(const QString& documentPath) override;
 
@@ -240,6 +237,8 @@ private:
     const Edition& edition_;
     StartupOutcome outcome_ = StartupOutcome::Run;
     OwnSettings ownSettings_;
+    // Before the tabs, which may hold an operation open until they go.
+    std::unique_ptr<MainWindowProgress> progress_;
     std::unique_ptr<Catalogue> catalogue_;
     NumberFormat numbers_;
     Project project_;
@@ -256,9 +255,7 @@ private:
     std::unique_ptr<DocumentOpener> desktopOpener_;  // when the environment brings none
     std::unique_ptr<DocumentViewer> viewer_;
     std::unique_ptr<ReportsTab> reportsTab_;
-    std::unique_ptr<ProgressScope> progress_;
     std::unique_ptr<ProjectFileCommands> files_;  // New, Open, Save of this edition's files
-    int progressDepth_ = 0;  // operations running under the progress window
     std::unique_ptr<NewsFeed> news_;
     HelpWindow* help_ = nullptr;  // made on first use, owned as a child window
     TabChangeGuard* pc1Guard_ = nullptr;

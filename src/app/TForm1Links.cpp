@@ -139,26 +139,9 @@ void TForm1::doHelp()
     showHelp(HelpContextFor(edition_, 0, PC2->currentIndex()));
 }
 
-// Operations run inside one another share one progress window: the outermost shows it, moves
-// its bar and hides it again.
-void TForm1::beginProgress()
+ProgressDisplay& TForm1::progress()
 {
-    if (progressDepth_++ == 0 && Form5)
-        progress_ = std::make_unique<ProgressScope>(*this, *Form5, AppMessages::pleaseWait, 465);
-}
-
-void TForm1::stepProgress(int position)
-{
-    if (progressDepth_ == 1 && progress_)
-        progress_->setPosition(position);
-}
-
-void TForm1::endProgress()
-{
-    if (progressDepth_ == 0)
-        return;
-    if (--progressDepth_ == 0)
-        progress_.reset();
+    return *progress_;
 }
 
 // ---- SelectionLinks --------------------------------------------------------------------------
@@ -239,22 +222,6 @@ void TForm1::showReportFields(const QString& date, const QString& project, const
 }
 
 // ---- ReportsLinks ----------------------------------------------------------------------------
-
-void TForm1::beginReportProgress(const QString& text)
-{
-    if (progressDepth_++ == 0 && Form5)
-        progress_ = std::make_unique<ProgressScope>(*this, *Form5, text);
-}
-
-void TForm1::stepReportProgress(int position)
-{
-    stepProgress(position);
-}
-
-void TForm1::endReportProgress()
-{
-    endProgress();
-}
 
 void TForm1::changeLogo(const QString& path, const QImage& logo)
 {

@@ -57,25 +57,31 @@ void TForm5::showEvent(QShowEvent* event)
     repaint();
 }
 
-ProgressScope::ProgressScope(QWidget& mainWindow, TForm5& progress, const QString& text, int labelWidth)
-    : mainWindow_(mainWindow), progress_(progress)
+MainWindowProgress::MainWindowProgress(QWidget& mainWindow) : mainWindow_(mainWindow) {}
+
+void MainWindowProgress::showWindow(const QString& text)
 {
     mainWindow_.setEnabled(false);
-    progress_.ProgressBar1->setValue(0);
-    progress_.Label1->setText(text);
-    if (labelWidth > 0)
-        progress_.Label1->resize(labelWidth, progress_.Label1->height());
-    progress_.show();
+    if (!window_)
+        return;
+    window_->ProgressBar1->setValue(0);
+    window_->Label1->setText(text.isEmpty() ? AppMessages::pleaseWait : text);
+    if (text.isEmpty())
+        window_->Label1->resize(465, window_->Label1->height());
+    window_->show();
 }
 
-ProgressScope::~ProgressScope()
+void MainWindowProgress::moveBar(int position)
+{
+    if (!window_)
+        return;
+    window_->ProgressBar1->setValue(position);
+    window_->ProgressBar1->repaint();
+}
+
+void MainWindowProgress::hideWindow()
 {
     mainWindow_.setEnabled(true);
-    progress_.hide();
-}
-
-void ProgressScope::setPosition(int position)
-{
-    progress_.ProgressBar1->setValue(position);
-    progress_.ProgressBar1->repaint();
+    if (window_)
+        window_->hide();
 }

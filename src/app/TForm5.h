@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/ui/ProgressScope.h"
+
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -7,7 +10,8 @@ class QLabel;
 class QProgressBar;
 
 // The waiting window of long operations: borderless, centred, with a text and a progress bar.
-// Use it through ProgressScope, which keeps the contract on every path out of an operation.
+// Operations use it through the main window's MainWindowProgress and a ProgressScope, which keep
+// the contract on every path out of an operation.
 class TForm5 : public QWidget {
     Q_OBJECT
 public:
@@ -21,20 +25,23 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-// One long operation: disables the main window, shows the progress window at 0 with the text,
-// and on destruction (normal end or exception) enables the main window and hides the progress
-// window. labelWidth, when given, sets the width of the text (the selection's operations use 465).
-class ProgressScope {
+// The progress window over the main window, shared by the operations of every tab. The outermost
+// operation disables the main window and shows the window at 0 with its text ("Подождите,
+// пожалуйста." with the label 465 pixels wide when the operation names none); its end enables
+// the main window and hides the window again.
+class MainWindowProgress : public NestedProgress {
 public:
-    ProgressScope(QWidget& mainWindow, TForm5& progress, const QString& text, int labelWidth = 0);
-    ~ProgressScope();
+    explicit MainWindowProgress(QWidget& mainWindow);
 
-    ProgressScope(const ProgressScope&) = delete;
-    ProgressScope& operator=(const ProgressScope&) = delete;
+    // The window, once the main block has made it.
+    void setWindow(TForm5* window) { window_ = window; }
 
-    void setPosition(int position);
+protected:
+    void showWindow(const QString& text) override;
+    void moveBar(int position) override;
+    void hideWindow() override;
 
 private:
     QWidget& mainWindow_;
-    TForm5& progress_;
+    QPointer<TForm5> window_;
 };

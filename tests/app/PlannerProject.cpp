@@ -10,33 +10,11 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-void addRooms(HeatGainTab& heat, const QStringList& areas)
-{
-    for (const QString& area : areas) {
-        heat.StartPom->click();
-        heat.tPom->setCurrentIndex(0);
-        emit heat.tPom->activated(0);
-        heat.PlPom->setText(area);
-        emit heat.PlPom->editingFinished();
-    }
-}
-
-void addUnits(TForm1& form, SelectionTab& selection, int count, const QString& unitIndex)
-{
-    for (int k = 0; k < count; ++k) {
-        for (int row = 1; row <= selection.Ob->rowCount(); ++row) {
-            if (selection.Ob->item(row - 1, 3)->text() == unitIndex) {
-                form.TS21->findChild<QPushButton*>(QStringLiteral("DobK%1").arg(row))->click();
-                break;
-            }
-        }
-    }
-}
 
 void chooseOutdoorUnitOfType(TForm1& form, SelectionTab& selection, const TSystema& system)
 {
@@ -63,17 +41,56 @@ void chooseOutdoorUnit(TForm1& form, SelectionTab& selection, const TSystema& sy
 
 void MakePlannerSystem(TForm1& form, const QStringList& areas, int unitsPerRoom, const QString& unitIndex)
 {
-    addRooms(*form.heatGainTab(), areas);
+    AddPlannerRooms(form, areas);
     form.PC1->setCurrentIndex(1);
     ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.project().Systems.empty(); }));
     ASSERT_EQ(form.project().Systems.size(), 1u);
     SelectionTab& selection = *form.selectionTab();
     for (int k = 0; k < areas.size(); ++k) {
         form.TS21->findChild<QPushButton*>(QStringLiteral("Dob1"))->click();
-        addUnits(form, selection, unitsPerRoom, unitIndex);
+        AddPlannerUnits(form, unitsPerRoom, unitIndex);
     }
     const TSystema& system = form.project().Systems[0];
     ASSERT_EQ(system.UnitCount, areas.size() * unitsPerRoom);
     chooseOutdoorUnit(form, selection, system);
     ASSERT_FALSE(system.OutdoorModel.isEmpty());
+}
+
+void AddPlannerRooms(TForm1& form, const QStringList& areas)
+{
+    HeatGainTab& heat = *form.heatGainTab();
+    for (const QString& area : areas) {
+        heat.StartPom->click();
+        heat.tPom->setCurrentIndex(0);
+        emit heat.tPom->activated(0);
+        heat.PlPom->setText(area);
+        emit heat.PlPom->editingFinished();
+    }
+}
+
+void AddPlannerUnits(TForm1& form, int count, const QString& unitIndex)
+{
+    const QTableWidget& candidates = *form.selectionTab()->Ob;
+    for (int k = 0; k < count; ++k) {
+        int row = 1;
+        while (row <= candidates.rowCount() && candidates.item(row - 1, 3)->text() != unitIndex)
+            ++row;
+        ASSERT_LE(row, candidates.rowCount()) << "no candidate of index " << unitIndex.toStdString();
+        form.TS21->findChild<QPushButton*>(QStringLiteral("DobK%1").arg(row))->click();
+    }
+}
+
+QTreeWidgetItem* PlannerTreeNode(TForm1& form, int index)
+{
+    for (QTreeWidgetItemIterator it(form.selectionTab()->Tr); *it; ++it)
+        if ((*it)->data(0, Qt::UserRole).toInt() == index)
+            return *it;
+    return nullptr;
+}
+
+void SelectPlannerTreeNode(TForm1& form, int index)
+{
+    QTreeWidgetItem* node = PlannerTreeNode(form, index);
+    ASSERT_NE(node, nullptr) << "no tree node " << index;
+    form.selectionTab()->Tr->setCurrentItem(node);
 }

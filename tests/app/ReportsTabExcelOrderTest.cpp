@@ -59,7 +59,7 @@ TEST_F(ReportsTabExcelOrderTest, TheWorkbookIsSavedAndShown)
                            QStringLiteral("A3\ts\tPW-15A"), QStringLiteral("B3\tn\t4"),
                            QStringLiteral("A4\ts\tМ1 6,4х0,8"), QStringLiteral("B4\tn\t3"),
                            QStringLiteral("A5\ts\tPBJ-20"), QStringLiteral("B5\tn\t2")}));
-    EXPECT_EQ(links_.progress, (QStringList{WaitNoExcel, QStringLiteral("50"), QStringLiteral("end")}));
+    EXPECT_EQ(links_.shownProgress, (QStringList{WaitNoExcel, QStringLiteral("50"), QStringLiteral("end")}));
 
     links_.name.clear();
     EXPECT_TRUE(order(target(QStringLiteral("order.xls"))).isEmpty());
@@ -89,7 +89,7 @@ TEST_F(ReportsTabExcelOrderTest, RefusalsAndAnExistingFile)
     const QString path = target(QStringLiteral("order.xlsx"));
     expectReplacedOnlyOnYes(tab_.ktBevelButton4, path);
     EXPECT_EQ(ReadWorkbook(path).size(), 8);
-    EXPECT_TRUE(links_.progress.startsWith(WaitNoExcel));
+    EXPECT_TRUE(links_.shownProgress.startsWith(WaitNoExcel));
 }
 
 // An option quantity that is no number stops the order: the message, the progress window
@@ -100,7 +100,7 @@ TEST_F(ReportsTabExcelOrderTest, AFailureWritesNothing)
     EXPECT_EQ(order(target(QStringLiteral("order"))), QStringList{QStringLiteral("Ошибка при создании файла")});
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("order.xlsx"))));
     EXPECT_TRUE(shown().isEmpty());
-    EXPECT_EQ(links_.progress, (QStringList{WaitNoExcel, QStringLiteral("50"), QStringLiteral("end")}));
+    EXPECT_EQ(links_.shownProgress, (QStringList{WaitNoExcel, QStringLiteral("50"), QStringLiteral("end")}));
 }
 
 // A disk that refuses writes part way: the failure message, the workbook that was there kept

@@ -31,6 +31,7 @@ ReportsTabFixture::ReportsTabFixture(const Edition& edition, const DistributorCo
                              distributor},
            links_)
 {
+    links_.progressWindow.watch(page_);
     boxes_.setDefaultAnswer(MessageAnswer::Ok);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProgramFolder.h"
+#include "ProgressRecorder.h"
 #include "catalogue/Catalogue.h"
 #include "documents/ui/ReportsLinks.h"
 #include "documents/ui/ReportsTab.h"
@@ -24,15 +25,14 @@ class RecordingLinks : public ReportsLinks {
 public:
     QString projectName() const override { return name; }
     QString logoPath() const override { return {}; }
-    void beginReportProgress(const QString& text) override { progress << text; }
-    void stepReportProgress(int position) override { progress << QString::number(position); }
-    void endReportProgress() override { progress << QStringLiteral("end"); }
+    ProgressDisplay& progress() override { return progressWindow; }
     void changeLogo(const QString&, const QImage&) override {}
     void showOrderMailDialog(const QString& documentPath) override { mailDocuments << documentPath; }
 
     QString name;
-    QStringList progress;
+    QStringList shownProgress;  // the progress window's texts, positions and ends
     QStringList mailDocuments;
+    ProgressRecorder progressWindow{&shownProgress};
 };
 
 // A system within its outdoor unit's limits (1 to 10 indoor units, index sum 10 to 100) with

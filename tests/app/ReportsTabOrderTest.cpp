@@ -60,7 +60,7 @@ TEST_F(ReportsTabOrderTest, RefusalsOfBothButtons)
             EXPECT_EQ(press(button), QStringList{c.message}) << button->objectName().toStdString();
     }
     EXPECT_TRUE(dialogs_.records().isEmpty());
-    EXPECT_TRUE(links_.progress.isEmpty());
+    EXPECT_TRUE(links_.shownProgress.isEmpty());
     EXPECT_TRUE(links_.mailDocuments.isEmpty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(ReportsTabOrderTest, TheOrderIsSavedAndShown)
     EXPECT_EQ(dialogs_.records()[0].initialName, QStringLiteral("Офис_zak"));
     EXPECT_EQ(shown(), QStringList{target(QStringLiteral("order.docx"))});
     EXPECT_GT(QFile(target(QStringLiteral("order.docx"))).size(), 0);
-    EXPECT_EQ(links_.progress, (QStringList{QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Word."),
+    EXPECT_EQ(links_.shownProgress, (QStringList{QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Word."),
                                             QStringLiteral("50"), QStringLiteral("end")}));
 
     dialogs_.queueAnswer(std::nullopt);
@@ -112,7 +112,7 @@ TEST_F(ReportsTabOrderTest, FailuresLeaveNoDocument)
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(links_.mailDocuments.isEmpty());
-    EXPECT_EQ(links_.progress.count(QStringLiteral("end")), 3);
+    EXPECT_EQ(links_.shownProgress.count(QStringLiteral("end")), 3);
 }
 
 // "Отправить заказ" writes "tek_zak.docx" into a temporary folder, not the program folder,

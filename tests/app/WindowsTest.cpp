@@ -13,35 +13,59 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
-TEST(ProgressScope, EnablesTheMainWindowAndHidesTheProgressOnEveryPathOut)
+// Every way out of an operation enables the main window and hides the progress window; an
+// operation inside another leaves the window to the outer one; a scope handed on ends once.
+TEST(MainWindowProgress, EnablesTheMainWindowAndHidesTheProgressOnEveryPathOut)
 {
     QWidget main;
-    TForm5 progress;
+    TForm5 window;
+    MainWindowProgress progress(main);
+    progress.setWindow(&window);
     try {
-        ProgressScope scope(main, progress, "Подождите, пожалуйста.", 465);
-        scope.setPosition(33);
+        ProgressScope scope(progress);
+        scope.step(33);
         EXPECT_FALSE(main.isEnabled());
-        EXPECT_TRUE(progress.isVisible());
-        EXPECT_EQ(progress.Label1->text(), "Подождите, пожалуйста.");
-        EXPECT_EQ(progress.Label1->width(), 465);
-        EXPECT_EQ(progress.ProgressBar1->value(), 33);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.Label1->text(), "Подождите, пожалуйста.");
+        EXPECT_EQ(window.Label1->width(), 465);
+        EXPECT_EQ(window.ProgressBar1->value(), 33);
+        {
+            ProgressScope inner(progress, "Подождите, пожалуйста. Не пользуйтесь MS Word.");
+            inner.step(80);
+        }
+        EXPECT_FALSE(main.isEnabled());
+        EXPECT_EQ(window.Label1->text(), "Подождите, пожалуйста.");
+        EXPECT_EQ(window.ProgressBar1->value(), 33);
         throw std::runtime_error("no table");
     } catch (const std::runtime_error&) {
     }
     EXPECT_TRUE(main.isEnabled());
-    EXPECT_FALSE(progress.isVisible());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(progress.depth(), 0);
 
-    ProgressScope again(main, progress, "Подождите, пожалуйста. Не пользуйтесь MS Word.");
-    EXPECT_EQ(progress.ProgressBar1->value(), 0);
+    std::optional<ProgressScope> handedOn;
+    {
+        ProgressScope word(progress, "Подождите, пожалуйста. Не пользуйтесь MS Word.");
+        EXPECT_EQ(window.ProgressBar1->value(), 0);
+        handedOn.emplace(std::move(word));
+    }
+    EXPECT_FALSE(main.isEnabled());
+    handedOn->end();
+    handedOn->end();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(progress.depth(), 0);
 }
 
 TEST(ProgramApplication, AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn)
@@ -59,10 +83,13 @@ TEST(ProgramApplication, AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn)
 TEST(HelpWindow, OpensAtTheContextOfThePageInFront)
 {
     ProgramFolder folder(Edition::planner());
+    MessageBoxRecorder boxes;
     TForm1 form(Edition::planner(), folder.environment());
     QStringList opened;
     form.openWebLink = [&](const QUrl& url) { opened.append(url.toString()); };
     form.PC1->setCurrentIndex(1);
+    // The selection without a system keeps the window disabled until its first system is made.
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return form.isEnabled(); }));
     form.PC2->setCurrentIndex(2);
     form.TButHelp->click();
     HelpWindow* help = form.helpWindow();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ProgressDisplay;
 class QImage;
 
 // What the reports tab asks of the rest of the main window: the project's file name (the save
@@ -15,11 +16,9 @@ public:
     virtual QString projectName() const = 0;  // ProjectName; empty when the project has no file
     virtual QString logoPath() const = 0;     // LogoPath
 
-    // The progress window with the given text at 0: begin disables the main window and shows
-    // it; end enables the main window and hides it.
-    virtual void beginReportProgress(const QString& text) = 0;
-    virtual void stepReportProgress(int position) = 0;
-    virtual void endReportProgress() = 0;
+    // The progress window, used through a ProgressScope with the operation's text: it disables
+    // the main window while a document is written.
+    virtual ProgressDisplay& progress() = 0;
 
     // Makes the picture at the path (already read as `logo`) the logo of the report headers: the
     // settings file is rewritten with the path, then LogoPath and the preview change. Throws

@@ -10,6 +10,7 @@
 #include "platform/docx/WordApplication.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressScope.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -232,52 +233,53 @@ void ReportsTab::writeDocument(const QString& path)
 {
     writeFromTemplate(
         path,
-        [this](WordDocument& document) {
+        [this](WordDocument& document, ProgressScope& progress) {
             ReportContext report = reportContext(document, logo());
-            WriteReportDocument(report, boxes(), [this](int position) { links_.stepReportProgress(position); });
+            WriteReportDocument(report, boxes(), [&progress](int position) { progress.step(position); });
         },
         [this](const WordDocument& document) { context_.viewer.ShowSaved(document); });
 }
 
 // A document on the template, filled by `fill` in memory and written under the path only when
 // complete, so a failure leaves an existing file as it was and no half-written one; `finish`
-// gets the saved document. A failure shows the reports' message.
-void ReportsTab::writeFromTemplate(const QString& path, const std::function<void(WordDocument&)>& fill,
+// gets the saved document once the progress window is down. A failure shows the reports'
+// message.
+void ReportsTab::writeFromTemplate(const QString& path, const std::function<void(WordDocument&, ProgressScope&)>& fill,
                                    const std::function<void(const WordDocument&)>& finish)
 {
-    links_.beginReportProgress(DocumentMessages::waitNoWord);
+    ProgressScope progress(links_.progress(), DocumentMessages::waitNoWord);
     const QString templatePath = QDir(context_.programDir).filePath(QStringLiteral("1.docx"));
     if (!IsUsableDocxTemplate(templatePath)) {
-        links_.endReportProgress();
+        progress.end();
         ShowWarning(DocumentMessages::fileNotOpened(QDir::toNativeSeparators(path)), &page_);
         return;
     }
     WordApplication word(templatePath);
     WordDocument& document = word.Documents().Add();
     try {
-        fill(document);
+        fill(document, progress);
         document.SaveAs(path);
     } catch (const std::exception&) {
-        links_.endReportProgress();
+        progress.end();
         ShowError(DocumentMessages::creationFailed, &page_);
         return;
     }
-    links_.endReportProgress();
+    progress.end();
     finish(document);
 }
 
 void ReportsTab::OtchCl()
 {
-    links_.beginReportProgress(DocumentMessages::waitNoWord);
+    ProgressScope progress(links_.progress(), DocumentMessages::waitNoWord);
     WordApplication word(QDir(context_.programDir).filePath(QStringLiteral("1.docx")));
     WordDocument& document = word.Documents().Add();
     try {
         ReportContext report = reportContext(document, logo());
-        WriteRoomSheetsDocument(report, [this](int position) { links_.stepReportProgress(position); });
-        links_.endReportProgress();
+        WriteRoomSheetsDocument(report, [&progress](int position) { progress.step(position); });
+        progress.end();
         context_.viewer.ShowUnsaved(document);
     } catch (const std::exception&) {
-        links_.endReportProgress();
+        progress.end();
         ShowError(DocumentMessages::creationFailed, &page_);
     }
 }

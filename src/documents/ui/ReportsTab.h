@@ -17,6 +17,7 @@
 
 class Catalogue;
 class DocumentViewer;
+class ProgressScope;
 class QCheckBox;
 class QImage;
 class QLabel;
@@ -100,7 +101,7 @@ private:
     std::optional<QString> askExcelOrderPath();
     void writeExcelOrder(const QString& path);
     void writeDocument(const QString& path);
-    void writeFromTemplate(const QString& path, const std::function<void(WordDocument&)>& fill,
+    void writeFromTemplate(const QString& path, const std::function<void(WordDocument&, ProgressScope&)>& fill,
                            const std::function<void(const WordDocument&)>& finish);
     ReportContext reportContext(WordDocument& document, const QImage& logo);
     QImage logo() const;

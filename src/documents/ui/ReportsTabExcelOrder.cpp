@@ -10,6 +10,7 @@
 #include "platform/xlsx/ExcelApplication.h"
 #include "quick/ExcelOrder.h"
 #include "quick/messages.h"
+#include "platform/ui/ProgressScope.h"
 
 #include <QPushButton>
 
@@ -59,15 +60,15 @@ std::optional<QString> ReportsTab::askExcelOrderPath()
 // leaves an existing file as it was and no half-written one.
 void ReportsTab::writeExcelOrder(const QString& path)
 {
-    links_.beginReportProgress(QuickMessages::WaitNoExcel);
+    ProgressScope progress(links_.progress(), QuickMessages::WaitNoExcel);
     try {
         WriteExcelOrder(path, context_.catalogue, context_.project, context_.edition, context_.numbers,
-                        [this](int position) { links_.stepReportProgress(position); });
+                        [&progress](int position) { progress.step(position); });
     } catch (const std::exception&) {
-        links_.endReportProgress();
+        progress.end();
         ShowError(DocumentMessages::creationFailed, &page_);
         return;
     }
-    links_.endReportProgress();
+    progress.end();
     context_.viewer.ShowFile(path);
 }

@@ -11,6 +11,7 @@
 #include "platform/docx/WordApplication.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,13 +120,13 @@ QString ReportsTab::orderMailPath()
 // The order on the template with the form's picture; `finish` gets the saved document.
 void ReportsTab::writeOrder(const QString& path, const std::function<void(const WordDocument&)>& finish)
 {
-    const auto fill = [this](WordDocument& document) {
+    const auto fill = [this](WordDocument& document, ProgressScope& progress) {
         QImage picture;
         if (!picture.load(QDir(context_.programDir).filePath(FormPicture)))
             throw FileError(DocumentMessages::creationFailed);
         OrderContext order{document, context_.project, context_.catalogue, context_.edition,
                            context_.numbers, picture, context_.distributor};
-        WriteOrderDocument(order, [this](int position) { links_.stepReportProgress(position); });
+        WriteOrderDocument(order, [&progress](int position) { progress.step(position); });
     };
     writeFromTemplate(path, fill, finish);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+class ProgressDisplay;
+
 // What the heat-gain tab asks of the rest of the main window: which page is in front, the
 // selection tab's operations that a changed room sets off, the report button, help and the
 // progress window. The main window implements it by forwarding each call to the tab or the
@@ -30,9 +32,7 @@ public:
     // Help on the heat-gain tab (the tab's "Инструкция").
     virtual void doHelp() = 0;
 
-    // The progress window of a long operation: disables the main window and shows the text at
-    // position 0; endProgress enables the main window and hides it again.
-    virtual void beginProgress() = 0;
-    virtual void stepProgress(int position) = 0;
-    virtual void endProgress() = 0;
+    // The progress window of long operations, used through a ProgressScope: it disables the main
+    // window while an operation runs.
+    virtual ProgressDisplay& progress() = 0;
 };

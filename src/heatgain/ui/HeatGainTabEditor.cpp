@@ -6,6 +6,7 @@
 #include "heatgain/RoomList.h"
 #include "heatgain/RoomPlan.h"
 #include "platform/Errors.h"
+#include "platform/ui/ProgressScope.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,18 +14,6 @@
 #include <QTableWidget>
 
 namespace {
-
-// The progress window for as long as the object lives, also when an operation fails.
-class ProgressShown {
-public:
-    explicit ProgressShown(HeatGainLinks& links) : links_(links) { links_.beginProgress(); }
-    ~ProgressShown() { links_.endProgress(); }
-    ProgressShown(const ProgressShown&) = delete;
-    ProgressShown& operator=(const ProgressShown&) = delete;
-
-private:
-    HeatGainLinks& links_;
-};
 
 QString labelText(const QString& caption)
 {
@@ -193,27 +182,27 @@ void HeatGainTab::reevaluateSystemOf(int room)
 
 void HeatGainTab::refreshSlotViews(int system, int slot)
 {
-    ProgressShown progress(links_);
+    ProgressScope progress(links_.progress());
     TNum& held = project_.Systems[std::size_t(system)].Slots[std::size_t(slot)];
     held.SlotLoad = project_.Rooms[std::size_t(held.Room)].TotalGain;
     if (held.Blocks.empty() || !selection_.SysSelected)
         return;
     if (links_.CheckBox1Checked())
         links_.CzvPom();
-    links_.stepProgress(33);
+    progress.step(33);
     links_.VneshCvt();
     links_.startTimer3();
-    links_.stepProgress(50);
+    progress.step(50);
     const int current = selection_.CurSys;
     links_.ShowTree(current);
     const TSystema& shown = project_.Systems[std::size_t(current)];
     if (selection_.CurSlot >= 0 && std::size_t(selection_.CurSlot) < shown.Slots.size())
         selection_.TrNodeIndex = shown.Slots[std::size_t(selection_.CurSlot)].TreeNode;
-    links_.stepProgress(67);
+    progress.step(67);
     links_.ShowTabl(current, selection_.CurSlot, -1);
-    links_.stepProgress(83);
+    progress.step(83);
     links_.OtbrSys();
-    links_.stepProgress(100);
+    progress.step(100);
 }
 
 // Enter in (or leaving) the area field. A refused area leaves the stored one in the field, or

@@ -3,12 +3,11 @@
 #include "QuickSelectionTab.h"
 #include "piping/PipeScheme.h"
 #include "piping/PipingState.h"
-#include "platform/Errors.h"
-#include "platform/ui/MessageBox.h"
 #include "quick/QuickPageSetUp.h"
 #include "quick/messages.h"
 #include "selection/SchemeMatrices.h"
 #include "selection/SystemRecords.h"
+#include "selection/ui/HandlerGuard.h"
 #include "selection/ui/SelectionLinks.h"
 
 #include <QDate>
@@ -83,11 +82,5 @@ void QuickPageSwitch::enterReportsPage()
 
 void QuickPageSwitch::guarded(const std::function<void()>& handler)
 {
-    try {
-        handler();
-    } catch (const UserError& error) {
-        ShowError(error.message(), &schemePage_);
-    } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()), &schemePage_);
-    }
+    RunGuarded(schemePage_, handler);
 }

@@ -2,7 +2,6 @@
 // systems: new, copied, chosen and deleted.
 #include "QuickSelectionTab.h"
 
-#include "ProgressSteps.h"
 #include "catalogue/Catalogue.h"
 #include "quick/QuickSystems.h"
 #include "quick/QuickUnits.h"

@@ -3,7 +3,7 @@
 // model applied to the current system.
 #include "QuickSelectionTab.h"
 
-#include "ProgressSteps.h"
+#include "platform/ui/ProgressScope.h"
 #include "catalogue/Catalogue.h"
 #include "platform/ui/MessageBox.h"
 #include "quick/QuickOutdoorRating.h"
@@ -106,7 +106,7 @@ void QuickSelectionTab::doVib(int row)
         ShowWarning(SelectionMessages::OilTraps, &unitsPage_);
     ApplyQuickOutdoorUnit(catalogue_, project_, selection_, model, rules_);
     Label11->setText(RefrigerantLabel(currentSystem()->SysType.text()));
-    ProgressSteps progress(links_);
+    ProgressScope progress(links_.progress());
     OtbrSys(selection_.CurSys, selection_.CurBlock);
     progress.step(33);
     ShowTree(selection_.CurSys);

@@ -2,7 +2,8 @@
 // the selection of a node and the system panel that shows the selected item's values.
 #include "QuickSelectionTab.h"
 
-#include "ProgressSteps.h"
+#include "platform/ui/ProgressScope.h"
+#include "selection/ui/SelectionLinks.h"
 #include "quick/QuickUnits.h"
 #include "quick/messages.h"
 #include "selection/ui/SystemsTree.h"
@@ -50,7 +51,7 @@ void QuickSelectionTab::TrChange(QTreeWidgetItem* node)
     TSystema* system = currentSystem();
     if (!system)
         return;
-    ProgressSteps progress(links_);
+    ProgressScope progress(links_.progress());
     const int k = TreeNodeIndex(*node);
     selection_.TrNodeIndex = k;
     if (k == system->TreeNode || k == system->TreeNode + 1) {

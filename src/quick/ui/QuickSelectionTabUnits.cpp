@@ -2,7 +2,8 @@
 // and the system's operability label.
 #include "QuickSelectionTab.h"
 
-#include "ProgressSteps.h"
+#include "platform/ui/ProgressScope.h"
+#include "selection/ui/SelectionLinks.h"
 #include "catalogue/Catalogue.h"
 #include "platform/ui/MessageBox.h"
 #include "quick/ConditionEntry.h"
@@ -85,7 +86,7 @@ void QuickSelectionTab::doDobBlock(int row)
         ShowInformation(*refusal, &unitsPage_);
         return;
     }
-    ProgressSteps progress(links_);
+    ProgressScope progress(links_.progress());
     const UnitChange change = AddQuickUnit(project_, selection_, catalogue_.tables, unit, typedRequirement(), rules_);
     showOperability(change.operability.operable);
     if (!change.catalogueRow)
@@ -115,7 +116,7 @@ void QuickSelectionTab::doZamBlock(int row)
         ShowInformation(*refusal, &unitsPage_);
         return;
     }
-    ProgressSteps progress(links_);
+    ProgressScope progress(links_.progress());
     const UnitChange change = ReplaceQuickUnit(project_, selection_, catalogue_.tables, unit, rules_);
     showOperability(change.operability.operable);
     if (!change.catalogueRow)

@@ -5,6 +5,7 @@
 #include "TreeImages.h"
 #include "piping/PipeScheme.h"
 #include "piping/PipingState.h"
+#include "platform/ui/ProgressScope.h"
 #include "selection/OptionLists.h"
 #include "selection/SchemeMatrices.h"
 
@@ -152,29 +153,23 @@ void OptionsTab::enterPage()
         Edit15->clear();
         return;
     }
-    links_.beginProgress();
-    try {
-        Edit15->clear();
-        ShowTr3();
-        SetUpSchemeMatrices(system, SchemeSetUpMode::OptionsPage, selection_.SchemeDirty);
-        BuildPipeScheme(project_, selection_, catalogue_, piping_, system.UnitCount, piping_.SchemeScale);
-        links_.stepProgress(25);
-        if (!system.OptCodes.isEmpty()) {
-            piping_.SchemeCodes.clear();
-            piping_.SchemeQuantities.clear();
-        }
-        const std::vector<OptionRow> rows = BuildOptionRows(catalogue_, project_, selection_.CurSys,
-                                                            piping_.SchemeCodes, piping_.SchemeQuantities, numbers_);
-        links_.stepProgress(50);
-        selection_.OptionsValid = true;
-        showRows(rows);
-        showTotal();
-    } catch (...) {
-        links_.endProgress();
-        throw;
+    ProgressScope progress(links_.progress());
+    Edit15->clear();
+    ShowTr3();
+    SetUpSchemeMatrices(system, SchemeSetUpMode::OptionsPage, selection_.SchemeDirty);
+    BuildPipeScheme(project_, selection_, catalogue_, piping_, system.UnitCount, piping_.SchemeScale);
+    progress.step(25);
+    if (!system.OptCodes.isEmpty()) {
+        piping_.SchemeCodes.clear();
+        piping_.SchemeQuantities.clear();
     }
-    links_.stepProgress(100);
-    links_.endProgress();
+    const std::vector<OptionRow> rows = BuildOptionRows(catalogue_, project_, selection_.CurSys, piping_.SchemeCodes,
+                                                        piping_.SchemeQuantities, numbers_);
+    progress.step(50);
+    selection_.OptionsValid = true;
+    showRows(rows);
+    showTotal();
+    progress.step(100);
 }
 
 // The rows in the grid: headers bold and centred, options green for codes not beginning "2",

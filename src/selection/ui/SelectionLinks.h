@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class ProgressDisplay;
+
 // What the selection tab asks of the rest of the main window: the heat-gain tab (the room
 // row of the current slot), the information and options pages, the piping page's redraw
 // timer, the options saved as the default list, the reports tab's fields, help and the
@@ -31,10 +33,8 @@ public:
     virtual void showReportFields(const QString& date, const QString& project, const QString& customer,
                                   const QString& executor) = 0;
 
-    // The progress window of a long operation ("Подождите, пожалуйста."): begin disables the main
-    // window and shows it at 0; an operation begun inside another leaves the outer one's window
-    // alone (its steps and its end do nothing).
-    virtual void beginProgress() = 0;
-    virtual void stepProgress(int position) = 0;
-    virtual void endProgress() = 0;
+    // The progress window of long operations ("Подождите, пожалуйста."), used through a
+    // ProgressScope: it disables the main window while an operation runs; an operation begun
+    // inside another leaves the outer one's window alone.
+    virtual ProgressDisplay& progress() = 0;
 };

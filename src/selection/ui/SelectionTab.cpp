@@ -163,46 +163,76 @@ void SelectionTab::enterSelectionPage()
         fillRoomsList();
         Button1->setEnabled(selection_.FreeRoomCount != 0);
         createRoomButtons();
-        if (selection_.SysSelected) {
-            links_.beginProgress();
-            ShowTree(selection_.CurSys);
-            links_.stepProgress(33);
-            selectNode(selection_.TrNodeIndex);
-            links_.stepProgress(67);
-            setCalcBoxFromSystem();
-            links_.stepProgress(100);
-            links_.endProgress();
-        } else {
-            links_.beginProgress();
-            ComboBox6->clear();
-            for (int load = 50; load <= 130; load += 10)
-                ComboBox6->addItem(QString::number(load));
-            ComboBox6->setCurrentIndex(7);
-            CheckBox1->setEnabled(false);
-            hideUnitButtons();
-            setUpGridHeaders();
-            ClearGrid(*Ob, QStringLiteral("0"));
-            if (project_.Systems.empty()) {
-                Tr->clear();
-                if (!selection_.ModelStatus.empty())
-                    selection_.ModelStatus[0] = 1;
-                for (QLineEdit* edit : {Edit12, Edit14, Edit16, Edit4, Edit5})
-                    edit->clear();
-                showPicture(Image1, QStringLiteral("svetof_.bmp"));
-                Panel1->hide();
-                Zag4->clear();
-                Panel7->hide();
-                NewSys->start();
-            } else {
-                forNewSystem(7, 0);
-            }
-        }
+        if (selection_.SysSelected)
+            refreshSelectedSystem();
+        else
+            setUpAfresh();
         const TSystema* system = currentSystem();
         if (links_.selectionPage() == 2 && system && !system->OutdoorModel.isEmpty() && system->UnitCount > 0) {
             BuildPipeScheme(project_, selection_, catalogue_, piping_, system->UnitCount, piping_.SchemeScale);
             links_.startPic();
         }
     });
+}
+
+// The page was set up before: the tree, its node and the calculation box of the current system.
+void SelectionTab::refreshSelectedSystem()
+{
+    ProgressScope progress(links_.progress());
+    ShowTree(selection_.CurSys);
+    progress.step(33);
+    selectNode(selection_.TrNodeIndex);
+    progress.step(67);
+    setCalcBoxFromSystem();
+    progress.step(100);
+}
+
+// The first entry since the project or its systems changed: the lists and grids from scratch,
+// then the current system, or, without any, nothing of a former one and the first system made
+// a moment later.
+void SelectionTab::setUpAfresh()
+{
+    ProgressScope progress(links_.progress());
+    ComboBox6->clear();
+    for (int load = 50; load <= 130; load += 10)
+        ComboBox6->addItem(QString::number(load));
+    ComboBox6->setCurrentIndex(7);
+    CheckBox1->setEnabled(false);
+    hideUnitButtons();
+    setUpGridHeaders();
+    ClearGrid(*Ob, QStringLiteral("0"));
+    if (!project_.Systems.empty()) {
+        forNewSystem(7, 0, &progress);
+        return;
+    }
+    Tr->clear();
+    if (!selection_.ModelStatus.empty())
+        selection_.ModelStatus[0] = 1;
+    for (QLineEdit* edit : {Edit12, Edit14, Edit16, Edit4, Edit5})
+        edit->clear();
+    showPicture(Image1, QStringLiteral("svetof_.bmp"));
+    Panel1->hide();
+    Zag4->clear();
+    clearOutdoorGrid();
+    Panel7->hide();
+    waitForFirstSystem(std::move(progress));
+}
+
+void SelectionTab::clearOutdoorGrid()
+{
+    chooseButtons_->hideAll();
+    outdoorRows_.clear();
+    NiceGrid1->clearContents();
+    NiceGrid1->setRowCount(0);
+}
+
+// NewSys makes the first system and ends the operation; a set-up run again meanwhile (a deletion
+// rebuilds the page twice) finds the operation already waiting and leaves it at that.
+void SelectionTab::waitForFirstSystem(ProgressScope progress)
+{
+    if (!waitingForFirstSystem_)
+        waitingForFirstSystem_.emplace(std::move(progress));
+    NewSys->start();
 }
 
 // The scheme page: the current system's matrices set up and its scheme computed, or why not.
@@ -302,9 +332,12 @@ void SelectionTab::ComboBox1Change()
 
 // Sets the page up for the current system: the outdoor-unit list, the systems list, the tree
 // with the first room (or the system) selected, the calculation check box.
-void SelectionTab::forNewSystem(int total, int step)
+void SelectionTab::forNewSystem(int total, int step, ProgressScope* progress)
 {
-    auto stage = [&](int k) { links_.stepProgress(int(Round(double(step + k) / total * 100))); };
+    auto stage = [&](int k) {
+        if (progress)
+            progress->step(int(Round(double(step + k) / total * 100)));
+    };
     stage(1);
     ComboBox1->clear();
     if (project_.Systems.empty()) {
@@ -334,8 +367,10 @@ void SelectionTab::forNewSystem(int total, int step)
     }
     stage(5);
     stage(6);
-    links_.stepProgress(100);
-    links_.endProgress();
+    if (progress) {
+        progress->step(100);
+        progress->end();
+    }
     links_.showSelectionPage(0);
     if (selection_.TrNodeIndex != -1) {
         selectNode(selection_.TrNodeIndex);

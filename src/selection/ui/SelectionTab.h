@@ -3,14 +3,17 @@
 #include "platform/NumberFormat.h"
 #include "project/Project.h"
 #include "project/Selection.h"
+#include "platform/ui/ProgressScope.h"
 #include "selection/IndoorRating.h"
 #include "selection/OutdoorUnits.h"
 
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Catalogue;
 struct PipingState;
@@ -94,7 +97,9 @@ public:
     bool calculationTicked() const;
 
     // The outdoor-unit list and choice.
-    void forNewSystem(int total, int step);
+    // Sets the page up for the current system; `progress`, when the caller shows the window, is
+    // moved on over the stages and ended before the tree's node is selected.
+    void forNewSystem(int total, int step, ProgressScope* progress);
     void setComboBox4();
     void ComboBox4Change();
     void VneshCvt();
@@ -143,8 +148,14 @@ private:
     void fillSystemTypes();
     void fillOutdoorGrid();
     void evaluateAfterChoice();
-    void balanceAfterDeletion();
+    std::exception_ptr evaluateRooms();
+    std::exception_ptr balanceAfterDeletion();
 
+    void addSystemAndSetUp(ProgressScope* progress);
+    void refreshSelectedSystem();
+    void setUpAfresh();
+    void clearOutdoorGrid();
+    void waitForFirstSystem(ProgressScope progress);
     void fillRoomsList();
     void createRoomButtons();
     void clearCandidates();
@@ -181,4 +192,7 @@ private:
     std::unique_ptr<RowButtons> replaceButtons_; // "ZamK" + r over Ob
     std::unique_ptr<RowButtons> chooseButtons_;  // "Vib" + m over NiceGrid1
     std::vector<OutdoorRow> outdoorRows_;        // the outdoor candidates listed
+    // The set-up of a project without systems keeps the progress window up until NewSys has
+    // made the first system.
+    std::optional<ProgressScope> waitingForFirstSystem_;
 };

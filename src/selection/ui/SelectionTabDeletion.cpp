@@ -9,12 +9,17 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
+// The button is enabled again on every way out; a failed evaluation of the rooms is reported
+// once the page shows what the deletion left.
 void SelectionTab::Button3Click()
 {
     selection_.InfoValid = false;
     Button3->setEnabled(false);
+    const auto enableAtEnd = qScopeGuard([this] { Button3->setEnabled(true); });
+    std::exception_ptr failed;
     switch (DeletionTargetOf(project_, selection_)) {
     case DeletionTarget::System: {
         const bool only = project_.Systems.size() == 1;
@@ -43,7 +48,7 @@ void SelectionTab::Button3Click()
         selection_.ModelStatus.clear();
         DeleteCurrentSlot(project_, selection_);
         ShowTree(selection_.CurSys);
-        balanceAfterDeletion();
+        failed = balanceAfterDeletion();
         selection_.SysSelected = false;
         selectNode(selection_.TrNodeIndex);
         enterSelectionPage();
@@ -51,7 +56,7 @@ void SelectionTab::Button3Click()
     case DeletionTarget::Unit:
         DeleteCurrentUnit(project_, selection_);
         ShowTree(selection_.CurSys);
-        balanceAfterDeletion();
+        failed = balanceAfterDeletion();
         ShowTree(selection_.CurSys);
         selectNode(selection_.TrNodeIndex);
         VneshCvt();
@@ -60,20 +65,21 @@ void SelectionTab::Button3Click()
     case DeletionTarget::Nothing:
         break;
     }
-    Button3->setEnabled(true);
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
-// The balance test after a deletion; a calculated system has its rooms evaluated again.
-void SelectionTab::balanceAfterDeletion()
+// The balance test after a deletion; a calculated system has its rooms evaluated again (a
+// failure handed back).
+std::exception_ptr SelectionTab::balanceAfterDeletion()
 {
     TSystema* system = currentSystem();
     if (!system)
-        return;
+        return nullptr;
     const CalcBoxState box = CalcBoxFor(*system);
     CheckBox1->setEnabled(box.enabled);
     if (box.cleared)
         CheckBox1->setChecked(false);
     system->CalcEnabled = CheckBox1->isChecked() ? 1 : 0;
-    if (CheckBox1->isChecked())
-        CzvPom();
+    return CheckBox1->isChecked() ? evaluateRooms() : nullptr;
 }

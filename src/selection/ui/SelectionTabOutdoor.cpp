@@ -13,6 +13,7 @@
 #include "selection/OutdoorUnits.h"
 #include "selection/UnitChoice.h"
 #include "selection/messages.h"
+#include "platform/ui/ProgressScope.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,15 +138,14 @@ void SelectionTab::doVib(int row)
         CheckBox1->setChecked(false);
     if (IsBalanced(*system))
         evaluateAfterChoice();
-    links_.beginProgress();
+    ProgressScope progress(links_.progress());
     OtbrSys(selection_.CurSys, selection_.CurSlot);
-    links_.stepProgress(33);
+    progress.step(33);
     ShowTree(selection_.CurSys);
-    links_.stepProgress(67);
+    progress.step(67);
     if (selection_.CurSys >= 0 && selection_.CurSlot >= 0 && !currentSystem()->Slots.empty())
         ShowTabl(selection_.CurSys, selection_.CurSlot, selection_.CurBlock);
-    links_.stepProgress(100);
-    links_.endProgress();
+    progress.step(100);
 }
 
 // A balanced system after its outdoor unit is chosen: its first room selected when none is, and

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <utility>
+
 namespace {
 
 const QColor navy(0, 0, 128);
@@ -31,15 +33,23 @@ const QColor disabledText(120, 120, 120);
 
 void SelectionTab::Button1Click()
 {
-    selection_.NewSysType = QString();
-    newSystem();
-    forNewSystem(7, 0);
+    addSystemAndSetUp(nullptr);
 }
 
+// The first system of a project that has none, under the progress window the page's set-up
+// left open for it.
 void SelectionTab::NewSysTimer()
 {
     NewSys->stop();
-    Button1Click();
+    std::optional<ProgressScope> progress = std::exchange(waitingForFirstSystem_, std::nullopt);
+    addSystemAndSetUp(progress ? &*progress : nullptr);
+}
+
+void SelectionTab::addSystemAndSetUp(ProgressScope* progress)
+{
+    selection_.NewSysType = QString();
+    newSystem();
+    forNewSystem(7, 0, progress);
 }
 
 // Adds a system at the end and makes it current, when a room is free for it.

@@ -7,6 +7,7 @@
 #include "SelectionLinks.h"
 #include "SystemsTree.h"
 #include "selection/messages.h"
+#include "platform/ui/ProgressScope.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,9 +84,9 @@ void SelectionTab::TrChange(QTreeWidgetItem* node)
     selection_.TrNodeIndex = k;
     if (!system)
         return;
-    links_.beginProgress();
+    ProgressScope progress(links_.progress());
     int step = 0;
-    auto advance = [&] { links_.stepProgress(int(Round(++step / 4.0 * 100))); };
+    auto advance = [&] { progress.step(int(Round(++step / 4.0 * 100))); };
     const bool systemNode = k == system->TreeNode;
     const bool outdoorNode = k == system->TreeNode + 1;
     if (systemNode || outdoorNode) {
@@ -112,8 +113,8 @@ void SelectionTab::TrChange(QTreeWidgetItem* node)
         if (matched)
             break;
     }
-    links_.stepProgress(100);
-    links_.endProgress();
+    progress.step(100);
+    progress.end();
     ScrollTr();
     paintTree();
 }

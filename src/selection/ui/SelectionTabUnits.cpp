@@ -13,6 +13,7 @@
 #include "selection/RoomVerdicts.h"
 #include "selection/UnitChoice.h"
 #include "selection/messages.h"
+#include "platform/ui/ProgressScope.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,38 +100,50 @@ void SelectionTab::addOrReplace(int row, bool replacing)
         ShowMessage(MessageKind::Information, *refusal, MessageButtons::Ok, &unitsPage_);
         return;
     }
-    links_.beginProgress();
+    ProgressScope progress(links_.progress());
     const bool found = replacing ? ReplaceIndoorUnit(project_, selection_, catalogue_.tables, unit)
                                  : AddIndoorUnit(project_, selection_, catalogue_.tables, unit);
-    links_.stepProgress(12);
+    progress.step(12);
     if (!found)
         ShowMessage(MessageKind::Information, SelectionMessages::DatabaseError, MessageButtons::Ok, &unitsPage_);
     system = currentSystem();
     if (!replacing)
         selection_.TrNodeIndex = system->Slots[std::size_t(selection_.CurSlot)].TreeNode;
-    links_.stepProgress(25);
+    progress.step(25);
     Edit1->setText(numbers_.toText(system->IndexSum));
     const CalcBoxState box = CalcBoxFor(*system);
     CheckBox1->setEnabled(box.enabled);
     if (box.cleared)
         CheckBox1->setChecked(false);
-    if (CheckBox1->isChecked())
-        CzvPom();
-    links_.stepProgress(50);
+    const std::exception_ptr failed = CheckBox1->isChecked() ? evaluateRooms() : nullptr;
+    progress.step(50);
     ShowTree(selection_.CurSys);
-    links_.stepProgress(62);
+    progress.step(62);
     ShowTabl(selection_.CurSys, selection_.CurSlot, replacing ? selection_.CurBlock : -1);
     OtbrSys(selection_.CurSys, selection_.CurSlot);
-    links_.stepProgress(75);
+    progress.step(75);
     VneshCvt();
     startTimer3();
-    links_.stepProgress(100);
-    links_.endProgress();
+    progress.step(100);
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 void SelectionTab::CzvPom()
 {
     ::CzvPom(project_, catalogue_.tables, selection_.CurSys);
+}
+
+// The rooms of the current system evaluated again after a change of its units. A failure is
+// handed back, so that the page first shows the records the change left and then the message.
+std::exception_ptr SelectionTab::evaluateRooms()
+{
+    try {
+        CzvPom();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
 }
 
 void SelectionTab::OtbrSys(int system, int slot)
@@ -175,7 +188,7 @@ void SelectionTab::CheckBox1Click()
     if (project_.Systems.empty() || !system)
         return;
     system->CalcEnabled = CheckBox1->isChecked() ? 1 : 0;
-    links_.beginProgress();
+    ProgressScope progress(links_.progress());
     ShowTree(selection_.CurSys);
     if (system->CalcEnabled == 1) {
         if (!system->Slots.empty() && selection_.CurSlot < 0) {
@@ -191,15 +204,14 @@ void SelectionTab::CheckBox1Click()
         }
     }
     ShowTree(selection_.CurSys);
-    links_.stepProgress(33);
+    progress.step(33);
     OtbrSys(selection_.CurSys, selection_.CurSlot);
-    links_.stepProgress(67);
+    progress.step(67);
     if (selection_.CurSys >= 0 && selection_.CurSlot >= 0) {
         if (system->Slots.empty())
             ClearGrid(*Ob, QStringLiteral("0"));
         else
             ShowTabl(selection_.CurSys, selection_.CurSlot, selection_.CurBlock);
     }
-    links_.stepProgress(100);
-    links_.endProgress();
+    progress.step(100);
 }

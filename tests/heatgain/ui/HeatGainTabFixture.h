@@ -3,6 +3,7 @@
 // The heat-gain tab on a page of its own, over a small catalogue, with the other tabs stood in
 // for by a recorder of what the tab asks of them.
 
+#include "ProgressRecorder.h"
 #include "TestCatalogue.h"
 #include "catalogue/Catalogue.h"
 #include "heatgain/ui/HeatGainLinks.h"
@@ -62,9 +63,9 @@ public:
     void showRoomLoads() override { calls << QStringLiteral("showRoomLoads"); }
     void OtchCl() override { calls << QStringLiteral("OtchCl"); }
     void doHelp() override { calls << QStringLiteral("doHelp"); }
-    void beginProgress() override { calls << QStringLiteral("begin"); }
-    void stepProgress(int position) override { calls << QString::number(position); }
-    void endProgress() override { calls << QStringLiteral("end"); }
+    ProgressDisplay& progress() override { return progressWindow; }
+
+    ProgressRecorder progressWindow{&calls};
 };
 
 class HeatGainTabTest : public ::testing::Test {
@@ -77,6 +78,7 @@ protected:
         for (const char* name : {"Bmp/undo_.bmp", "Bmp/redo_.bmp"})
             glyph.save(glyphs_.filePath(QString::fromLatin1(name)), "BMP");
         page_.resize(1005, 650);
+        links_.progressWindow.watch(page_);
         tab_ = std::make_unique<HeatGainTab>(
             page_, HeatGainTabContext{project_, selection_, catalogue_, coefs_, links_, numbers_, 0, glyphs_.path()});
     }

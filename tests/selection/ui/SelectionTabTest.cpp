@@ -1,5 +1,6 @@
 // The selection pages on their own, over the demo catalogue of the program folder, with three
 // calculated offices and the other tabs stood in for by a recorder.
+#include "ProgressRecorder.h"
 #include "QtPrinters.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueLoader.h"
@@ -58,9 +59,9 @@ public:
     {
         calls << QStringLiteral("report %1 %2").arg(date, project);
     }
-    void beginProgress() override {}
-    void stepProgress(int) override {}
-    void endProgress() override {}
+    ProgressDisplay& progress() override { return progressWindow; }
+
+    ProgressRecorder progressWindow;
 };
 
 class SelectionTabTest : public ::testing::Test {
@@ -74,6 +75,8 @@ protected:
         ChCity(catalogue_, project_, QStringLiteral("Москва"), rows_, coefs_, NumberFormat());
         units_.resize(1000, 590);
         scheme_.resize(1000, 590);
+        for (QWidget* page : {&units_, &scheme_, &optionsPage_})
+            links_.progressWindow.watch(*page);
         tab_ = std::make_unique<SelectionTab>(
             units_, scheme_, SelectionTabContext{project_, selection_, catalogue_, piping_, links_, NumberFormat(), 0,
                                                  QStringLiteral(VRF_PROGRAM_DIR)});
