@@ -111,7 +111,7 @@ TEST_F(ReportsTabExcelOrderTest, AFullDiskKeepsTheOldWorkbook)
     ASSERT_TRUE(order(path).isEmpty());
     const QByteArray good = TestFiles::read(path);
     project_.Systems.push_back(balancedSystem(QStringLiteral("Склад")));
-    links_.progress.clear();
+    links_.shownProgress.clear();
     boxes_.queueAnswer(MessageAnswer::Yes);  // replace the file
     {
         FullDisk full(out_.path());
@@ -120,7 +120,7 @@ TEST_F(ReportsTabExcelOrderTest, AFullDiskKeepsTheOldWorkbook)
     EXPECT_EQ(TestFiles::read(path), good);
     EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("order.xlsx")});
     EXPECT_EQ(shown().size(), 1);
-    EXPECT_EQ(links_.progress.last(), QStringLiteral("end"));
+    EXPECT_EQ(links_.shownProgress.last(), QStringLiteral("end"));
 }
 
 // The planner has no workbook order.
