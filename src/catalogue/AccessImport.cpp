@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <mdbtools.h>
 #include <sqlite3.h>
@@ -30,11 +31,19 @@ constexpr int RowOffsetMask = 0x1fff;
     throw CatalogueError(QString::fromUtf8(CatalogueMessages::AccessImportFailed).arg(path, detail));
 }
 
+[[noreturn]] void failDamagedTable(const QString& path, const char* table)
+{
+    fail(path, QString::fromUtf8(CatalogueMessages::DamagedTable).arg(QString::fromUtf8(table)));
+}
+
 struct MdbCloser {
     void operator()(MdbHandle* handle) const { mdb_close(handle); }
 };
 struct TableDefFreer {
     void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -42,6 +51,7 @@ struct StatementFinalizer {
 using MdbPtr = std::unique_ptr<MdbHandle, MdbCloser>;
 using TablePtr = std::unique_ptr<MdbTableDef, TableDefFreer>;
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using DatabasePtr = std::unique_ptr<sqlite3, DatabaseCloser>;
 
 QByteArray quotedName(const char* name)
 {
@@ -72,6 +82,45 @@ const char* declaredType(int columnType)
     }
 }
 
+// The bytes a value of the kind takes from its start; 0 for kinds of any length (a memo or OLE
+// value shorter than its 12-byte header is read as empty).
+int valueWidth(int columnType)
+{
+    switch (columnType) {
+    case MDB_BYTE:
+        return 1;
+    case MDB_INT:
+        return 2;
+    case MDB_LONGINT:
+    case MDB_COMPLEX:
+    case MDB_FLOAT:
+        return 4;
+    case MDB_MONEY:
+    case MDB_DOUBLE:
+    case MDB_DATETIME:
+        return 8;
+    case MDB_REPID:
+        return 16;
+    case MDB_NUMERIC:
+        return 17;
+    default:
+        return 0;
+    }
+}
+
+// The row's bytes on the current page: the reading library hands over each value's offset and
+// length as the file states them, so they are checked against the row before anything is read.
+struct RowBounds {
+    int start;
+    int end;
+
+    bool holds(const MdbField& field, int columnType) const
+    {
+        return field.siz >= valueWidth(columnType) && field.start >= start && field.start <= end
+               && field.siz <= end - field.start;
+    }
+};
+
 MdbColumn* columnAt(MdbTableDef* table, unsigned index)
 {
     return static_cast<MdbColumn*>(g_ptr_array_index(table->columns, index));
@@ -85,10 +134,39 @@ T readLittleEndian(const unsigned char* bytes)
     return value;
 }
 
+// The table's usage map lists its data pages, either in the map itself (kind 0: a first page
+// number and a bitmap) or on map pages it names (kind 1). The reading library walks it as it
+// stands: a kind-0 map shorter than its header is read past its end, and a map page that is not a
+// whole page of the file ends the process. Other kinds are read page by page, which stops at the
+// end of the file.
+bool usageMapFits(const MdbTableDef& table, qint64 pages)
+{
+    const unsigned char* map = table.usage_map;
+    if (!map || table.map_sz < 1)
+        return false;
+    if (map[0] == 0)
+        return table.map_sz >= 5;
+    if (map[0] == 1) {
+        for (size_t at = 1; at + 4 <= table.map_sz; at += 4) {
+            if (readLittleEndian<quint32>(map + at) >= pages)
+                return false;
+        }
+    }
+    return true;
+}
+
+qint64 pageCount(const QString& path, const MdbHandle& mdb)
+{
+    return QFileInfo(path).size() / mdb.fmt->pg_size;
+}
+
 // Copies one table: its columns, then its rows page by page in stored order.
 class TableCopier {
 public:
-    TableCopier(const QString& path, MdbHandle* mdb, sqlite3* db) : path_(path), mdb_(mdb), db_(db) {}
+    TableCopier(const QString& path, MdbHandle* mdb, sqlite3* db)
+        : path_(path), mdb_(mdb), db_(db), fileSize_(QFileInfo(path).size()), pageCount_(pageCount(path, *mdb))
+    {
+    }
 
     void copy(MdbCatalogEntry* entry)
     {
@@ -97,8 +175,11 @@ public:
             fail(path_, QString::fromUtf8(entry->object_name));
         table_ = table.get();
         createTable(entry->object_name);
-        if (table_->num_cols > 0)
+        if (table_->num_cols > 0) {
+            if (!usageMapFits(*table_, pageCount_))
+                failDamagedTable(path_, table_->name);
             copyRows();
+        }
     }
 
 private:
@@ -148,20 +229,19 @@ private:
         size_t size = 0;
         if (mdb_find_row(mdb_, row, &start, &size) != 0 || size == 0 || (start & DeletedRowFlag))
             return;
-        const int fieldCount = mdb_crack_row(table_, start & RowOffsetMask, size, fields_.data());
+        const RowBounds bounds{start & RowOffsetMask, (start & RowOffsetMask) + int(size)};
+        const int fieldCount = mdb_crack_row(table_, bounds.start, size, fields_.data());
         if (fieldCount < 0)
             return;
         sqlite3_reset(insert_.get());
         sqlite3_clear_bindings(insert_.get());
-        for (unsigned i = 0; i < table_->num_cols; ++i) {
-            const MdbField& field = fields_[i];
-            bindField(field.colnum + 1, columnAt(table_, field.colnum), field);
-        }
+        for (unsigned i = 0; i < table_->num_cols; ++i)
+            bindField(int(i) + 1, columnAt(table_, i), fields_[i], bounds);
         if (sqlite3_step(insert_.get()) != SQLITE_DONE)
             fail(path_, QString::fromUtf8(sqlite3_errmsg(db_)));
     }
 
-    void bindField(int parameter, MdbColumn* column, const MdbField& field)
+    void bindField(int parameter, MdbColumn* column, const MdbField& field, const RowBounds& row)
     {
         sqlite3_stmt* s = insert_.get();
         if (column->col_type == MDB_BOOL) {
@@ -171,6 +251,8 @@ private:
         }
         if (field.is_null)
             return;  // stays NULL
+        if (!row.holds(field, column->col_type))
+            failDamagedTable(path_, table_->name);
         const unsigned char* bytes = mdb_->pg_buf + field.start;
         switch (column->col_type) {
         case MDB_BYTE:
@@ -193,7 +275,7 @@ private:
             sqlite3_bind_double(s, parameter, readLittleEndian<double>(bytes));
             break;
         case MDB_DATETIME:
-            bindText(parameter, AccessDateToText(readLittleEndian<double>(bytes)).toUtf8());
+            bindDate(parameter, readLittleEndian<double>(bytes));
             break;
         case MDB_NUMERIC:
             bindNumeric(parameter, column, field);
@@ -226,6 +308,14 @@ private:
         return QByteArray(textBuffer_.data(), std::max(length, 0));
     }
 
+    void bindDate(int parameter, double value)
+    {
+        const QString text = AccessDateToText(value);
+        if (text.isNull())
+            failDamagedTable(path_, table_->name);
+        bindText(parameter, text.toUtf8());
+    }
+
     void bindText(int parameter, const QByteArray& utf8)
     {
         sqlite3_bind_text(insert_.get(), parameter, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
@@ -255,7 +345,8 @@ private:
     }
 
     // An OLE value may lie in the row or on pages of its own; the library hands it over in
-    // chunks through the column's buffer.
+    // chunks through the column's buffer, following the pages' links as they stand. A value
+    // longer than the whole file can only come from links that run in a circle.
     void bindOle(int parameter, MdbColumn* column, const MdbField& field)
     {
         if (field.siz < MDB_MEMO_OVERHEAD)
@@ -268,11 +359,13 @@ private:
         column->cur_value_len = field.siz;
         QByteArray value;
         size_t length = mdb_ole_read(mdb_, column, header.data(), chunk.size());
-        while (length > 0) {
+        while (length > 0 && value.size() + qint64(length) <= fileSize_) {
             value.append(chunk.data(), qsizetype(length));
             length = mdb_ole_read_next(mdb_, column, header.data());
         }
         column->bind_ptr = previousBinding;
+        if (length > 0)
+            failDamagedTable(path_, table_->name);
         sqlite3_bind_blob(insert_.get(), parameter, value.constData(), int(value.size()), SQLITE_TRANSIENT);
     }
 
@@ -283,14 +376,26 @@ private:
     StatementPtr insert_;
     std::vector<MdbField> fields_;
     std::vector<char> textBuffer_;
+    qint64 fileSize_;
+    qint64 pageCount_;
 };
+
+// The list of the file's objects is a table too, defined on page 2, which the reading library
+// walks by its usage map as it walks the others.
+bool objectListFits(MdbHandle* mdb, qint64 pages)
+{
+    MdbCatalogEntry objects{};
+    objects.mdb = mdb;
+    objects.object_type = MDB_TABLE;
+    objects.table_pg = 2;
+    const TablePtr table(mdb_read_table(&objects));
+    return table && usageMapFits(*table, pages);
+}
 
 MdbPtr openAccessFile(const QString& path)
 {
     MdbPtr mdb(mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS));
-    if (!mdb)
-        throw CatalogueError(QString::fromUtf8(CatalogueMessages::FileUnreadable).arg(path));
-    if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
+    if (!mdb || !objectListFits(mdb.get(), pageCount(path, *mdb)) || !mdb_read_catalog(mdb.get(), MDB_TABLE))
         throw CatalogueError(QString::fromUtf8(CatalogueMessages::FileUnreadable).arg(path));
     mdb_set_bind_size(mdb.get(), MemoBufferSize);
     return mdb;
@@ -306,7 +411,12 @@ void execOrFail(const QString& path, sqlite3* db, const char* sql)
 
 QString AccessDateToText(double value)
 {
+    // Access dates run from 1 January 100 to 31 December 9999.
+    constexpr double FirstDay = -657434.0;
+    constexpr double LastDay = 2958465.0;
     const double days = std::trunc(value);
+    if (!(days >= FirstDay && days <= LastDay))
+        return {};
     const qint64 seconds = std::llround(std::fabs(value - days) * 86400.0);
     constexpr qint64 JulianDayOf18991230 = 2415019;
     const QDateTime moment(QDate::fromJulianDay(JulianDayOf18991230 + qint64(days)), QTime(0, 0), Qt::UTC);
@@ -329,4 +439,24 @@ void ImportAccessFile(const QString& path, sqlite3* destination)
         throw;
     }
     execOrFail(path, destination, "COMMIT");
+}
+
+QByteArray AccessFileAsSqliteImage(const QString& path)
+{
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(":memory:", &opened);
+    const DatabasePtr db(opened);
+    if (status != SQLITE_OK)
+        fail(path, QString::fromUtf8(db ? sqlite3_errmsg(db.get()) : "SQLite"));
+    ImportAccessFile(path, db.get());
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db.get(), "main", &size, 0);
+    if (!bytes) {
+        if (size != 0)
+            fail(path, QString::fromUtf8(sqlite3_errmsg(db.get())));
+        return {};  // a database without pages: the file holds no table
+    }
+    const QByteArray image(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return image;
 }

@@ -1,10 +1,11 @@
 #include "CatalogueSource.h"
 
-#include "AccessImport.h"
+#include "AccessImportProcess.h"
 #include "CatalogueError.h"
 #include "TextCollation.h"
 #include "messages.h"
 
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -56,7 +57,7 @@ QSqlDatabase CatalogueSource::addConnection(const QString& name) const
 }
 
 // The copy lives in a named in-memory database shared by this process's connections; the
-// keeper connection holds it open.
+// keeper connection holds it open. The file is read by the import helper, apart from the program.
 void CatalogueSource::importAccessFile()
 {
     keeperName_ = uniqueConnectionName(QStringLiteral("import"));
@@ -70,7 +71,7 @@ void CatalogueSource::importAccessFile()
         throw CatalogueError(QString::fromUtf8(CatalogueMessages::AccessImportFailed).arg(path_, detail));
     }
     try {
-        ImportAccessFile(path_, handle);
+        ImportAccessFileApart(path_, handle, DefaultAccessImportRun(QFileInfo(path_).size()));
     } catch (...) {
         keeper = QSqlDatabase();
         CloseCatalogueConnection(keeperName_);

@@ -9,6 +9,10 @@ inline constexpr char FileUnreadable[] = "Файл каталога \"%1\" не 
 inline constexpr char FileNotCatalogue[] =
     "Файл \"%1\" не является каталогом оборудования (ожидается база данных Access или SQLite).";
 inline constexpr char AccessImportFailed[] = "Ошибка при чтении каталога \"%1\": %2";
+// Details of AccessImportFailed for a damaged Access file.
+inline constexpr char DamagedTable[] = "таблица \"%1\" повреждена";
+inline constexpr char DamagedFile[] = "файл повреждён";
+inline constexpr char AccessHelperNotStarted[] = "не удаётся запустить программу чтения \"%1\"";
 inline constexpr char QueryFailed[] = "Ошибка при обращении к каталогу \"%1\": %2\rЗапрос: %3";
 inline constexpr char NoCurrentRow[] = "Каталог \"%1\": запрос не вернул ни одной строки.\rЗапрос: %2";
 inline constexpr char NoSuchField[] = "Каталог \"%1\": в результате запроса нет поля %2.\rЗапрос: %3";

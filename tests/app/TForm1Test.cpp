@@ -1,5 +1,6 @@
 #include "PlannerProject.h"
 #include "ProgramFolder.h"
+#include "TestPaths.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
 #include "app/messages.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +108,25 @@ TEST(TForm1, AMissingSettingsFileStopsTheStartWithItsMessage)
     EXPECT_TRUE(boxes.records()[0].text.contains("ppq.ini"));
     EXPECT_EQ(form.catalogue(), nullptr);
     EXPECT_EQ(form.startupOutcome(), StartupOutcome::Run);
+}
+
+// A damaged Access catalogue that would end the program inside the reading library (a usage
+// map naming a page beyond the file) gives its message instead; the window opens without it.
+TEST(TForm1, ADamagedAccessCatalogueStopsTheStartWithItsMessage)
+{
+    ProgramFolder folder(Edition::planner());
+    const QString catalogue = folder.path(Edition::planner().catalogueFile);
+    ASSERT_TRUE(QFile::remove(catalogue));
+    ASSERT_TRUE(QFile::copy(TestPaths::fixture(QStringLiteral("mdb/damaged/map-page-outside-file.mdb")), catalogue));
+    MessageBoxRecorder boxes;
+    const TForm1 form(Edition::planner(), folder.environment());
+    ASSERT_EQ(boxes.records().size(), 1);
+    EXPECT_EQ(boxes.records()[0].kind, MessageKind::Error);
+    EXPECT_EQ(boxes.records()[0].text,
+              QString::fromUtf8("Ошибка при чтении каталога \"%1\": таблица \"DateTest\" повреждена").arg(catalogue));
+    EXPECT_EQ(form.catalogue(), nullptr);
+    EXPECT_EQ(form.startupOutcome(), StartupOutcome::Run);
+    EXPECT_TRUE(form.isEnabled());
 }
 
 TEST(TForm1, ASemicolonDecimalSeparatorShowsTheErrorAndEndsTheProgram)

@@ -8,6 +8,10 @@
 #include <QSqlRecord>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -130,9 +134,51 @@ TEST(AccessImport, DatesBeforeTheEpochCountTheTimeForward)
         {1.25, "1899-12-31 06:00:00"},
         {-1.25, "1899-12-29 06:00:00"},
         {44532.0, "2021-12-02 00:00:00"},
+        {-657434.0, "0100-01-01 00:00:00"},
+        {-657434.5, "0100-01-01 12:00:00"},
+        {2958465.5, "9999-12-31 12:00:00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(AccessDateToText(c.value), QString::fromUtf8(c.text)) << c.value;
+}
+
+TEST(AccessImport, ValuesThatAreNoAccessDateHaveNoText)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double value : {std::nan(""), inf, -inf, 1e300, -1e300, 2958466.0, -657435.0})
+        EXPECT_TRUE(AccessDateToText(value).isNull()) << value;
+}
+
+// The damaged files of fixtures/mdb/damaged (see make_damaged.py there) each state an offset, a
+// length or a value that does not fit: the import refuses the file, naming it and the table,
+// and leaves nothing of it behind.
+TEST(AccessImport, DamagedTablesAreRefusedNamingTheTable)
+{
+    ImportedAccessFile base(QStringLiteral("mdb/damaged/base.mdb"));
+    EXPECT_EQ(base.value(QStringLiteral("select count(*) from DateTest")).toInt(), 6);
+    EXPECT_EQ(base.value(QStringLiteral("select ShortTextCol from DateTest where IDCol = 1")).toString(),
+              QStringLiteral("Hello"));
+
+    for (const char* name : {"text-outside-row.mdb", "date-not-a-number.mdb", "short-usage-map.mdb",
+                             "map-page-outside-file.mdb"}) {
+        SCOPED_TRACE(name);
+        const QString path = TestPaths::fixture(QStringLiteral("mdb/damaged/%1").arg(QLatin1String(name)));
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+        try {
+            ImportAccessFile(path, db);
+            ADD_FAILURE() << "imported";
+        } catch (const CatalogueError& error) {
+            EXPECT_EQ(error.message(),
+                      QString::fromUtf8("Ошибка при чтении каталога \"%1\": таблица \"DateTest\" повреждена").arg(path));
+        }
+        sqlite3_stmt* tables = nullptr;
+        sqlite3_prepare_v2(db, "select count(*) from sqlite_master", -1, &tables, nullptr);
+        ASSERT_EQ(sqlite3_step(tables), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(tables, 0), 0);
+        sqlite3_finalize(tables);
+        sqlite3_close(db);
+    }
 }
 
 }  // namespace
