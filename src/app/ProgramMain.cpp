@@ -1,5 +1,6 @@
 #include "ProgramMain.h"
 
+#include "ProgramAppearance.h"
 #include "ProgramApplication.h"
 #include "StartupEnvironment.h"
 #include "TForm1.h"
@@ -36,8 +37,10 @@ ProgramWindows CreateProgramWindows(const Edition& edition, const StartupEnviron
 int ProgramMain(const Edition& edition, int argc, char** argv)
 {
     ProgramApplication application(argc, argv);
+    // The name only: a display name would be added to every window title after the caption.
     QApplication::setApplicationName(edition.applicationTitle);
-    QApplication::setApplicationDisplayName(edition.applicationTitle);
+    InstallQtRussianTexts();
+    UseProgramFont();
 
     InstanceGuard guard;
     ProgramWindows windows = CreateProgramWindows(edition, StartupEnvironment::fromSystem(guard));

@@ -106,8 +106,13 @@ void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
         outcome_ = StartupOutcome::Quit;
     }
     loadLogo();
-    StartWidth = RefWidth = width();
-    StartHeight = RefHeight = height();
+    // The start size is the outer size, frame included; before the window is shown it has no
+    // frame yet, so the designed size is all client. The proportional rescale follows the client.
+    StartWidth = frameGeometry().width();
+    StartHeight = frameGeometry().height();
+    RefWidth = width();
+    RefHeight = height();
+    startClient_ = size();
     FontCorrection = FontCorrectionFor(environment.screenDpi);
     (PC1 ? PC1 : PC2)->setCurrentIndex(0);
     getNews();
@@ -185,7 +190,7 @@ void TForm1::buildReportsTab(const StartupEnvironment& environment)
 void TForm1::centreOnScreen()
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(screen->availableGeometry().center() - frameGeometry().center() + frameGeometry().topLeft());
 }
 
 void TForm1::setUpProgramFolders(const StartupEnvironment& environment)

@@ -197,6 +197,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -222,6 +224,7 @@ private:
     void loadLogo();
     void armOpeningTimers(const StartupEnvironment& environment);
     void centreOnScreen();
+    void fitStartSizeToFrame();
     void rescale(QWidget* control);
     void destroyRunTimeButtons();
     void DrowTabSh(const StartupEnvironment& environment);
@@ -256,6 +259,8 @@ private:
     std::unique_ptr<DocumentViewer> viewer_;
     std::unique_ptr<ReportsTab> reportsTab_;
     std::unique_ptr<ProjectFileCommands> files_;  // New, Open, Save of this edition's files
+    QSize startClient_;      // the client size that gives the start size with the frame known so far
+    QSize knownFrame_;       // the frame's room around the client, as far as the desktop has told it
     std::unique_ptr<NewsFeed> news_;
     HelpWindow* help_ = nullptr;  // made on first use, owned as a child window
     TabChangeGuard* pc1Guard_ = nullptr;

@@ -2,6 +2,7 @@
 #include "TForm1.h"
 
 #include "HelpWindow.h"
+#include "ProgramAppearance.h"
 #include "StartupRules.h"
 #include "PlannerFileCommands.h"
 #include "QuickFileCommands.h"
@@ -34,13 +35,39 @@ void TForm1::resizeEvent(QResizeEvent* event)
         FormResize();
 }
 
-// Below the start size the window goes back to the last accepted size and says why; otherwise
-// the page controls and the scheme follow the window in proportion.
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    fitStartSizeToFrame();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    fitStartSizeToFrame();
+}
+
+// The start size is the window's outer size. How much of it the frame takes is known only once
+// the window stands on the desktop (the frame is the desktop's); a window still at its start
+// size then gives the frame's room from its client area, so that the whole window, status bar
+// included, fits a screen of the start size.
+void TForm1::fitStartSizeToFrame()
+{
+    const QSize frame = frameGeometry().size() - size();
+    if (StartWidth == 0 || frame == knownFrame_ || size() != startClient_ || isMaximized() || isFullScreen())
+        return;
+    knownFrame_ = frame;
+    startClient_ = QSize(StartWidth, StartHeight) - frame;
+    resize(startClient_);
+}
+
+// Below the start size (outer, frame included) the window goes back to the last accepted size
+// and says why; otherwise the page controls and the scheme follow the client area in proportion.
 void TForm1::FormResize()
 {
     ResizeRatioX = double(RefWidth) / width();
     ResizeRatioY = double(RefHeight) / height();
-    if (width() < StartWidth || height() < StartHeight) {
+    if (frameGeometry().width() < StartWidth || frameGeometry().height() < StartHeight) {
         ResizeRatioX = ResizeRatioY = 1.0;
         resize(RefWidth, RefHeight);
         TimerR->start();
@@ -73,7 +100,7 @@ void TForm1::TimerRTimer()
 
 void TForm1::Timer1Timer()
 {
-    StatusPanel0->setText(AppMessages::clockTime(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)));
+    StatusPanel0->setText(AppMessages::clockTime(LongTimeText(QLocale::system(), QTime::currentTime())));
     StatusPanel1->setText(AppMessages::clockDate(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
 }
 

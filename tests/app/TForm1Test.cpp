@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -255,11 +256,28 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
+// The start size 1013 x 753 is the outer size, frame included: the client area gives the
+// frame's room, and the pages and the status bar fit inside it.
+TEST_F(ShownForm, TheStartSizeIncludesTheFrame)
+{
+    const QSize frame = form->frameGeometry().size() - form->size();
+    ASSERT_NE(frame, QSize(0, 0)) << "the platform gives the window no frame";
+    EXPECT_EQ(form->frameGeometry().size(), QSize(1013, 753));
+    EXPECT_EQ(form->StartWidth, 1013);
+    EXPECT_EQ(form->StartHeight, 753);
+    EXPECT_EQ(form->StatusBar1->geometry().bottom(), form->height() - 1);
+    EXPECT_LE(form->centralWidget()->geometry().bottom(), form->StatusBar1->geometry().top());
+    EXPECT_LE(form->PC1->geometry().bottom(), form->centralWidget()->height() - 1);
+    EXPECT_LE(form->PC1->geometry().right(), form->centralWidget()->width() - 1);
+}
+
 TEST_F(ShownForm, ResizingBelowTheStartSizeSnapsBackWithTheMessageOnce)
 {
     MessageBoxRecorder boxes;
+    const QSize start = form->size();
     resizeTo(900, 700);
-    EXPECT_EQ(form->size(), QSize(1013, 753));
+    EXPECT_EQ(form->size(), start);
+    EXPECT_EQ(form->frameGeometry().size(), QSize(1013, 753));
     EXPECT_EQ(form->ResizeRatioX, 1.0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.records().isEmpty(); }));
     ASSERT_EQ(boxes.records().size(), 1);
@@ -272,14 +290,16 @@ TEST_F(ShownForm, ResizingBelowTheStartSizeSnapsBackWithTheMessageOnce)
 TEST_F(ShownForm, EnlargingScalesThePageControlsInProportion)
 {
     const QRect pc1 = form->PC1->geometry(), pc2 = form->PC2->geometry(), scheme = form->ScrollBox1->geometry();
-    resizeTo(1114, 753);
-    ASSERT_EQ(form->size(), QSize(1114, 753));
-    EXPECT_EQ(form->PC1->geometry(), QRect(pc1.left(), pc1.top(), 1114, pc1.height()));
-    EXPECT_EQ(form->PC2->width(), qRound(pc2.width() * 1114.0 / 1013));
+    const QSize start = form->size();
+    const int wider = qRound(start.width() * 1.1);
+    resizeTo(wider, start.height());
+    ASSERT_EQ(form->size(), QSize(wider, start.height()));
+    EXPECT_EQ(form->PC1->geometry(), QRect(pc1.left(), pc1.top(), wider, pc1.height()));
+    EXPECT_EQ(form->PC2->width(), qRound(pc2.width() * double(wider) / start.width()));
     EXPECT_EQ(form->PC2->height(), pc2.height());
-    EXPECT_EQ(form->ScrollBox1->x(), qRound(scheme.x() * 1114.0 / 1013));
+    EXPECT_EQ(form->ScrollBox1->x(), qRound(scheme.x() * double(wider) / start.width()));
     EXPECT_EQ(form->ScrollBox1->y(), scheme.y());
-    EXPECT_EQ(form->RefWidth, 1114);
+    EXPECT_EQ(form->RefWidth, wider);
 }
 
 // Rooms given by number, area and type.
