@@ -2,6 +2,7 @@
 #include "TForm1.h"
 
 #include "HelpWindow.h"
+#include "OpenerWithNotice.h"
 #include "SettingsFile.h"
 #include "StartupRules.h"
 #include "TForm4.h"
@@ -173,15 +174,17 @@ void TForm1::buildSelectionTab()
     connect(PC2, &QTabWidget::currentChanged, this, &TForm1::PC2Change);
 }
 
-// The reports tab shows its documents through the environment's opener, or the desktop's.
+// The reports tab shows its documents through the environment's opener, or the desktop's, which
+// tell the user where a document is when nothing could open it.
 void TForm1::buildReportsTab(const StartupEnvironment& environment)
 {
-    DocumentOpener* opener = environment.documentOpener;
-    if (!opener) {
+    documentOpener_ = environment.documentOpener;
+    if (!documentOpener_) {
         desktopOpener_ = std::make_unique<DesktopDocumentOpener>();
-        opener = desktopOpener_.get();
+        documentOpener_ = desktopOpener_.get();
     }
-    viewer_ = std::make_unique<DocumentViewer>(*opener);
+    openerWithNotice_ = std::make_unique<OpenerWithNotice>(*documentOpener_, this);
+    viewer_ = std::make_unique<DocumentViewer>(*openerWithNotice_);
     const DistributorContacts distributor{ownSettings_.distributorTelephone, ownSettings_.distributorFax};
     const ReportsTabContext context{project_, *catalogue_, edition_.id, numbers_, ProgramDir, *viewer_, distributor};
     reportsTab_ = std::make_unique<ReportsTab>(*reportsPage, context, *this);

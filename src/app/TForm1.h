@@ -256,6 +256,8 @@ private:
     std::unique_ptr<PipingPage> pipingPage_;
     std::unique_ptr<QuickPageSwitch> quickPages_;  // the quick editions' page switch
     std::unique_ptr<DocumentOpener> desktopOpener_;  // when the environment brings none
+    DocumentOpener* documentOpener_ = nullptr;       // the environment's or the desktop's
+    std::unique_ptr<DocumentOpener> openerWithNotice_;
     std::unique_ptr<DocumentViewer> viewer_;
     std::unique_ptr<ReportsTab> reportsTab_;
     std::unique_ptr<ProjectFileCommands> files_;  // New, Open, Save of this edition's files

@@ -2,6 +2,8 @@
 // page changes handed to the tabs.
 #include "TForm1.h"
 
+#include "platform/docx/DocumentOpener.h"
+
 #include "SettingsFile.h"
 #include "StartupRules.h"
 #include "TForm5.h"
@@ -191,17 +193,18 @@ void TForm1::AvtoSaveOp(int system)
         options_->AvtoSaveOp(system);
 }
 
-// The information page of a model opens in the desktop's browser when the catalogue names a page
-// inside the program folder; otherwise the user is told it is missing.
+// The information page of a model opens in the desktop's application for it when the catalogue
+// names a page inside the program folder; otherwise, or when nothing could open it, the user is
+// told.
 void TForm1::openModelPage(bool outdoor, const QString& model)
 {
     if (!catalogue_)
         return;
     const std::optional<QString> page = ModelPagePath(*catalogue_, ProgramDir, outdoor, model);
-    if (page)
-        openWebLink(QUrl::fromLocalFile(*page));
-    else
+    if (!page)
         ShowInformation(AppMessages::modelPageMissing(model), this);
+    else if (documentOpener_ && !documentOpener_->Open(*page))
+        ShowWarning(AppMessages::modelPageNotOpened(model, *page), this);
 }
 
 void TForm1::startPic()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 // Every text of the main window, its start-up, news strip and progress window, exactly as shown.
@@ -49,6 +51,22 @@ inline QString logoPathNotKept(const QString& path)
 inline QString modelPageMissing(const QString& model)
 {
     return QStringLiteral("Страница с информацией о модели \"%1\" не найдена.").arg(model);
+}
+
+// A written document, an order or a model's page that no application on the desktop could open.
+inline QString documentNotOpened(const QString& path)
+{
+    const QFileInfo file(path);
+    return QStringLiteral("Файл \"%1\" записан в папку\r%2,\rно открыть его не удалось: нет программы для файлов "
+                          "этого типа.\rОткройте его вручную.")
+        .arg(file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
+}
+inline QString modelPageNotOpened(const QString& model, const QString& path)
+{
+    const QFileInfo file(path);
+    return QStringLiteral("Страницу с информацией о модели \"%1\" открыть не удалось: нет программы для "
+                          "файлов этого типа.\rЭто файл \"%2\" в папке\r%3.")
+        .arg(model, file.fileName(), QDir::toNativeSeparators(file.absolutePath()));
 }
 
 inline const QString newSystemDialogCaption = QStringLiteral("Тип новой системы");

@@ -8,15 +8,19 @@
 
 #include <QTemporaryDir>
 
-// Keeps the documents the program would show instead of opening them.
+// Keeps the documents the program would show instead of opening them; with `opens` false it
+// stands for a desktop that has no application for them.
 class RecordingDocumentOpener : public DocumentOpener {
 public:
     bool Open(const QString& path) override
     {
+        if (!opens)
+            return false;
         opened << path;
         return true;
     }
     QStringList opened;
+    bool opens = true;
 };
 
 // A temporary program folder for window tests: the edition's catalogue (from the build's program

@@ -12,6 +12,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +113,40 @@ TEST_F(ReportsTabTest, GeneratingWritesAndShowsTheDocument)
 
     EXPECT_TRUE(generate(std::nullopt).isEmpty());
     EXPECT_EQ(shown().size(), 1);
+}
+
+// A written document that nothing on the desktop can open: the user is told its name and its
+// folder; the file stays.
+TEST_F(ReportsTabTest, ADocumentNothingOpensIsNamedWithItsFolder)
+{
+    makeProject();
+    folder_.documents.opens = false;
+    const QStringList texts = generate(target(QStringLiteral("report")));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("\"report.docx\""))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QDir::toNativeSeparators(out_.path()))) << texts[0].toStdString();
+    EXPECT_GT(QFile(target(QStringLiteral("report.docx"))).size(), 0);
+    EXPECT_TRUE(form().isEnabled());
+}
+
+// A model's information page that nothing opens is named with its file and folder.
+TEST_F(ReportsTabTest, AModelPageNothingOpensIsNamed)
+{
+    folder_.documents.opens = false;
+    const QString page = folder_.path(QStringLiteral("Help/models/qtmax-wall-15.html"));
+    QDir().mkpath(QFileInfo(page).absolutePath());
+    QFile::copy(QDir(VRF_PROGRAM_DIR).filePath(QStringLiteral("Help/models/qtmax-wall-15.html")), page);
+    form().openModelPage(false, QStringLiteral("QTW-15Y"));
+    ASSERT_EQ(boxes_.records().size(), 1);
+    EXPECT_EQ(boxes_.records()[0].kind, MessageKind::Warning);
+    EXPECT_TRUE(boxes_.records()[0].text.contains(QStringLiteral("QTW-15Y")));
+    EXPECT_TRUE(boxes_.records()[0].text.contains(QStringLiteral("\"qtmax-wall-15.html\"")));
+    EXPECT_TRUE(boxes_.records()[0].text.contains(QDir::toNativeSeparators(QFileInfo(page).absolutePath())));
+
+    folder_.documents.opens = true;
+    form().openModelPage(false, QStringLiteral("QTW-15Y"));
+    EXPECT_EQ(shown(), QStringList{page});
+    EXPECT_EQ(boxes_.records().size(), 1);
 }
 
 // An existing file: Cancel keeps it; Yes replaces it once the new document is complete.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/docx/DocumentOpener.h"
+
+class QWidget;
+
+// Opens the documents the program writes through another opener. When nothing on the desktop
+// could open one (no application for its type), the user is told where the file was written,
+// so that it can be opened by hand.
+class OpenerWithNotice : public DocumentOpener {
+public:
+    OpenerWithNotice(DocumentOpener& opener, QWidget* parent) : opener_(opener), parent_(parent) {}
+
+    bool Open(const QString& path) override;
+
+private:
+    DocumentOpener& opener_;
+    QWidget* parent_;
+};
