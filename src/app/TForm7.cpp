@@ -170,11 +170,25 @@ void TForm7::sendingDone()
     } else {
         qWarning("Order e-mail not sent: %s (%s)", qUtf8Printable(MailFailureName(result.failure)),
                  qUtf8Printable(result.detail));
-        ShowWarning(result.failure == MailFailure::UnknownDomain ? AppMessages::orderMailUnknownDomain(result.detail)
-                                                                 : AppMessages::orderMailFailed,
-                    this);
+        ShowWarning(failureText(result), this);
     }
     emit sendingFinished(result.sent());
+}
+
+// The message of a failed sending: a domain outside the list and a secure connection that could
+// not be made (the server's certificate not trusted) are told as such; every other failure gets
+// the one long message.
+QString TForm7::failureText(const MailResult& result) const
+{
+    switch (result.failure) {
+    case MailFailure::UnknownDomain: return AppMessages::orderMailUnknownDomain(result.detail);
+    case MailFailure::Certificate:
+    case MailFailure::Tls: {
+        const std::optional<MailServer> server = ServerForDomain(settings_, ComboBox1->currentText());
+        return AppMessages::orderMailNoSecureConnection(server ? server->host : ComboBox1->currentText());
+    }
+    default: return AppMessages::orderMailFailed;
+    }
 }
 
 // While sending, the fields and buttons are locked and the progress shows; the window stays

@@ -68,6 +68,7 @@ private:
     MailboxLetter letterFromFields() const;
     void setSending(bool sending);
     void sendingDone();
+    QString failureText(const MailResult& result) const;
 
     MailSettings settings_;
     QString attachmentPath_;

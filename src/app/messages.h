@@ -81,6 +81,16 @@ inline const QString orderMailFailed = QStringLiteral(
     " \r"
     "Можите сформировать заказ, используя кнопку Заказ оборудования,\r"
     "        и отправьте его в Вормак через Ваш почтовый клиент.     ");
+// The mail server's certificate is not trusted or the secure connection failed otherwise.
+inline QString orderMailNoSecureConnection(const QString& server)
+{
+    return QStringLiteral("    Программа не может отправить письмо: не удалось установить\r"
+                          "    защищенное соединение с почтовым сервером %1.\r"
+                          " \r"
+                          "Можете сформировать заказ, используя кнопку Заказ оборудования,\r"
+                          "        и отправьте его в Вормак через Ваш почтовый клиент.     ")
+        .arg(server);
+}
 inline QString orderMailUnknownDomain(const QString& domain)
 {
     return QStringLiteral("Почтовый домен \"%1\" не входит в список программы.\rВыберите, пожалуйста, домен из списка.")

@@ -147,20 +147,25 @@ TEST_F(OrderMailDialog, SendsTheOrderThenHidesAfterTheSuccessMessage)
     EXPECT_EQ(received[0].attachments.value(0), QByteArray("PK\x03\x04 order form", 16));
 }
 
-// Every failure of the sending gives the one long message; the dialog stays open with what was
-// typed, so the dealer can correct it and send again.
+// A failure of the sending gives the one long message, or, when the server's certificate is not
+// trusted, the message that no secure connection to the server could be made; the dialog stays
+// open with what was typed, so the dealer can correct it and send again.
 TEST_F(OrderMailDialog, AFailureKeepsTheDialogOpenWithWhatWasTyped)
 {
     const int closedPort = TestSmtpServer::closedPort();
+    const QString testServer = ParseMailServer(server.serverEntry())->host;
     const struct {
         const char* name;
         QString password;
         QString server;  // empty: the test server
         bool trusted;
+        QString message;
     } cases[] = {
-        {"wrong password", "wrong", {}, true},
-        {"refused connection", TestSmtpServer::password, QStringLiteral("127.0.0.1:%1").arg(closedPort), true},
-        {"untrusted certificate", TestSmtpServer::password, {}, false},
+        {"wrong password", "wrong", {}, true, AppMessages::orderMailFailed},
+        {"refused connection", TestSmtpServer::password, QStringLiteral("127.0.0.1:%1").arg(closedPort), true,
+         AppMessages::orderMailFailed},
+        {"untrusted certificate", TestSmtpServer::password, {}, false,
+         AppMessages::orderMailNoSecureConnection(testServer)},
     };
     for (const auto& c : cases) {
         MailSettings settings = form.mailSettings();
@@ -173,7 +178,7 @@ TEST_F(OrderMailDialog, AFailureKeepsTheDialogOpenWithWhatWasTyped)
         fillIn(c.password);
         send();
         ASSERT_EQ(boxes.records().size(), 1) << c.name;
-        EXPECT_EQ(boxes.records()[0].text, AppMessages::orderMailFailed) << c.name;
+        EXPECT_EQ(boxes.records()[0].text, c.message) << c.name;
         EXPECT_TRUE(form.isVisible()) << c.name;
         EXPECT_TRUE(hidden.isEmpty()) << c.name;
         EXPECT_EQ(form.Edit1->text(), "dealer") << c.name;
