@@ -73,9 +73,10 @@ void checkButton(const QAbstractButton& button, QStringList& cut)
     if (qobject_cast<const QCheckBox*>(&button) || qobject_cast<const QRadioButton*>(&button)) {
         needed = button.sizeHint();
     } else {
+        // Widths only: the buttons over a grid's rows are cut at the grid's edge while they scroll.
         const int frame = button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
-        needed = textSize(button.font(), button.text());
-        room -= QSize(2 * frame, 2 * frame);
+        needed = QSize(textSize(button.font(), button.text()).width(), 0);
+        room = QSize(button.width() - 2 * frame, 0);
     }
     if (!fits(needed, room))
         cut << entry(button, button.text(), needed, room);
@@ -149,7 +150,7 @@ void checkTable(const QTableWidget& table, QStringList& cut)
                 height += table.rowHeight(row + k);
             const QVariant font = item->data(Qt::FontRole);
             const QSize needed = textSize(font.isValid() ? font.value<QFont>() : table.font(), item->text())
-                                 + QSize(2 * margin, 0);
+                                 + QSize(2 * margin + (table.showGrid() ? 1 : 0), 0);
             if (!fits(needed, {width, height}))
                 cut << entry(table, item->text(), needed, {width, height});
         }

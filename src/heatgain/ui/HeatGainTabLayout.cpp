@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueSql.h"
 #include "heatgain/RoomPlan.h"
 #include "platform/Errors.h"
+#include "platform/ui/WholeColumnTexts.h"
 #include "platform/ui/PressedLook.h"
 #include "project/TRoom.h"
 
@@ -140,6 +141,7 @@ void HeatGainTab::buildGrid(QWidget& page)
     const int widths[7] = {22, 60, 150, 260, 70, 110, 100};
     for (int column = 0; column < 7; ++column)
         SPom->setColumnWidth(column, widths[column]);
+    KeepColumnTextsWhole(*SPom);
     SPom->verticalHeader()->hide();
     SPom->verticalHeader()->setDefaultSectionSize(tPom->height());
     SPom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

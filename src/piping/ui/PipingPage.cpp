@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace {
 
 const QString notANumber = QStringLiteral("Значение \"%1\" не является числом.");
@@ -79,17 +81,19 @@ QFrame* PipingPage::lengthPanel(const char* name, QLineEdit*& edit, const char* 
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setAutoFillBackground(true);
-    panel->resize(161, 38);
     auto* caption = new QLabel(QStringLiteral("Длина, м"), panel);
-    caption->setGeometry(4, 10, 50, 18);
+    caption->setGeometry(4, 10, std::max(50, caption->sizeHint().width()), 18);
+    // The edit and OK follow the caption, which is as wide as its text.
+    const int editLeft = caption->geometry().right() + 3;
+    panel->resize(editLeft + 105, 38);
     edit = new QLineEdit(panel);
     edit->setObjectName(QLatin1String(editName));
-    edit->setGeometry(56, 8, 50, 22);
+    edit->setGeometry(editLeft, 8, 50, 22);
     edit->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,%1}([.,]\\d?)?").arg(digits)), edit));
     ok = new QPushButton(QStringLiteral("OK"), panel);
     ok->setObjectName(QLatin1String(okName));
-    ok->setGeometry(110, 6, 46, 26);
+    ok->setGeometry(editLeft + 54, 6, 46, 26);
     connect(edit, &QLineEdit::returnPressed, ok, &QPushButton::click);
     panel->hide();
     return panel;

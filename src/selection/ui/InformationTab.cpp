@@ -3,6 +3,7 @@
 #include "GridCells.h"
 #include "TreeImages.h"
 #include "selection/InformationPage.h"
+#include "platform/ui/WholeColumnTexts.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -50,6 +51,7 @@ QTableWidget* grid(QWidget& page, const char* name, const QRect& geometry, const
     table->verticalHeader()->setDefaultSectionSize(22);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    KeepColumnTextsWhole(*table);
     return table;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/ui/ProgressScope.h"
 #include "selection/OptionLists.h"
 #include "selection/SchemeMatrices.h"
+#include "platform/ui/WholeColumnTexts.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -127,6 +128,7 @@ void OptionsTab::setUpGrid()
     for (int c = 0; c < 7; ++c)
         StringGrid3->setColumnWidth(c, widths[c]);
     StringGrid3->setColumnHidden(6, true);
+    KeepColumnTextsWhole(*StringGrid3);
     StringGrid3->verticalHeader()->hide();
     StringGrid3->verticalHeader()->setDefaultSectionSize(22);
     StringGrid3->setSelectionMode(QAbstractItemView::NoSelection);

@@ -1,5 +1,7 @@
 #include "PageControls.h"
 
+#include "platform/ui/WholeColumnTexts.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,4 +74,5 @@ void SetGridColumns(QTableWidget& grid, std::span<const GridColumn> columns)
         grid.setColumnWidth(int(c), columns[c].width);
     }
     grid.setHorizontalHeaderLabels(headers);
+    KeepColumnTextsWhole(grid);
 }

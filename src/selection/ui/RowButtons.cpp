@@ -1,8 +1,10 @@
 #include "RowButtons.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 
 RowButtons::RowButtons(QTableWidget& grid, QWidget& page, QString prefix, int firstNumber, int column,
@@ -18,6 +20,7 @@ RowButtons::RowButtons(QTableWidget& grid, QWidget& page, QString prefix, int fi
 {
     connect(grid_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
     connect(grid_.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
+    connect(grid_.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { place(); });
     grid_.viewport()->installEventFilter(this);
 }
 
@@ -48,9 +51,21 @@ void RowButtons::show(int count)
         if (!button(number))
             make(number);
     }
+    if (QPushButton* first = button(firstNumber_))
+        widenColumnFor(*first);
     made_ = std::max(made_, count);
     shown_ = count;
     place();
+}
+
+// The column is made wide enough for the whole caption inside the button's frame, which stands
+// 2 pixels inside the cell on the left and 1 on the right.
+void RowButtons::widenColumnFor(const QPushButton& control)
+{
+    const int frame = control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control);
+    const int needed = control.fontMetrics().horizontalAdvance(caption_) + 2 * frame + 3 + 1;
+    if (grid_.columnWidth(column_) < needed)
+        grid_.setColumnWidth(column_, needed);
 }
 
 void RowButtons::hideAll()

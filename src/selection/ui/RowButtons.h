@@ -37,6 +37,7 @@ protected:
 
 private:
     QPushButton* make(int number);
+    void widenColumnFor(const QPushButton& control);
 
     QTableWidget& grid_;
     QWidget& page_;
