@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 // The programs' language and font, set as their start does before any window is made.
@@ -64,7 +66,6 @@ QImage onScreen(QWidget& window)
 
 void save(const QImage& image, const QString& name)
 {
-    if (!QApplication::activeModalWidget()) {}
 
     QDir().mkpath(outputDir());
     image.save(QDir(outputDir()).filePath(name + QStringLiteral(".png")));
@@ -73,6 +74,13 @@ void save(const QImage& image, const QString& name)
 void settle()
 {
     QTest::qWait(50);
+}
+
+// Texts that the page shows cut are named on the output.
+void reportCutTexts(const QWidget& window, const QString& name)
+{
+    for (const QString& text : CutTexts(window))
+        std::printf("cut on %s: %s\n", qPrintable(name), qPrintable(text));
 }
 
 // Every page of a page control, each sub-page of the page `nested` opens included.
@@ -85,18 +93,17 @@ void shootPages(TForm1& form, QTabWidget& pages, const QString& prefix, QTabWidg
         if (nested && pages.widget(page)->isAncestorOf(nested)) {
             for (int sub = 0; sub < nested->count(); ++sub) {
                 nested->setCurrentIndex(sub);
-                if (nested->currentWidget() == form.TS23)
+                if (nested->currentWidget() == form.TS23) {
                     EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.Pic->isActive(); }));
+                }
                 settle();
                 save(onScreen(form), name + QStringLiteral("-%1").arg(sub + 1));
-                for (const QString& text : CutTexts(form))
-                    printf("CUT %s: %s\n", qPrintable(name), qPrintable(text));
+                reportCutTexts(form, name + QStringLiteral("-%1").arg(sub + 1));
             }
             nested->setCurrentIndex(0);
         } else {
             save(onScreen(form), name);
-            for (const QString& text : CutTexts(form))
-                printf("CUT %s: %s\n", qPrintable(name), qPrintable(text));
+            reportCutTexts(form, name);
         }
     }
     pages.setCurrentIndex(0);
@@ -105,6 +112,7 @@ void shootPages(TForm1& form, QTabWidget& pages, const QString& prefix, QTabWidg
 // The pages at the start size and maximised.
 void shootMainWindow(TForm1& form, const QString& edition)
 {
+    form.Timer1Timer();
     QTabWidget& pages = form.PC1 ? *form.PC1 : *form.PC2;
     QTabWidget* nested = form.PC1 ? form.PC2 : nullptr;
     shootPages(form, pages, edition + QStringLiteral("-start"), nested);
