@@ -146,8 +146,8 @@ void shootDialogs(ProgramWindows& windows, const QString& edition)
 
     shootWindow(*windows.Form4, edition + QStringLiteral("-dialog-new-system"));
     {
-        ProgressScope progress(*windows.Form1, *windows.Form5, QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Word."));
-        progress.setPosition(40);
+        ProgressScope progress(windows.Form1->progress(), QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Word."));
+        progress.step(40);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(windows.Form5.get()));
         settle();
         save(onScreen(*windows.Form5), edition + QStringLiteral("-dialog-progress"));
