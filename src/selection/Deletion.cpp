@@ -1,6 +1,6 @@
 #include "Deletion.h"
 
-#include "messages.h"
+#include "SystemRecords.h"
 #include "project/Invalidation.h"
 
 #include <cstddef>
@@ -30,12 +30,20 @@ void leaveWithoutUnits(TNum& slot, double load)
 {
     slot.Blocks.clear();
     slot.SlotLoad = load;
-    slot.Verdict = 1;
-    slot.Light = 1;
-    slot.VerdictText = SelectionMessages::NoUnit;
+    MarkSlotWithoutUnits(slot);
 }
 
 }  // namespace
+
+bool SystemHoldsUnits(const TSystema& system)
+{
+    if (!system.OutdoorModel.isEmpty() || !system.Blocks.empty())
+        return true;
+    for (const TNum& slot : system.Slots)
+        if (!slot.Blocks.empty())
+            return true;
+    return false;
+}
 
 DeletionTarget DeletionTargetOf(const Project& project, const Selection& selection)
 {

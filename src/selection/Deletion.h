@@ -4,14 +4,18 @@
 #include "project/Selection.h"
 
 // Deleting what the systems tree has selected ("Удалить"): the current system, its current room
-// slot (the room becomes free again) or the current slot's current unit. No confirmation is
-// asked. The window rebuilds the tree and the tab afterwards.
+// slot (the room becomes free again) or the current slot's current unit. The window asks before
+// it deletes a system that holds units, and rebuilds the tree and the tab afterwards.
 
 enum class DeletionTarget { System, Slot, Unit, Nothing };
 
 // What TrNodeIndex selects among the current system, its current slot and that slot's current
 // unit, in this order.
 DeletionTarget DeletionTargetOf(const Project& project, const Selection& selection);
+
+// Whether the system holds an outdoor unit or any indoor unit (in its room slots or, in the quick
+// editions, in the system itself): deleting it loses that work, so the user is asked first.
+bool SystemHoldsUnits(const TSystema& system);
 
 // Deletes the current system: later systems move down whole; the last one deleted makes the one
 // before it current; the only one leaves no system (CurSys keeps its value). SysSelected cleared.

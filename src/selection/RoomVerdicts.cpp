@@ -3,6 +3,7 @@
 #include "IndoorRating.h"
 #include "RatingGrades.h"
 #include "SelectionError.h"
+#include "SystemRecords.h"
 #include "heatgain/MoistAir.h"
 #include "heatgain/RoomOperatingPoint.h"
 #include "heatgain/UnitPolynomials.h"
@@ -55,13 +56,6 @@ CoilChoice coilOf(const TNum& slot, const TRoom& room, Extended t)
     return ChooseCoil(unitSets(slot), t, room.OutdoorTemp);
 }
 
-void markWithoutUnit(TNum& slot)
-{
-    slot.Verdict = 1;
-    slot.Light = 1;
-    slot.VerdictText = SelectionMessages::NoUnit;
-}
-
 // Pass 1 for a slot with units: its operating point with the coldest coil, every unit's
 // capacities there and the slot's sums.
 void rateAtOperatingPoint(Evaluation& e, std::size_t j)
@@ -94,7 +88,7 @@ void firstPass(Evaluation& e)
     for (std::size_t j = 0; j < e.copy.size(); ++j) {
         TNum& slot = e.copy[j];
         if (slot.Blocks.empty()) {
-            markWithoutUnit(slot);
+            MarkSlotWithoutUnits(slot);
             continue;
         }
         rateAtOperatingPoint(e, j);

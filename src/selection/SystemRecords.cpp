@@ -48,9 +48,7 @@ TNum newSlot(const TRoom& room, std::int32_t roomIndex)
     TNum slot;
     slot.Room = roomIndex;
     slot.SlotLoad = room.TotalGain;
-    slot.Verdict = 1;
-    slot.Light = 1;
-    slot.VerdictText = SelectionMessages::NoUnit;
+    MarkSlotWithoutUnits(slot);
     return slot;
 }
 
@@ -94,6 +92,15 @@ QString kilowattText(std::int32_t watts, const NumberFormat& numbers)
 }
 
 }  // namespace
+
+void MarkSlotWithoutUnits(TNum& slot)
+{
+    slot.Verdict = 1;
+    slot.Light = 1;
+    slot.VerdictText = SelectionMessages::NoUnit;
+    slot.SlotTotal = 0;
+    slot.SlotSensible = 0;
+}
 
 bool HasRoomsForNewSystem(const Project& project)
 {

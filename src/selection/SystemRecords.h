@@ -13,6 +13,10 @@
 // Systems and the rooms they serve: new systems, the lists of free and placed rooms, a room
 // added to a system, and the rows of the selection page's rooms list.
 
+// A room slot without units counts as a room without air conditioning: verdict 1, light 1, the
+// "no unit" text, and no capacity (its totals 0), whatever its units gave before.
+void MarkSlotWithoutUnits(TNum& slot);
+
 // A new system makes sense when some room is in no system and there are more such rooms than
 // systems without any room (slots whose room no longer exists do not count as placed).
 bool HasRoomsForNewSystem(const Project& project);

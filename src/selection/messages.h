@@ -41,6 +41,10 @@ inline const QString DatabaseError = QStringLiteral("Ошибка при обр�
 inline const QString NoOutdoorNode = QStringLiteral("внешний блок");
 inline const QString AddHeading = QStringLiteral("Добавить внутренний блок");
 inline const QString ReplaceHeading = QStringLiteral("Заменить внутренний блок");
+inline QString DeleteSystemQuestion(const QString& systemName)
+{
+    return QStringLiteral("Удалить систему %1?").arg(systemName);
+}
 
 // The outdoor unit.
 inline const QString OilTraps = QString(34, QLatin1Char(' ')) + QStringLiteral("Внимание!") + QString(8, QLatin1Char(' '))

@@ -148,7 +148,8 @@ const PlannerFailure plannerFailures[] = {
      [](TForm1& form) {
          SelectPlannerTreeNode(form, firstSystem(form).Slots[1].TreeNode);
          QLineEdit* edit = form.selectionTab()->Edit5;
-         edit->setText(QStringLiteral("25"));
+         edit->clear();
+         QTest::keyClicks(edit, QStringLiteral("25"));
          emit edit->editingFinished();
      },
      dryCoil},
@@ -196,16 +197,18 @@ TEST_P(PlannerFailures, ShowTheMessageAndLeaveTheWindowUsable)
 INSTANTIATE_TEST_SUITE_P(Planner, PlannerFailures, ::testing::ValuesIn(plannerFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Deleting the only system: the page makes a fresh one and the window takes input again.
+// Deleting the only system (after "Да" to the question): the page makes a fresh one and the
+// window takes input again.
 TEST_F(PlannerWindow, DeletingTheOnlySystemLeavesTheWindowUsable)
 {
     SelectPlannerTreeNode(form(), system().TreeNode);
+    boxes_.queueAnswer(MessageAnswer::Yes);
     page().Button3->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form().project().Systems.empty(); }));
     QTest::qWait(20);
     EXPECT_TRUE(system().Slots.empty());
     ExpectUsable(form());
-    EXPECT_TRUE(newMessages().isEmpty());
+    EXPECT_EQ(newMessages(), QStringList{SelectionMessages::DeleteSystemQuestion(QStringLiteral("Система1"))});
 }
 
 // The quick editions: the unit pressed for is gone from the catalogue held in memory, so adding

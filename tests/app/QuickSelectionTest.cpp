@@ -137,6 +137,7 @@ TEST_P(QuickSelectionTest, DeletingTheSelectedUnitAndThenTheSystem)
     EXPECT_EQ(systems()[0].Blocks[0].Mod, QString::fromUtf8(GetParam().unit2));
     EXPECT_EQ(selection().TrNodeIndex, 0);
     EXPECT_TRUE(page().Button3->isEnabled());
+    boxes_.queueAnswer(MessageAnswer::Yes);  // "Удалить систему Система1?"
     page().Button3->click();
     EXPECT_TRUE(systems().empty());
     EXPECT_EQ(selection().CurSys, -1);

@@ -226,6 +226,8 @@ TEST(DeleteSlot, LastSlotWithoutUnits)
 TEST(DeleteUnit, OnlyUnitLeavesTheRoomWithoutAirConditioning)
 {
     Project project = projectWith({{{28}, {36, 45, 56}}});
+    project.Systems[0].Slots[0].SlotTotal = 4400;  // what the unit gave in the last evaluation
+    project.Systems[0].Slots[0].SlotSensible = 3300;
     Selection selection = current(0, 0, 0, 3);
     DeleteCurrentUnit(project, selection);
 
@@ -233,6 +235,8 @@ TEST(DeleteUnit, OnlyUnitLeavesTheRoomWithoutAirConditioning)
     const TNum& slot = system.Slots[0];
     ASSERT_EQ(system.Slots.size(), 2U);
     EXPECT_TRUE(slot.Blocks.empty());
+    EXPECT_EQ(slot.SlotTotal, 0);
+    EXPECT_EQ(slot.SlotSensible, 0);
     EXPECT_EQ(slot.Verdict, 1);
     EXPECT_EQ(slot.Light, 1);
     EXPECT_EQ(slot.VerdictText, SelectionMessages::NoUnit);

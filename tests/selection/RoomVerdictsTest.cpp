@@ -200,6 +200,7 @@ TEST(CzvPom, PlannedLoadsBeyondTheRowsAreHeldAtTheirEnds)
     }
 }
 
+// A slot without units has no capacity, whatever its units gave before they were deleted.
 TEST(CzvPom, AnEmptyFirstSlotIsMarkedAndItsRoomGivesTheOutdoorTemperature)
 {
     TRoom first = officeRoom();
@@ -207,6 +208,7 @@ TEST(CzvPom, AnEmptyFirstSlotIsMarkedAndItsRoomGivesTheOutdoorTemperature)
     Project project = systemProject({first, officeRoom()}, {{}, {placed(71)}});
     TNum& empty = project.Systems[0].Slots[0];
     empty.SlotTotal = 1234;
+    empty.SlotSensible = 987;
     empty.SlotLoad = 2345;
     const TNum before = empty;
     // A small outdoor unit: 4.8 kW at 100 %, less than the 7 kW unit asks.
@@ -217,7 +219,8 @@ TEST(CzvPom, AnEmptyFirstSlotIsMarkedAndItsRoomGivesTheOutdoorTemperature)
     EXPECT_EQ(evaluated[0].Verdict, 1);
     EXPECT_EQ(evaluated[0].Light, 1);
     EXPECT_EQ(evaluated[0].VerdictText, Texts::NoUnit);
-    EXPECT_EQ(evaluated[0].SlotTotal, before.SlotTotal);
+    EXPECT_EQ(evaluated[0].SlotTotal, 0);
+    EXPECT_EQ(evaluated[0].SlotSensible, 0);
     EXPECT_EQ(evaluated[0].SlotLoad, before.SlotLoad);
     const Extended delivered = 1000 * CoolingCapacityPoly(perf.Rows[5], evaluated[1].RoomEnthalpy, 30);
     EXPECT_NEAR(evaluated[1].SlotTotal, static_cast<double>(delivered), 1e-9);

@@ -37,6 +37,7 @@ QuickSelectionTab::QuickSelectionTab(QWidget& unitsPage, const QuickSelectionTab
     buildSystemPanel(unitsPage);
     buildCandidateList(unitsPage);
     buildOutdoorControls(unitsPage);
+    panel_ = PanelSource({Edit5, Edit4, Edit17, Edit2, Edit7a});
     ClearGrid(*Ob, QStringLiteral("0"));
     UnitButtons buttons = MakeUnitButtons(*Ob, *NiceGrid1, unitsPage, fontCorrection_,
                                           guardedRow(&QuickSelectionTab::doDobBlock),
@@ -163,6 +164,7 @@ void QuickSelectionTab::Button5_Click()
 
 void QuickSelectionTab::showProject(bool listSystems)
 {
+    panel_.forget();
     if (listSystems) {
         const QSignalBlocker blocker(ComboBox1);
         ComboBox1->clear();
@@ -203,15 +205,23 @@ void QuickSelectionTab::ComboBox1Change()
     selectNode(selection_.TrNodeIndex);
 }
 
-// "Удалить": the system whose root is selected, or the selected unit.
+// "Удалить": the system whose root is selected (when it holds units, only after the user said
+// yes), or the selected unit.
 void QuickSelectionTab::Button3Click()
 {
+    TSystema* system = currentSystem();
+    // What the tree shows selected now: disabling the button below moves the focus on, which must
+    // not change what is deleted.
+    const int node = selection_.TrNodeIndex;
+    const bool wholeSystem = system && node == system->TreeNode;
+    if (wholeSystem && !SystemDeletionConfirmed(*system, unitsPage_))
+        return;
     selection_.InfoValid = false;
     Button3->setEnabled(false);
-    TSystema* system = currentSystem();
     if (!system)
         return;
-    if (selection_.TrNodeIndex == system->TreeNode) {
+    panel_.forget();
+    if (wholeSystem) {
         ComboBox1->clear();
         DeleteQuickSystem(project_, selection_);
         for (const TSystema& each : project_.Systems)
@@ -231,7 +241,7 @@ void QuickSelectionTab::Button3Click()
         return;
     }
     const int unit = selection_.CurBlock;
-    if (unit < 0 || std::size_t(unit) >= system->Blocks.size() || selection_.TrNodeIndex != system->Blocks[std::size_t(unit)].TreeNode)
+    if (unit < 0 || std::size_t(unit) >= system->Blocks.size() || node != system->Blocks[std::size_t(unit)].TreeNode)
         return;
     DeleteQuickUnit(project_, selection_);
     ShowTree(selection_.CurSys);

@@ -7,6 +7,7 @@
 #include "quick/QuickEditionRules.h"
 #include "selection/OutdoorUnits.h"
 #include "selection/UnitChoice.h"
+#include "selection/ui/PanelSource.h"
 
 #include <QObject>
 #include <QString>
@@ -127,6 +128,7 @@ private:
     void showTemperature(QLineEdit& edit, double value);
     void leaveTemperature(QLineEdit& edit, double& field, double lowest, double highest, QTimer& rangeTimer,
                           bool indoor);
+    void indoorTemperatureLeft();
     void paintTree();
     std::optional<std::int32_t> typedRequirement() const;
     PlannedLoad plannedLoad() const;
@@ -147,6 +149,7 @@ private:
     const QuickEditionRules& rules_;
     int fontCorrection_;
     bool refreshingTree_ = false;
+    PanelSource panel_;                          // what Edit5, Edit4, Edit17, Edit2 and Edit7a show
     std::unique_ptr<RowButtons> addButtons_;     // "DobK" + r over Ob
     std::unique_ptr<RowButtons> replaceButtons_; // "ZamK" + r over Ob
     std::unique_ptr<RowButtons> chooseButtons_;  // "Vib" + m over NiceGrid1

@@ -148,10 +148,12 @@ void QuickSelectionTab::leaveTemperature(QLineEdit& edit, double& field, double 
     VneshCvt();
 }
 
+// The condition fields store only what was typed into them, into the system the panel was filled
+// from (PanelSource): leaving a field that still shows a deleted or another system stores nothing.
 void QuickSelectionTab::Edit5Exit()
 {
-    if (TSystema* system = currentSystem())
-        leaveTemperature(*Edit5, system->IndoorTemp, IndoorTempMin, IndoorTempMax, *TrEd, true);
+    if (panel_.typedFor(*Edit5, selection_.CurSys))
+        indoorTemperatureLeft();
 }
 
 void QuickSelectionTab::Edit4Exit()
@@ -159,21 +161,34 @@ void QuickSelectionTab::Edit4Exit()
     TSystema* system = currentSystem();
     if (!system)
         return;
-    leaveTemperature(*Edit4, system->OutdoorTemp, OutdoorTempMin, OutdoorTempMax, *TsEd, false);
+    if (panel_.typedFor(*Edit4, selection_.CurSys)) {
+        leaveTemperature(*Edit4, system->OutdoorTemp, OutdoorTempMin, OutdoorTempMax, *TsEd, false);
+        Edit4->setModified(false);
+    }
     Edit3->setFocus();
 }
 
 // Leaving the humidity checks the indoor temperature again with the new humidity.
 void QuickSelectionTab::Edit17Exit()
 {
-    Edit5Exit();
+    if (!panel_.typedFor(*Edit17, selection_.CurSys))
+        return;
+    Edit17->setModified(false);
+    indoorTemperatureLeft();
+}
+
+void QuickSelectionTab::indoorTemperatureLeft()
+{
+    if (TSystema* system = currentSystem())
+        leaveTemperature(*Edit5, system->IndoorTemp, IndoorTempMin, IndoorTempMax, *TrEd, true);
+    Edit5->setModified(false);
 }
 
 void QuickSelectionTab::VlazEdTimer()
 {
     VlazEd->stop();
     TSystema* system = currentSystem();
-    if (!system)
+    if (!system || !panel_.typedFor(*Edit17, selection_.CurSys))
         return;
     const ConditionText read = ReadConditionText(Edit17->text(), true);
     if (read.rewritten)
@@ -190,7 +205,7 @@ void QuickSelectionTab::QpEdTimer()
     if (!system)
         return;
     const int unit = selection_.CurBlock;
-    if (unit >= 0 && std::size_t(unit) < system->Blocks.size())
+    if (unit >= 0 && std::size_t(unit) < system->Blocks.size() && panel_.typedFor(*Edit2, selection_.CurSys, unit))
         system->Blocks[std::size_t(unit)].RequiredCap = typedRequirement().value_or(0);
     ShowTabl(selection_.CurSys, selection_.CurBlock);
 }
@@ -214,7 +229,8 @@ void QuickSelectionTab::Edit7aKeyUp()
 {
     TSystema* system = currentSystem();
     const int unit = selection_.CurBlock;
-    if (!system || unit < 0 || std::size_t(unit) >= system->Blocks.size())
+    if (!system || unit < 0 || std::size_t(unit) >= system->Blocks.size()
+        || !panel_.typedFor(*Edit7a, selection_.CurSys, unit))
         return;
     system->Blocks[std::size_t(unit)].PlaceName = Edit7a->text();
     ShowTree(selection_.CurSys);

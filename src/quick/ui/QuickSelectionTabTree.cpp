@@ -27,12 +27,13 @@ void QuickSelectionTab::ShowTree(int index)
         AddTreeNode(outdoorNode, *Tr, UnitNodeText(unit), next++, 2);
     }
     Tr->expandAll();
+    MakeTreeNodeCurrent(*Tr, selection_.TrNodeIndex);
     refreshingTree_ = false;
     paintTree();
 }
 
 // Selects the node of that absolute index; selecting it runs TrChange, also when it was the
-// selected node already.
+// current node already (a rebuilt tree keeps the highlighted node current).
 void QuickSelectionTab::selectNode(int index)
 {
     QTreeWidgetItem* node = FindTreeNode(*Tr, index);
@@ -101,6 +102,7 @@ void QuickSelectionTab::OtbrSys(int s, int u)
     Edit5->setText(numbers_.toText(system.IndoorTemp));
     Edit4->setText(numbers_.toText(system.OutdoorTemp));
     Edit17->setText(QString::number(system.HumidityPct));
+    panel_.filledFrom(s, u);
 }
 
 // The highlighted node in red bold on silver, every other node in blue on white.

@@ -63,6 +63,7 @@ SelectionTab::SelectionTab(QWidget& unitsPage, QWidget& schemePage, const Select
     buildCandidateList(unitsPage);
     buildInformationPanel(unitsPage);
     buildOutdoorControls(unitsPage);
+    panel_ = PanelSource({Edit5, Edit4});
     auto* schemeTitle = new QLabel(QStringLiteral("СИСТЕМА:"), &schemePage);
     schemeTitle->setObjectName(QStringLiteral("Label45"));
     schemeTitle->setGeometry(8, 6, 70, 20);
@@ -122,10 +123,14 @@ void SelectionTab::wireHandlers()
     auto* toggles = new CaptionToggles(this, *CheckBox1);
     Label35->installEventFilter(toggles);
     Label36->installEventFilter(toggles);
+    // A temperature goes to the room of the slot the panel was filled from, and only when typed:
+    // leaving a field that still shows a deleted or another slot's room stores nothing.
     for (QLineEdit* edit : {Edit5, Edit4}) {
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
-            if (slotTemperatureEntered)
-                slotTemperatureEntered(*edit, edit == Edit5);
+            if (!slotTemperatureEntered || !panel_.typedFor(*edit, selection_.CurSys, selection_.CurSlot))
+                return;
+            edit->setModified(false);
+            slotTemperatureEntered(*edit, edit == Edit5);
         });
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/ProgressScope.h"
 #include "selection/IndoorRating.h"
 #include "selection/OutdoorUnits.h"
+#include "selection/ui/PanelSource.h"
 
 #include <QObject>
 #include <QString>
@@ -186,6 +187,7 @@ private:
     int fontCorrection_;
     QString programDir_;
     bool refreshingTree_ = false;
+    PanelSource panel_;  // what the room's temperatures Edit5 and Edit4 show
     bool settingCalcBox_ = false;
     std::unique_ptr<RowButtons> roomButtons_;    // "Dob" + n over StringGrid1
     std::unique_ptr<RowButtons> addButtons_;     // "DobK" + r over Ob

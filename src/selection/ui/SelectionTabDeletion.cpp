@@ -1,7 +1,9 @@
-// "Удалить": the system, room or indoor unit the tree has selected, without a question.
+// "Удалить": the system, room or indoor unit the tree has selected; a system that holds units only
+// after the user said yes.
 #include "SelectionTab.h"
 
 #include "SelectionLinks.h"
+#include "SystemsTree.h"
 #include "selection/Deletion.h"
 #include "selection/UnitChoice.h"
 
@@ -16,11 +18,17 @@
 // once the page shows what the deletion left.
 void SelectionTab::Button3Click()
 {
+    // What the tree shows selected now: disabling the button below moves the focus on, which
+    // must not change what is deleted.
+    const DeletionTarget target = DeletionTargetOf(project_, selection_);
+    if (target == DeletionTarget::System && !SystemDeletionConfirmed(*currentSystem(), unitsPage_))
+        return;
     selection_.InfoValid = false;
     Button3->setEnabled(false);
     const auto enableAtEnd = qScopeGuard([this] { Button3->setEnabled(true); });
     std::exception_ptr failed;
-    switch (DeletionTargetOf(project_, selection_)) {
+    panel_.forget();
+    switch (target) {
     case DeletionTarget::System: {
         const bool only = project_.Systems.size() == 1;
         const bool last = !only && std::size_t(selection_.CurSys) + 1 == project_.Systems.size();

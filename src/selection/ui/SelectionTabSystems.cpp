@@ -165,4 +165,5 @@ void SelectionTab::clearProjectViews()
     CheckBox1->setChecked(false);
     const QSignalBlocker treeBlocker(Tr);
     Tr->clear();
+    panel_.forget();
 }

@@ -64,14 +64,21 @@ void SelectionTab::ShowTree(int index)
         }
     }
     Tr->expandAll();
+    MakeTreeNodeCurrent(*Tr, selection_.TrNodeIndex);
     refreshingTree_ = false;
     paintTree();
 }
 
+// Selects the node of that absolute index; selecting it runs TrChange, also when it was the
+// current node already (a rebuilt tree keeps the highlighted node current).
 void SelectionTab::selectNode(int index)
 {
     QTreeWidgetItem* node = FindTreeNode(*Tr, index);
-    if (node && Tr->currentItem() != node)
+    if (!node)
+        return;
+    if (Tr->currentItem() == node)
+        TrChange(node);
+    else
         Tr->setCurrentItem(node);
 }
 

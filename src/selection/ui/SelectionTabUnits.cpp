@@ -163,6 +163,7 @@ void SelectionTab::OtbrSys(int system, int slot)
         Memo1->moveCursor(QTextCursor::Start);
         Memo1->ensureCursorVisible();
     }
+    panel_.filledFrom(system, slot);
 }
 
 // The check box from the current system: the balance test, then ticked when the system is

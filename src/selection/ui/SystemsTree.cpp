@@ -1,7 +1,10 @@
 #include "SystemsTree.h"
 
 #include "TreeImages.h"
+#include "platform/ui/MessageBox.h"
 #include "project/TSystema.h"
+#include "selection/Deletion.h"
+#include "selection/messages.h"
 
 #include <QTreeWidget>
 
@@ -51,6 +54,21 @@ QTreeWidgetItem* FindTreeNode(const QTreeWidget& tree, int index)
             return node;
     }
     return nullptr;
+}
+
+void MakeTreeNodeCurrent(QTreeWidget& tree, int index)
+{
+    if (QTreeWidgetItem* node = FindTreeNode(tree, index))
+        tree.setCurrentItem(node);
+}
+
+bool SystemDeletionConfirmed(const TSystema& system, QWidget& parent)
+{
+    if (!SystemHoldsUnits(system))
+        return true;
+    return ShowMessage(MessageKind::Question, SelectionMessages::DeleteSystemQuestion(system.Name.text()),
+                       MessageButtons::YesNo, &parent)
+           == MessageAnswer::Yes;
 }
 
 void PaintTreeNodes(QTreeWidget& tree, int highlighted)

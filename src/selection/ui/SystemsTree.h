@@ -8,6 +8,7 @@
 
 class QObject;
 class QTreeWidget;
+class QWidget;
 struct TSystema;
 
 // The systems tree Tr of the unit pages: the nodes keep their absolute index (the order they were
@@ -28,6 +29,15 @@ QList<QTreeWidgetItem*> TreeNodesInOrder(const QTreeWidget& tree);
 
 // The node of that absolute index, or none.
 QTreeWidgetItem* FindTreeNode(const QTreeWidget& tree, int index);
+
+// Makes the node of that absolute index the tree's current one, when there is such a node. A
+// rebuilt tree keeps the node the user sees highlighted as its current one: the focus coming
+// into the tree then selects nothing else.
+void MakeTreeNodeCurrent(QTreeWidget& tree, int index);
+
+// "Удалить систему …?" (Да/Нет) before a system that holds units is deleted; true when the system
+// may go.
+bool SystemDeletionConfirmed(const TSystema& system, QWidget& parent);
 
 // The highlighted node in red bold on silver, every other node in blue on white.
 void PaintTreeNodes(QTreeWidget& tree, int highlighted);

@@ -425,7 +425,7 @@ TEST_F(SelectionTabTest, OptionsTypedAndSavedComeBack)
     EXPECT_EQ(options_->Edit15->text(), total);
 }
 
-// "Удалить" takes what the tree has selected: a unit, a room, a system.
+// "Удалить" takes what the tree has selected: a unit, a room, a system (after the question).
 TEST_F(SelectionTabTest, DeletingAUnitARoomAndASystem)
 {
     enterWithFirstSystem();
@@ -445,13 +445,16 @@ TEST_F(SelectionTabTest, DeletingAUnitARoomAndASystem)
     EXPECT_EQ(system(0).Slots.size(), 1u);
     EXPECT_TRUE(button("Dob1")->isEnabled());  // the room is free again
 
+    // The system still holds a unit: it goes only after "Да".
     tab().Tr->setCurrentItem(nodeWithIndex(system(0).TreeNode));
+    boxes_.queueAnswer(MessageAnswer::Yes);
     tab().Button3->click();
     EXPECT_TRUE(project_.Systems.empty());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !project_.Systems.empty(); }));  // a fresh system follows
     EXPECT_EQ(project_.Systems.size(), 1u);
     EXPECT_TRUE(system(0).Slots.empty());
-    EXPECT_TRUE(boxes_.records().isEmpty());
+    ASSERT_EQ(boxes_.records().size(), 1);
+    EXPECT_EQ(boxes_.records()[0].text, SelectionMessages::DeleteSystemQuestion(QStringLiteral("Система1")));
 }
 
 }  // namespace
