@@ -87,17 +87,6 @@ QString currentCapacity(const TSystema& system, const CatalogueTables& tables, c
 
 }  // namespace
 
-std::int32_t OutdoorCodeBySize(double x, double p)
-{
-    if (x >= 0.8 * p && x < 0.95 * p)
-        return 2;
-    if (x >= 0.95 * p && x < 1.1 * p)
-        return 3;
-    if (x >= 1.1 * p)
-        return 4;
-    return 1;
-}
-
 QuickOutdoorRatings RateQuickOutdoorUnits(const TSystema& system, const CatalogueTables& tables,
                                           const std::vector<OutdoorRow>& candidates, double plannedLoad,
                                           const NumberFormat& numbers)
@@ -105,7 +94,7 @@ QuickOutdoorRatings RateQuickOutdoorUnits(const TSystema& system, const Catalogu
     QuickOutdoorRatings ratings;
     const double p = system.IndexSum;
     const bool rated = !system.Blocks.empty() && p > 0;
-    std::optional<double> best;
+    std::optional<long double> best;
     for (std::size_t n = 0; n < candidates.size(); ++n) {
         QuickOutdoorRow& row = ratings.rows.emplace_back();
         const auto c = limitsOf(candidates[n]);
@@ -117,8 +106,8 @@ QuickOutdoorRatings RateQuickOutdoorUnits(const TSystema& system, const Catalogu
         row.load = QString::number(load);
         if (!rated)
             continue;
-        const double x = c->maxIndexSum * plannedLoad / c->maxLoad;
-        const double deviation = std::fabs(x / p - 1) + 0.1;
+        const long double x = static_cast<long double>(c->maxIndexSum) * plannedLoad / c->maxLoad;
+        const long double deviation = std::fabs(x / p - 1) + 0.1L;
         if (!best) {
             best = deviation;
         } else if (deviation < *best && (plannedLoad < 130 || x / p - 1 >= 0)) {

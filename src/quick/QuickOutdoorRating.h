@@ -34,6 +34,3 @@ struct QuickOutdoorRatings {
 QuickOutdoorRatings RateQuickOutdoorUnits(const TSystema& system, const CatalogueTables& tables,
                                           const std::vector<OutdoorRow>& candidates, double plannedLoad,
                                           const NumberFormat& numbers);
-
-// The code of a row by its index sum at the planned load x against the system's index sum p.
-std::int32_t OutdoorCodeBySize(double x, double p);

@@ -244,19 +244,10 @@ std::optional<long double> outdoorCapacity(const CatalogueTables& tables, const 
     return qlo + (qhi - qlo) * (load - lo) / 10;
 }
 
-// The candidate's size against the system: x, its nominal index at the planned load, against
-// 0.8, 0.95 and 1.1 times the system's index sum.
+// The candidate's size against the system: x, its nominal index at the planned load.
 std::int32_t markBySize(const CandidateLimits& c, const SystemSide& side)
 {
-    const long double x = c.maxIndexSum * side.plannedLoad / c.maxLoad;
-    const long double i = side.indexSum;
-    if (x < 0.8L * i)
-        return 1;
-    if (x < 0.95L * i)
-        return 2;
-    if (x < 1.1L * i)
-        return 3;
-    return 4;
+    return OutdoorCodeBySize(c.maxIndexSum * side.plannedLoad / c.maxLoad, side.indexSum);
 }
 
 OutdoorRating rateCandidate(const CatalogueTables& tables, const CandidateLimits& c, const SystemSide& side,
@@ -432,6 +423,17 @@ OutdoorRatings RateOutdoorUnits(const Project& project, const CatalogueTables& t
         ratings.rows.push_back(rateCandidate(tables, *limits, side, numbers, ratings));
     }
     return ratings;
+}
+
+std::int32_t OutdoorCodeBySize(long double x, long double indexSum)
+{
+    if (x < 0.8L * indexSum)
+        return 1;
+    if (x < 0.95L * indexSum)
+        return 2;
+    if (x < 1.1L * indexSum)
+        return 3;
+    return 4;
 }
 
 bool WarnsAboutOilTraps(const QString& series)

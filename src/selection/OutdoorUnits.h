@@ -67,6 +67,12 @@ OutdoorRatings RateOutdoorUnits(const Project& project, const CatalogueTables& t
                                 const std::vector<OutdoorRow>& candidates, double plannedLoad, bool calculated,
                                 const NumberFormat& numbers);
 
+// The size code of an outdoor unit (1 too small, 2 slightly small, 3 matching, 4 large) by x,
+// its index sum at the planned load, against the system's index sum: the bounds 0.8, 0.95 and
+// 1.1 times the sum are compared in extended precision, so that x exactly 1.1 times a sum of
+// 100 or 200 is large, as every edition rates it.
+std::int32_t OutdoorCodeBySize(long double x, long double indexSum);
+
 // Whether choosing a unit of this series warns about oil traps on long rises.
 bool WarnsAboutOilTraps(const QString& series);
 

@@ -101,14 +101,30 @@ TEST(QuickOutdoorRating, AtTheHighestPlannedLoadOnlyLargerRowsBecomeBest)
     EXPECT_EQ(RateQuickOutdoorUnits(system, tables, rows, 120, numbers).bestRow, 1);
 }
 
-TEST(QuickOutdoorRating, CodeBySizeBoundaries)
+// The size code at the exact bounds: with the planned load 100 % and a largest load of 130 %, a
+// model of largest index sum 1.04, 1.235 and 1.43 times the system's sum takes exactly 0.8, 0.95
+// and 1.1 times it at the planned load. Each bound belongs to the larger code.
+struct SizeBoundCase {
+    double indexSum;
+    double maxIndexSum;
+    std::int32_t code;
+};
+
+class QuickOutdoorSizeBounds : public testing::TestWithParam<SizeBoundCase> {};
+
+TEST_P(QuickOutdoorSizeBounds, EachBoundBelongsToTheLargerCode)
 {
-    EXPECT_EQ(OutdoorCodeBySize(79.9, 100), 1);
-    EXPECT_EQ(OutdoorCodeBySize(80.1, 100), 2);
-    EXPECT_EQ(OutdoorCodeBySize(94.9, 100), 2);
-    EXPECT_EQ(OutdoorCodeBySize(95.1, 100), 3);
-    EXPECT_EQ(OutdoorCodeBySize(109.9, 100), 3);
-    EXPECT_EQ(OutdoorCodeBySize(110.1, 100), 4);
+    const SizeBoundCase& c = GetParam();
+    const double half = c.indexSum / 2;
+    const TSystema system = SystemOf(QString(), QString(), {half, half});
+    const std::vector<OutdoorRow> rows{outdoorRow("M", 8, 1, c.maxIndexSum, 0)};
+    EXPECT_EQ(RateQuickOutdoorUnits(system, tablesFor({"M"}), rows, 100, numbers).rows[0].code, c.code);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sums, QuickOutdoorSizeBounds,
+                         testing::Values(SizeBoundCase{100, 103.9, 1}, SizeBoundCase{100, 104, 2},
+                                         SizeBoundCase{100, 123.5, 3}, SizeBoundCase{100, 142.9, 3},
+                                         SizeBoundCase{100, 143, 4}, SizeBoundCase{200, 208, 2},
+                                         SizeBoundCase{200, 247, 3}, SizeBoundCase{200, 286, 4}));
 
 }  // namespace

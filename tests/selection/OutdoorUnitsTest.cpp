@@ -323,15 +323,17 @@ TEST(OutdoorRating, NothingToRateWithoutCandidatesOrSystem)
 }
 
 struct MarkCase {
-    double maxIndexSum;  // with the index sum 100, the largest load 130 and the planned load 100:
-    int mark;            // the nominal index at the planned load is maxIndexSum / 1.3
+    double maxIndexSum;  // with the largest load 130 and the planned load 100, the nominal index
+    int mark;            // at the planned load is maxIndexSum / 1.3
+    double indexSum = 100;
 };
 
 class OutdoorRatingMarks : public ::testing::TestWithParam<MarkCase> {};
 
 TEST_P(OutdoorRatingMarks, BySizeAgainstTheIndexSum)
 {
-    const OutdoorRatings r = rate(projectWith({{50, 50}}), {{GetParam().maxIndexSum}});
+    const double half = GetParam().indexSum / 2;
+    const OutdoorRatings r = rate(projectWith({{half, half}}), {{GetParam().maxIndexSum}});
     ASSERT_EQ(r.rows.size(), 1U);
     EXPECT_EQ(r.rows[0].mark, GetParam().mark);
     EXPECT_FALSE(r.rows[0].capacity.isEmpty());
@@ -344,7 +346,10 @@ INSTANTIATE_TEST_SUITE_P(Bounds, OutdoorRatingMarks,
                                            MarkCase{123.5, 3},    // exactly 0.95
                                            MarkCase{142.87, 3},   // 109.9 %
                                            MarkCase{143, 4},      // exactly 1.1
-                                           MarkCase{200, 4}));
+                                           MarkCase{200, 4},
+                                           MarkCase{208, 2, 200},   // exactly 0.8 of 200
+                                           MarkCase{247, 3, 200},   // exactly 0.95
+                                           MarkCase{286, 4, 200})); // exactly 1.1
 
 struct LoadPointCase {
     double indexSum;
