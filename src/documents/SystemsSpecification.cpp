@@ -5,6 +5,7 @@
 #include "platform/docx/WordDocument.h"
 #include "platform/docx/WordSelection.h"
 #include "platform/docx/WordTable.h"
+#include "selection/ShownCapacity.h"
 
 #include <QStringList>
 
@@ -102,7 +103,7 @@ void fillUnit(RowTexts& row, const Layout& layout, const ReportContext& context,
     row[first] = UnitTypeText(unit.Tip, context.edition);
     row[first + 1] = unit.Mod;
     row[first + 2] = wattsAsKilowatts(context.numbers, unit.Total);
-    row[first + 3] = wattsAsKilowatts(context.numbers, unit.Sensible);
+    row[first + 3] = wattsAsKilowatts(context.numbers, ShownSensible(unit.Total, unit.Sensible));
     row[first + 4] = heatingText(context.numbers, unit.Heating);
 }
 

@@ -1,6 +1,7 @@
 #include "QuickCandidates.h"
 
 #include "QuickEditionRules.h"
+#include "selection/ShownCapacity.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ CandidateRow rowOf(std::size_t index, const TIndoorModel& model, const TSystema&
                  model.Tip,
                  model.Mod,
                  numbers.toText(model.Ind),
-                 QString::number(total) + QLatin1Char('/') + QString::number(sensible),
+                 CapacityPairText(total, sensible),
                  numbers.toText(model.Price),
                  QString::number(status)};
     return row;

@@ -1,5 +1,7 @@
 #include "CandidateList.h"
 
+#include "ShownCapacity.h"
+
 #include <exception>
 
 namespace {
@@ -44,8 +46,7 @@ QString capacityText(const ListingPlace& at, const TCoefs& set, double factor)
     const double h = Ir_Fi100(at.project, set, at.system, at.slot);
     const Extended total = Qtc(at.project, set, at.system, at.slot, h);
     const Extended sensible = Qshc(at.project, set, room, h);
-    return QString::number(Round(total * factor)) + QStringLiteral("/")
-           + QString::number(Round(sensible * factor * 1000));
+    return CapacityPairText(Round(total * factor), Round(sensible * factor * 1000));
 }
 
 CandidateRow candidateRow(const ListingPlace& at, std::size_t model, const CandidateRating& rating)

@@ -1,5 +1,7 @@
 #include "InformationPage.h"
 
+#include "ShownCapacity.h"
+
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueSql.h"
 
@@ -123,13 +125,13 @@ std::array<QString, 10> roomRow(int system, const TNum& slot, const TRoom& room,
             numbers.toText(room.OutdoorTemp),
             perArea(slot.SlotLoad, room.Area, numbers),
             kWPair(slot.SlotLoad, room.SensibleGain, numbers),
-            kWPair(slot.SlotTotal, slot.SlotSensible, numbers)};
+            kWPair(slot.SlotTotal, ShownSensible(slot.SlotTotal, slot.SlotSensible), numbers)};
 }
 
 std::array<QString, 6> unitRow(const TBlocks& unit, const NumberFormat& numbers)
 {
     return {QStringLiteral("i"), unit.Tip, unit.Mod, numbers.toText(unit.Ind),
-            kWPair(unit.Total, unit.Sensible, numbers), numbers.toText(unit.Price)};
+            kWPair(unit.Total, ShownSensible(unit.Total, unit.Sensible), numbers), numbers.toText(unit.Price)};
 }
 
 void fillGrids(SystemInformation& info, const Project& project, int system, int chosenSlot,

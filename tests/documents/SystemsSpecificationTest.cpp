@@ -149,6 +149,34 @@ TEST_F(SystemsSpecificationTest, SlotOfAMissingRoomLeavesTheRoomCellsEmpty)
     EXPECT_EQ(rows[8], TextRow({"Система3", "", "", "", "", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}));
 }
 
+// A unit whose computed sensible capacity is above its total (dry air) is listed with the total
+// in both columns, in every edition; one below keeps its own.
+TEST_F(SystemsSpecificationTest, ASensibleCapacityAboveTheTotalShowsTheTotal)
+{
+    struct Case {
+        EditionId edition;
+        int sensibleColumn;
+    };
+    for (const Case& c : {Case{EditionId::Planner, 10}, Case{EditionId::PeloraQuick, 7},
+                          Case{EditionId::QtMaxQuick, 7}}) {
+        SCOPED_TRACE(int(c.edition));
+        const bool planner = c.edition == EditionId::Planner;
+        Project project = planner ? DemoPlannerProject() : DemoQuickProject();
+        project.Systems.resize(1);
+        std::vector<TBlocks>& units = planner ? project.Systems[0].Slots[0].Blocks : project.Systems[0].Blocks;
+        units.resize(2);
+        units[0].Total = 2500;
+        units[0].Sensible = 2700;
+        units[1].Total = 2500;
+        units[1].Sensible = 2000;
+        document_ = &application_.Documents().Add();
+        const WordTable table = writeSpecification(context(project, c.edition));
+        EXPECT_EQ(table.Cell(4, c.sensibleColumn - 1).Text(), QStringLiteral("2,5"));
+        EXPECT_EQ(table.Cell(4, c.sensibleColumn).Text(), QStringLiteral("2,5"));
+        EXPECT_EQ(table.Cell(5, c.sensibleColumn).Text(), QStringLiteral("2"));
+    }
+}
+
 // The quick editions: units numbered from 1 with their places, types as Pelora Quick stores
 // them or capitalised in QT MAX Quick; a system without units keeps one empty row.
 TEST_F(SystemsSpecificationTest, QuickEditionsTable)

@@ -193,6 +193,19 @@ TEST_F(InformationPage, ShowsTheSystemItsOutdoorUnitRoomsAndUnits)
     EXPECT_EQ(page.firstUnitRowOfSlot, 3);
 }
 
+// In dry air the computed sensible capacity can exceed the total; the page shows the total for
+// both, for the room's units together and for each unit, and keeps the stored values.
+TEST_F(InformationPage, ASensibleCapacityAboveTheTotalShowsTheTotal)
+{
+    system().Slots[0].SlotSensible = 2900;
+    system().Slots[0].Blocks[0].Sensible = 1500;
+    const SystemInformation page = info(0);
+    EXPECT_EQ(page.rooms[0][9], QStringLiteral("2,6 / 2,6"));
+    EXPECT_EQ(strings(page.units[0]), utf8({"i", "Настенный", "IN-1", "28", "1,4 / 1,4", "400"}));
+    EXPECT_EQ(strings(page.units[1]), utf8({"i", "Настенный", "IN-2", "25", "1,3 / 1", "350,5"}));
+    EXPECT_EQ(system().Slots[0].Blocks[0].Sensible, 1500);
+}
+
 TEST_F(InformationPage, RoomTemperatureFollowsTheVerdict)
 {
     const struct {

@@ -1,0 +1,6 @@
+#include "ShownCapacity.h"
+
+QString CapacityPairText(long long total, long long sensible)
+{
+    return QString::number(total) + QLatin1Char('/') + QString::number(ShownSensible(total, sensible));
+}
