@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -110,6 +111,22 @@ TEST_F(PipingPageTest, TheUnitChooserReordersTheRows)
     emit page().ComboBox7->activated(2);
     EXPECT_EQ(system().RowSlot, (std::vector<std::int32_t>{before[2], before[0], before[1]}));
     EXPECT_FALSE(page().ComboBox7->isVisible());
+}
+
+// The unit chooser dismissed without a choice closes, and the order stays.
+TEST_F(PipingPageTest, TheUnitChooserClosesWhenDismissed)
+{
+    const std::vector<std::int32_t> before = system().RowSlot;
+    const SchemeLayout layout = page().layout();
+    press(QPoint(layout.unitX() + layout.L / 2, layout.top(1) + layout.H / 2));
+    ASSERT_TRUE(page().ComboBox7->isVisible());
+    ASSERT_TRUE(page().ComboBox7->view()->isVisible());
+    QTest::keyClick(page().ComboBox7->view(), Qt::Key_Escape);
+    EXPECT_FALSE(page().ComboBox7->view()->isVisible());
+    EXPECT_FALSE(page().ComboBox7->isVisible());
+    EXPECT_EQ(system().RowSlot, before);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !form().Pic->isActive(); }));
+    EXPECT_EQ(boxesShown(), 0);
 }
 
 // A press on a branch point of row 2 turns that row up into the branch column pressed.

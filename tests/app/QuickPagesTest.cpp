@@ -12,6 +12,7 @@
 #include "selection/ui/OptionsTab.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,27 @@ TEST_P(QuickPagesTest, TheSchemePageSaysWhatASystemLacks)
     EXPECT_TRUE(piping().picture().isNull());
     EXPECT_FALSE(form().Pic->isActive());
     EXPECT_EQ(system().NodeCount, 0);
+}
+
+// "Масштаб 50%" on a system with units but no outdoor unit switches the scale without a
+// message and draws nothing; the scheme is drawn at that scale once the outdoor unit is chosen.
+TEST_P(QuickPagesTest, TheHalfScaleSwitchesWithoutAnOutdoorUnit)
+{
+    addUnits();
+    showPage(Scheme);
+    const std::size_t shown = boxes_.records().size();
+    piping().CheckBox2->click();
+    EXPECT_TRUE(piping().CheckBox2->isChecked());
+    EXPECT_EQ(form().piping().SchemeScale, 2);
+    EXPECT_EQ(boxes_.records().size(), shown);
+    EXPECT_TRUE(piping().picture().isNull());
+    EXPECT_TRUE(form().isEnabled());
+
+    showPage(Units);
+    chooseOutdoor();
+    showPage(Scheme);
+    EXPECT_FALSE(piping().picture().isNull());
+    EXPECT_EQ(piping().layout().G, 10);
 }
 
 TEST_P(QuickPagesTest, TheOptionsPageShowsTheSystemsOptionsAndKeepsEdits)

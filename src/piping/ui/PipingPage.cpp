@@ -29,6 +29,23 @@ namespace {
 
 const QString notANumber = QStringLiteral("Значение \"%1\" не является числом.");
 
+// A combo box that tells when its open list closes, whether a unit was chosen or the list
+// dismissed. The platform also asks a closed list to close (the combo hidden, the window
+// deactivated): that tells nothing.
+class ClosingComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> closedUp;
+
+    void hidePopup() override
+    {
+        const bool open = view()->isVisible();
+        QComboBox::hidePopup();
+        if (open && closedUp)
+            closedUp();
+    }
+};
+
 }  // namespace
 
 PipingPage::PipingPage(QWidget& page, QScrollArea& scrollBox, QTimer& pic, const PipingPageContext& context)
@@ -51,7 +68,9 @@ PipingPage::PipingPage(QWidget& page, QScrollArea& scrollBox, QTimer& pic, const
     CheckBox2 = new QCheckBox(QStringLiteral("Масштаб 50%"), &page);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setGeometry(700, 6, 140, 20);
-    ComboBox7 = new QComboBox(ScrollBox1->viewport());
+    auto* chooser = new ClosingComboBox(ScrollBox1->viewport());
+    chooser->closedUp = [this] { ComboBox7CloseUp(); };
+    ComboBox7 = chooser;
     ComboBox7->setObjectName(QStringLiteral("ComboBox7"));
     QFont bold = ComboBox7->font();
     bold.setBold(true);
@@ -127,10 +146,11 @@ void PipingPage::PicTimer()
     drawScheme();
 }
 
+// Only a system with units and an outdoor unit has its matrices prepared for the computation.
 void PipingPage::drawScheme()
 {
     TSystema* system = currentSystem();
-    if (!system || system->UnitCount == 0)
+    if (!system || !currentSystemHasScheme())
         return;
     try {
         ResetSchemeNodes(*system);
