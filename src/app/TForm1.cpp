@@ -164,6 +164,10 @@ void TForm1::buildSelectionTab()
         if (heatGain_)
             heatGain_->enterSlotTemperature(edit, roomTemperature ? RoomEntry::RoomTemp : RoomEntry::OutdoorTemp);
     };
+    if (heatGain_) {
+        heatGain_->filterEntryKeys(*selection_tab_->Edit5);
+        heatGain_->filterEntryKeys(*selection_tab_->Edit4);
+    }
     information_ = std::make_unique<InformationTab>(*TS22, project_, selection_, *catalogue_, numbers_);
     information_->openModelPage = [this](bool outdoor, const QString& model) { openModelPage(outdoor, model); };
     options_ = std::make_unique<OptionsTab>(*TS24, project_, selection_, *catalogue_, piping_, *this, numbers_);

@@ -418,8 +418,12 @@ TEST(TForm1, TheHeatGainAndSelectionTabsWorkOnOneProject)
     form.TS21->findChild<QPushButton*>("Dob1")->click();
     ASSERT_EQ(form.project().Systems[0].Slots.size(), 1u);
 
-    selection.Edit5->clear();
-    QTest::keyClicks(selection.Edit5, QStringLiteral("22"));
+    // The panel's two temperatures refuse letters and signs while typing, as the editor does.
+    for (QLineEdit* edit : {selection.Edit4, selection.Edit5}) {
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("2a-x2+"));
+        EXPECT_EQ(edit->text(), QStringLiteral("22"));
+    }
     emit selection.Edit5->editingFinished();
     EXPECT_EQ(form.project().Rooms[0].RoomTemp, 22);
     EXPECT_EQ(heat.ETr->text(), QStringLiteral("22"));

@@ -59,7 +59,8 @@ HeatGainTab::HeatGainTab(QWidget& page, const HeatGainTabContext& context)
       links_(context.links),
       numbers_(context.numbers),
       fontCorrection_(context.fontCorrection),
-      programDir_(context.programDir)
+      programDir_(context.programDir),
+      entryKeys_(new EntryKeyFilter(this, numbers_.decimalSeparator()))
 {
     buildCityAndRoomLines(page);
     buildGrid(page);
@@ -99,8 +100,7 @@ void HeatGainTab::wireHandlers()
     connect(Otchet, &QPushButton::clicked, this, [this] { guarded([this] { links_.OtchCl(); }); });
     connect(Instr, &QPushButton::clicked, this, [this] { links_.doHelp(); });
 
-    auto* keys = new EntryKeyFilter(this, numbers_.decimalSeparator());
-    PlPom->installEventFilter(keys);
+    PlPom->installEventFilter(entryKeys_);
     connect(PlPom, &QLineEdit::editingFinished, this, [this] { guarded([this] { TemKeyPress(); }); });
     const std::pair<QLineEdit*, RoomEntry> parameters[] = {
         {EH, RoomEntry::Height},       {ETr, RoomEntry::RoomTemp}, {ETs, RoomEntry::OutdoorTemp},
@@ -108,21 +108,26 @@ void HeatGainTab::wireHandlers()
         {Enp, RoomEntry::People},
     };
     for (const auto& [edit, entry] : parameters)
-        connectEntry(edit, entry, 0, keys);
+        connectEntry(edit, entry, 0);
     for (int k = 0; k < 4; ++k) {
-        connectEntry(EL[std::size_t(k)], RoomEntry::WallLength, k, keys);
-        connectEntry(Eost[std::size_t(k)], RoomEntry::Glazing, k, keys);
+        connectEntry(EL[std::size_t(k)], RoomEntry::WallLength, k);
+        connectEntry(Eost[std::size_t(k)], RoomEntry::Glazing, k);
         for (QComboBox* combo : {Etps[std::size_t(k)], Ezhal[std::size_t(k)], Eort[std::size_t(k)], Ekond[std::size_t(k)]})
             connect(combo, &QComboBox::activated, this, [this, combo] { guarded([this, combo] { ComBoxChange(*combo); }); });
     }
 }
 
-void HeatGainTab::connectEntry(QLineEdit* edit, RoomEntry entry, int wall, QObject* keys)
+void HeatGainTab::connectEntry(QLineEdit* edit, RoomEntry entry, int wall)
 {
     edit->setProperty("wholeNumber", IsWholeNumberEntry(entry));
-    edit->installEventFilter(keys);
+    edit->installEventFilter(entryKeys_);
     connect(edit, &QLineEdit::editingFinished, this,
             [this, edit, entry, wall] { guarded([this, edit, entry, wall] { EditKeyPress(*edit, entry, wall); }); });
+}
+
+void HeatGainTab::filterEntryKeys(QLineEdit& edit)
+{
+    edit.installEventFilter(entryKeys_);
 }
 
 void HeatGainTab::DelAll()

@@ -84,6 +84,8 @@ public:
     // RoomEntry::RoomTemp) or Edit4 (outdoor, RoomEntry::OutdoorTemp), for the room of the
     // current room slot. The edit then shows the kept or the stored value.
     void enterSlotTemperature(QLineEdit& edit, RoomEntry entry);
+    // The editor's key rule (digits, one decimal separator) on such an edit of another page.
+    void filterEntryKeys(QLineEdit& edit);
 
     // The handlers, by their design names.
     void ChCity();
@@ -126,7 +128,7 @@ private:
     void fillCityList();
     void fillTypeList();
     void wireHandlers();
-    void connectEntry(QLineEdit* edit, RoomEntry entry, int wall, QObject* keyFilter);
+    void connectEntry(QLineEdit* edit, RoomEntry entry, int wall);
 
     // The grid by the design's coordinates: column c, row r ≥ 1 for room r − 1.
     QString cell(int column, int row) const;
@@ -168,6 +170,7 @@ private:
     NumberFormat numbers_;
     int fontCorrection_;
     QString programDir_;
+    QObject* entryKeys_ = nullptr;  // the key rule of the number fields, owned by this tab
     bool built_ = false;
     bool fillingGrid_ = false;
     int selRoomRow_ = 1;
