@@ -235,7 +235,10 @@ void QuickSelectionTab::Button3Click()
             return;
         }
         ComboBox1->setCurrentIndex(0);
+        setSeries();
+        showOperability(IsOperable(*currentSystem(), rules_));
         ShowTree(0);
+        VneshCvt();
         selection_.TrNodeIndex = currentSystem()->TreeNode;
         selectNode(selection_.TrNodeIndex);
         return;

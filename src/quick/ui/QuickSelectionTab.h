@@ -122,7 +122,7 @@ private:
     void wireConditionEdits();
 
     void clearCandidates();
-    void fillOutdoorGrid(const QString& series, const QString& type);
+    void fillOutdoorGrid();
     void ComboBox4Change();
     void showOperability(bool operable);
     void showTemperature(QLineEdit& edit, double value);

@@ -22,23 +22,20 @@
 #include <QTableWidget>
 #include <QTimer>
 
-// Both filter lists from the catalogue ("все" and the series; the system types), and the grid
-// of the first system type.
+// Both filter lists from the catalogue ("все" and the series; the system types) on the current
+// system's own series and type, and the grid of what they show.
 void QuickSelectionTab::setSeries()
 {
-    ComboBox4->clear();
-    ComboBox4->addItems(OutdoorSeriesItems(catalogue_));
-    ComboBox4->setCurrentIndex(0);
-    ComboBox5->clear();
-    ComboBox5->addItems(OutdoorSystemTypes(catalogue_));
-    ComboBox5->setCurrentIndex(0);
-    fillOutdoorGrid(QString(), ComboBox5->itemText(0));
+    FillOutdoorFilters(*ComboBox4, *ComboBox5, catalogue_, currentSystem());
+    fillOutdoorGrid();
 }
 
-void QuickSelectionTab::fillOutdoorGrid(const QString& series, const QString& type)
+// The models of the series (any for "все") and the type the filters show.
+void QuickSelectionTab::fillOutdoorGrid()
 {
     chooseButtons_->hideAll();
-    outdoorRows_ = OutdoorCandidates(catalogue_, series, type);
+    const QString series = ComboBox4->currentIndex() > 0 ? ComboBox4->currentText() : QString();
+    outdoorRows_ = OutdoorCandidates(catalogue_, series, ComboBox5->currentText());
     FillOutdoorGrid(*NiceGrid1, outdoorRows_, numbers_);
     NiceGrid1->setProperty("Tag", std::max(NiceGrid1->property("Tag").toInt(), int(outdoorRows_.size())));
     chooseButtons_->show(int(outdoorRows_.size()));
@@ -47,8 +44,7 @@ void QuickSelectionTab::fillOutdoorGrid(const QString& series, const QString& ty
 // The series or the system type changed.
 void QuickSelectionTab::ComboBox4Change()
 {
-    const QString series = ComboBox4->currentIndex() > 0 ? ComboBox4->currentText() : QString();
-    fillOutdoorGrid(series, ComboBox5->currentText());
+    fillOutdoorGrid();
     VneshCvt();
     startTimer3();
 }

@@ -351,7 +351,6 @@ void SelectionTab::forNewSystem(int total, int step, ProgressScope* progress)
         selection_.TrNodeIndex = -1;
     } else {
         setComboBox4();
-        fillSystemTypes();
         fillOutdoorGrid();
         stage(2);
         VneshCvt();

@@ -146,7 +146,6 @@ private:
     void wireHandlers();
     void setUpGridHeaders();
     void setUpOutdoorGrid();
-    void fillSystemTypes();
     void fillOutdoorGrid();
     void evaluateAfterChoice();
     std::exception_ptr evaluateRooms();

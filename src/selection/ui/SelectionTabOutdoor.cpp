@@ -40,24 +40,10 @@ void SelectionTab::setUpOutdoorGrid()
     });
 }
 
-// The series list: "все" and every series, the current system's chosen.
+// The series list ("все" and every series) and the system-type list, on the current system's own.
 void SelectionTab::setComboBox4()
 {
-    ComboBox4->clear();
-    ComboBox4->addItems(OutdoorSeriesItems(catalogue_));
-    ComboBox4->setCurrentIndex(0);
-    if (const TSystema* system = currentSystem()) {
-        const int index = ComboBox4->findText(system->Series.text(), Qt::MatchExactly);
-        if (index >= 0)
-            ComboBox4->setCurrentIndex(index);
-    }
-}
-
-void SelectionTab::fillSystemTypes()
-{
-    ComboBox5->clear();
-    ComboBox5->addItems(OutdoorSystemTypes(catalogue_));
-    ComboBox5->setCurrentIndex(0);
+    FillOutdoorFilters(*ComboBox4, *ComboBox5, catalogue_, currentSystem());
 }
 
 // The candidates of the chosen series (any for "все") and type, one row and button each.
@@ -85,9 +71,11 @@ void SelectionTab::ComboBox4Change()
 void SelectionTab::VneshCvt()
 {
     const TSystema* system = currentSystem();
-    if (!system || outdoorRows_.empty())
+    if (!system)
         return;
     Edit1->setText(numbers_.toText(system->IndexSum));
+    if (outdoorRows_.empty())
+        return;
     const double plannedLoad = ComboBox6->currentText().toDouble();
     const OutdoorRatings ratings = RateOutdoorUnits(project_, catalogue_.tables, selection_.CurSys, outdoorRows_,
                                                     plannedLoad, CheckBox1->isChecked(), numbers_);

@@ -6,6 +6,7 @@
 #include "RowButtons.h"
 #include "SelectionLinks.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -52,6 +53,27 @@ void SetUpOutdoorGrid(QTableWidget& grid)
                                   {"", 65}};
     SetGridColumns(grid, columns);
     SetUpListGrid(grid, 24);
+}
+
+namespace {
+
+void fillAndSelect(QComboBox& combo, const QStringList& items, const QString& own)
+{
+    combo.clear();
+    combo.addItems(items);
+    combo.setCurrentIndex(0);
+    if (own.isEmpty())
+        return;
+    if (const int index = combo.findText(own, Qt::MatchExactly); index >= 0)
+        combo.setCurrentIndex(index);
+}
+
+}  // namespace
+
+void FillOutdoorFilters(QComboBox& series, QComboBox& types, Catalogue& catalogue, const TSystema* system)
+{
+    fillAndSelect(series, OutdoorSeriesItems(catalogue), system ? system->Series.text() : QString());
+    fillAndSelect(types, OutdoorSystemTypes(catalogue), system ? system->SysType.text() : QString());
 }
 
 void FillOutdoorGrid(QTableWidget& grid, const std::vector<OutdoorRow>& rows, const NumberFormat& numbers)

@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+class Catalogue;
+class QComboBox;
 class QObject;
 class QTableWidget;
 class QWidget;
@@ -30,6 +32,12 @@ void FillCandidateGrid(QTableWidget& grid, const CandidateListing& listing, bool
 
 // The outdoor list's nine columns with their two- and three-line headers, and its look.
 void SetUpOutdoorGrid(QTableWidget& grid);
+
+// The outdoor list's two filters filled from the catalogue, each showing the current system's
+// own series and type: "все" and the first type where the system has none, or one the
+// catalogue does not list. Every page that makes a system current fills them here, so the
+// lists never keep another system's choice.
+void FillOutdoorFilters(QComboBox& series, QComboBox& types, Catalogue& catalogue, const TSystema* system);
 
 // The listed outdoor units, one row each with a button-face first cell.
 void FillOutdoorGrid(QTableWidget& grid, const std::vector<OutdoorRow>& rows, const NumberFormat& numbers);

@@ -1,0 +1,242 @@
+// The series and system-type lists over the outdoor grid of every edition, as a user meets them
+// with two systems of different types: choosing a system, opening the saved project and
+// deleting a system always leave the lists on the current system's own series and type, the
+// grid listing that type's units and "Сумма индексов" showing the current system's sum.
+#include "PlannerProject.h"
+#include "ProgramFolder.h"
+#include "QuickWindow.h"
+#include "WindowTestHelpers.h"
+#include "app/ProgramMain.h"
+#include "app/TForm1.h"
+#include "heatgain/ui/HeatGainTab.h"
+#include "platform/ui/FileDialogs.h"
+#include "platform/ui/MessageBox.h"
+#include "quick/ui/QuickSelectionTab.h"
+#include "selection/ui/GridCells.h"
+#include "selection/ui/SelectionTab.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The outdoor side of a unit page: both filters, the grid and the index sum.
+struct OutdoorSide {
+    QComboBox* series;
+    QComboBox* types;
+    QTableWidget* grid;
+    QLineEdit* indexSum;
+};
+
+QStringList listedModels(const QTableWidget& grid)
+{
+    QStringList models;
+    for (int row = 1; row <= grid.rowCount(); ++row)
+        models << GridCell(grid, 1, row);
+    return models;
+}
+
+void expectShowsSystem(const OutdoorSide& side, const TSystema& system)
+{
+    SCOPED_TRACE(system.Name.text().toStdString());
+    EXPECT_EQ(side.series->currentText(), system.Series.text());
+    EXPECT_EQ(side.types->currentText(), system.SysType.text());
+    EXPECT_TRUE(listedModels(*side.grid).contains(system.OutdoorModel.text()));
+    EXPECT_EQ(side.indexSum->text(), QString::number(system.IndexSum));
+}
+
+// Presses "Выбрать" on the first listed unit whose limits take the system.
+void chooseFittingOutdoorUnit(QWidget& page, const QTableWidget& grid, const TSystema& system)
+{
+    for (int row = 1; row <= grid.rowCount() && system.OutdoorModel.isEmpty(); ++row) {
+        const QStringList units = GridCell(grid, 5, row).split('/');
+        const QStringList sums = GridCell(grid, 6, row).split('/');
+        if (units[0].toInt() <= system.UnitCount && system.UnitCount <= units[1].toInt()
+            && sums[0].toDouble() <= system.IndexSum && system.IndexSum <= sums[1].toDouble())
+            page.findChild<QPushButton*>(QStringLiteral("Vib%1").arg(row - 1))->click();
+    }
+}
+
+// ---- The planner ------------------------------------------------------------------------------
+
+class PlannerOutdoorFiltersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        boxes_.setDefaultAnswer(MessageAnswer::Yes);
+    }
+
+    TForm1& form() { return *windows_.Form1; }
+    SelectionTab& page() { return *form().selectionTab(); }
+    TSystema& system(int s) { return form().project().Systems[std::size_t(s)]; }
+    OutdoorSide side() { return {page().ComboBox4, page().ComboBox5, page().NiceGrid1, page().Edit1}; }
+
+    void chooseSystem(int s)
+    {
+        page().ComboBox1->setCurrentIndex(s);
+        emit page().ComboBox1->activated(s);
+    }
+
+    // A second system for a new office, with two units of index 71 and an outdoor unit of
+    // another type than the first system's.
+    void makeSecondSystem()
+    {
+        HeatGainTab& heat = *form().heatGainTab();
+        form().PC1->setCurrentIndex(0);
+        heat.StartPom->click();
+        heat.tPom->setCurrentIndex(0);
+        emit heat.tPom->activated(0);
+        heat.PlPom->setText(QStringLiteral("40"));
+        emit heat.PlPom->editingFinished();
+        form().PC1->setCurrentIndex(1);
+        page().Button1->click();
+        ASSERT_EQ(form().project().Systems.size(), 2u);
+        form().TS21->findChild<QPushButton*>(QStringLiteral("Dob1"))->click();
+        for (int k = 0; k < 2; ++k) {
+            for (int row = 1; row <= GridRowCount(*page().Ob); ++row) {
+                if (GridCell(*page().Ob, 3, row) == QStringLiteral("71")) {
+                    form().TS21->findChild<QPushButton*>(QStringLiteral("DobK%1").arg(row))->click();
+                    break;
+                }
+            }
+        }
+        ASSERT_EQ(system(1).UnitCount, 2);
+        for (int type = 0; type < page().ComboBox5->count() && system(1).OutdoorModel.isEmpty(); ++type) {
+            if (page().ComboBox5->itemText(type) == system(0).SysType.text())
+                continue;
+            page().ComboBox5->setCurrentIndex(type);
+            emit page().ComboBox5->activated(type);
+            chooseFittingOutdoorUnit(*form().TS21, *page().NiceGrid1, system(1));
+        }
+        ASSERT_FALSE(system(1).OutdoorModel.isEmpty());
+        ASSERT_NE(system(1).SysType, system(0).SysType);
+    }
+
+    QTreeWidgetItem* nodeWithIndex(int index)
+    {
+        for (QTreeWidgetItemIterator it(page().Tr); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == index)
+                return *it;
+        return nullptr;
+    }
+
+    ProgramFolder folder_{Edition::planner()};
+    MessageBoxRecorder boxes_;
+    FileDialogRecorder dialogs_;
+    QTemporaryDir out_;
+    ProgramWindows windows_ = CreateProgramWindows(Edition::planner(), folder_.environment());
+};
+
+TEST_F(PlannerOutdoorFiltersTest, TheListsShowTheCurrentSystemsOwnTypeAndSeries)
+{
+    MakePlannerSystem(form(), {QStringLiteral("24"), QStringLiteral("30")}, 1, QStringLiteral("28"));
+    makeSecondSystem();
+
+    chooseSystem(0);
+    expectShowsSystem(side(), system(0));
+    chooseSystem(1);
+    expectShowsSystem(side(), system(1));
+
+    // The saved project opened again: its first system is current.
+    const QString path = out_.filePath(QStringLiteral("Two.ppo"));
+    dialogs_.queueAnswer(path);
+    form().TButSave->click();
+    ASSERT_TRUE(form().SaveDone);
+    dialogs_.queueAnswer(path);
+    form().TButOpen->click();
+    form().PC1->setCurrentIndex(1);
+    ASSERT_EQ(form().project().Systems.size(), 2u);
+    ASSERT_EQ(form().selection().CurSys, 0);
+    expectShowsSystem(side(), system(0));
+
+    // The second system deleted: the first is current again.
+    chooseSystem(1);
+    page().Tr->setCurrentItem(nodeWithIndex(system(1).TreeNode));
+    page().Button3->click();
+    ASSERT_EQ(form().project().Systems.size(), 1u);
+    expectShowsSystem(side(), system(0));
+    EXPECT_TRUE(form().isEnabled());
+}
+
+// ---- The quick editions ----------------------------------------------------------------------
+
+class QuickOutdoorFiltersTest : public QuickWindowTest {
+protected:
+    OutdoorSide side() { return {page().ComboBox4, page().ComboBox5, page().NiceGrid1, page().Edit1}; }
+    TSystema& system(int s) { return systems()[std::size_t(s)]; }
+
+    void chooseSystem(int s)
+    {
+        page().ComboBox1->setCurrentIndex(s);
+        emit page().ComboBox1->activated(s);
+    }
+
+    // The first system's outdoor unit is of the type listed second, so that neither "все" nor
+    // the first type is its own; the second system's is of the first type.
+    void makeTwoSystems()
+    {
+        const bool pelora = QString::fromUtf8(GetParam().name) == QStringLiteral("pelora");
+        addUnits();
+        chooseOutdoor(pelora ? QStringLiteral("PSV") : QStringLiteral("QT MAX IV"),
+                      pelora ? QStringLiteral("PRX140-C1") : QStringLiteral("QTM4-224"));
+        page().Button1->click();
+        ASSERT_EQ(systems().size(), 2u);
+        addUnits();
+        chooseOutdoor(pelora ? QStringLiteral("PRV") : QStringLiteral("QT MAX compact"),
+                      pelora ? QStringLiteral("PRV-224S4") : QStringLiteral("QTMC-140"));
+        pressCandidate(QString::fromUtf8(GetParam().unit1));  // a third unit: another index sum
+        ASSERT_EQ(system(0).UnitCount, 2);
+        ASSERT_EQ(system(1).UnitCount, 3);
+        ASSERT_NE(system(0).SysType, system(1).SysType);
+        ASSERT_NE(page().ComboBox5->findText(system(0).SysType.text()), 0);
+    }
+
+    FileDialogRecorder dialogs_;
+    QTemporaryDir out_;
+};
+
+TEST_P(QuickOutdoorFiltersTest, TheListsShowTheCurrentSystemsOwnTypeAndSeries)
+{
+    makeTwoSystems();
+
+    chooseSystem(0);
+    expectShowsSystem(side(), system(0));
+    chooseSystem(1);
+    expectShowsSystem(side(), system(1));
+
+    // The saved project opened again: its first system is current.
+    const QString path = out_.filePath(QStringLiteral("Two") + QString::fromUtf8(GetParam().extension));
+    dialogs_.queueAnswer(path);
+    form().TButSave->click();
+    ASSERT_TRUE(form().SaveDone);
+    dialogs_.queueAnswer(path);
+    form().TButOpen->click();
+    QTest::qWait(30);
+    ASSERT_EQ(systems().size(), 2u);
+    ASSERT_EQ(form().selection().CurSys, 0);
+    expectShowsSystem(side(), system(0));
+
+    // The first system deleted: the other one is current.
+    boxes_.setDefaultAnswer(MessageAnswer::Yes);
+    page().Tr->setCurrentItem(page().Tr->topLevelItem(0));
+    page().Button3->click();
+    ASSERT_EQ(systems().size(), 1u);
+    expectShowsSystem(side(), system(0));
+    EXPECT_TRUE(form().isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quick, QuickOutdoorFiltersTest, testing::ValuesIn(QuickEditions()), QuickEditionName);
+
+}  // namespace
