@@ -16,6 +16,7 @@
 #include "piping/ui/PipingPage.h"
 #include "quick/ui/QuickPageSwitch.h"
 #include "selection/InformationPage.h"
+#include "selection/OptionsPage.h"
 #include "selection/ui/InformationTab.h"
 #include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
@@ -64,10 +65,7 @@ void TForm1::PC2Change(int page)
 // Leaving the options page stores what it shows in the current system.
 void TForm1::saveOptionsWhenLeaving()
 {
-    if (!options_ || PC2->currentWidget() != TS24 || !selection_.SysSelected)
-        return;
-    const int s = selection_.CurSys;
-    if (s >= 0 && std::size_t(s) < project_.Systems.size() && project_.Systems[std::size_t(s)].UnitCount > 0)
+    if (options_ && PC2->currentWidget() == TS24 && OptionsStoredOnLeaving(project_, selection_, edition_.isQuick()))
         options_->ktBevelButton1Click();
 }
 

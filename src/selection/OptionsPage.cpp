@@ -404,6 +404,14 @@ QString OptionsTotal(const std::vector<OptionRow>& rows, const NumberFormat& num
     return numbers.toText(static_cast<long double>(Round(total * 10)) / 10);
 }
 
+bool OptionsStoredOnLeaving(const Project& project, const Selection& selection, bool quickEdition)
+{
+    const TSystema* system = systemAt(project, selection.CurSys);
+    if (system == nullptr || system->UnitCount <= 0)
+        return false;
+    return quickEdition ? !system->OutdoorModel.isEmpty() : selection.SysSelected;
+}
+
 bool SaveOptionRows(TSystema& system, const std::vector<OptionRow>& rows, const QString& totalText,
                     const NumberFormat& numbers)
 {

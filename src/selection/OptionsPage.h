@@ -2,6 +2,7 @@
 
 #include "platform/NumberFormat.h"
 #include "project/Project.h"
+#include "project/Selection.h"
 
 #include <QString>
 
@@ -50,6 +51,11 @@ std::vector<OptionRow> BuildOptionRows(Catalogue& catalogue, const Project& proj
 // empty quantity), and the page's total over the rows with a code and a sum.
 QString OptionRowSum(const QString& price, const QString& quantity, const NumberFormat& numbers);
 QString OptionsTotal(const std::vector<OptionRow>& rows, const NumberFormat& numbers);
+
+// Whether leaving the options page stores it in the current system. The planner stores it once a
+// system was selected in the selection tab's set-up and when the system has units; the quick
+// editions, which have no such set-up, whenever the system has indoor units and an outdoor unit.
+bool OptionsStoredOnLeaving(const Project& project, const Selection& selection, bool quickEdition);
 
 // Stores the page in the system: codes and quantities of every option row (an emptied quantity
 // as "0", as the page counts it) and the total. The total is read first: a total that is no

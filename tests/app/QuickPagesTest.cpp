@@ -172,6 +172,29 @@ TEST_P(QuickPagesTest, TheOptionsPageShowsTheSystemsOptionsAndKeepsEdits)
     EXPECT_EQ(GridCell(grid, 6, row), code);
 }
 
+// After another system was deleted, leaving the options page still stores the quantities typed
+// for the system now current.
+TEST_P(QuickPagesTest, TheOptionsPageKeepsEditsAfterASystemWasDeleted)
+{
+    addUnits();
+    chooseOutdoor();
+    units().Button1->click();  // a second, empty system, deleted again at once
+    ASSERT_EQ(systems().size(), 2u);
+    units().Tr->setCurrentItem(units().Tr->topLevelItem(0));  // its root
+    units().Button3->click();
+    ASSERT_EQ(systems().size(), 1u);
+
+    showPage(Options);
+    const int row = editableRow();
+    ASSERT_GT(row, 0);
+    const QString code = GridCell(*options().StringGrid3, 6, row);
+    options().StringGrid3->item(row - 1, 4)->setText(QStringLiteral("9"));
+    showPage(Units);
+    const QStringList codes = system().OptCodes.split(QLatin1Char(';'));
+    ASSERT_TRUE(codes.contains(code));
+    EXPECT_EQ(system().OptQuantities.split(QLatin1Char(';')).value(codes.indexOf(code)), QStringLiteral("9"));
+}
+
 // A system without units shows the header and one empty row, an empty total and its tree.
 TEST_P(QuickPagesTest, TheOptionsPageOfASystemWithoutUnitsIsEmpty)
 {
