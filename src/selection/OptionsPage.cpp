@@ -404,6 +404,22 @@ QString OptionsTotal(const std::vector<OptionRow>& rows, const NumberFormat& num
     return numbers.toText(static_cast<long double>(Round(total * 10)) / 10);
 }
 
+QuantityText CheckQuantityText(QString& text, bool pieces, QChar separator)
+{
+    int separators = 0;
+    for (QChar& c : text) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
+            c = separator;
+            ++separators;
+        } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return QuantityText::Refused;
+        }
+    }
+    if (separators > (pieces ? 0 : 1))
+        return QuantityText::Refused;
+    return separators == 1 && text.size() == 1 ? QuantityText::Partial : QuantityText::Complete;
+}
+
 bool OptionsStoredOnLeaving(const Project& project, const Selection& selection, bool quickEdition)
 {
     const TSystema* system = systemAt(project, selection.CurSys);

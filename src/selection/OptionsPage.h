@@ -52,6 +52,13 @@ std::vector<OptionRow> BuildOptionRows(Catalogue& catalogue, const Project& proj
 QString OptionRowSum(const QString& price, const QString& quantity, const NumberFormat& numbers);
 QString OptionsTotal(const std::vector<OptionRow>& rows, const NumberFormat& numbers);
 
+// A quantity as a cell takes it, typed, pasted or dropped alike: digits and, where the unit of
+// measure is not pieces, one decimal separator (',' or '.', turned into `separator`). Complete
+// when it is empty or reads as a number; partial while it is a lone separator, from which typing
+// goes on; refused otherwise, and a cell keeps what it held.
+enum class QuantityText { Complete, Partial, Refused };
+QuantityText CheckQuantityText(QString& text, bool pieces, QChar separator);
+
 // Whether leaving the options page stores it in the current system. The planner stores it once a
 // system was selected in the selection tab's set-up and when the system has units; the quick
 // editions, which have no such set-up, whenever the system has indoor units and an outdoor unit.

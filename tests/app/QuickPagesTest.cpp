@@ -13,6 +13,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -193,6 +197,58 @@ TEST_P(QuickPagesTest, TheOptionsPageKeepsEditsAfterASystemWasDeleted)
     const QStringList codes = system().OptCodes.split(QLatin1Char(';'));
     ASSERT_TRUE(codes.contains(code));
     EXPECT_EQ(system().OptQuantities.split(QLatin1Char(';')).value(codes.indexOf(code)), QStringLiteral("9"));
+}
+
+// A quantity takes only a number, whether typed, pasted or dropped: "abc" is refused and the cell
+// and the stored list keep their value; a number pasted is taken.
+TEST_P(QuickPagesTest, PastedOrDroppedTextThatIsNoNumberIsRefused)
+{
+    addUnits();
+    chooseOutdoor();
+    showPage(Options);
+    QTableWidget& grid = *options().StringGrid3;
+    const int row = editableRow();
+    ASSERT_GT(row, 0);
+    const QString before = GridCell(grid, 4, row);
+    auto edit = [&](const std::function<void(QLineEdit&)>& enter) {
+        grid.setFocus();
+        grid.setCurrentCell(row - 1, 4);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        enter(*editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+    };
+    auto paste = [](const QString& text) {
+        return [text](QLineEdit& editor) {
+            QGuiApplication::clipboard()->setText(text);
+            editor.selectAll();
+            // Ctrl+V as the desktop sends it: the key's text is the control character.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+            QApplication::sendEvent(&editor, &press);
+        };
+    };
+    auto drop = [](const QString& text) {
+        return [text](QLineEdit& editor) {
+            QMimeData data;
+            data.setText(text);
+            const QPointF at = editor.rect().center();
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&editor, &enter);
+            QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QApplication::sendEvent(&editor, &dropped);
+        };
+    };
+    edit(paste(QStringLiteral("abc")));
+    edit(drop(QStringLiteral("abc")));
+    edit(paste(QStringLiteral("-4")));
+    EXPECT_EQ(GridCell(grid, 4, row), before);
+    options().ktBevelButton1->click();
+    EXPECT_FALSE(system().OptQuantities.contains(QLatin1Char('a')));
+    EXPECT_FALSE(system().OptQuantities.contains(QLatin1Char('-')));
+
+    edit(paste(QStringLiteral("12")));
+    EXPECT_EQ(GridCell(grid, 4, row), QStringLiteral("12"));
 }
 
 // A system without units shows the header and one empty row, an empty total and its tree.

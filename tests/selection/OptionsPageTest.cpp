@@ -274,6 +274,34 @@ TEST_F(OptionsPage, SaveNeedsANumberForTheTotal)
     EXPECT_EQ(withoutOutdoor.OptCodes, before.OptCodes);
 }
 
+// What a quantity cell takes, however the text comes: digits, and one separator where the unit is
+// not pieces, shown as the user's separator.
+TEST(QuantityTexts, DigitsAndOneSeparatorWhereTheUnitAllowsIt)
+{
+    struct Case {
+        const char* text;
+        bool pieces;
+        QuantityText verdict;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"", true, QuantityText::Complete, ""},        {"12", true, QuantityText::Complete, "12"},
+        {"2,5", false, QuantityText::Complete, "2,5"}, {"2.5", false, QuantityText::Complete, "2,5"},
+        {"5,", false, QuantityText::Complete, "5,"},   {",", false, QuantityText::Partial, ","},
+        {"2,5", true, QuantityText::Refused, ""},      {"2,5,1", false, QuantityText::Refused, ""},
+        {"abc", false, QuantityText::Refused, ""},     {"-3", true, QuantityText::Refused, ""},
+        {"1E5", false, QuantityText::Refused, ""},     {" 7", true, QuantityText::Refused, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(CheckQuantityText(text, c.pieces, QLatin1Char(',')), c.verdict);
+        if (c.verdict != QuantityText::Refused) {
+            EXPECT_EQ(text, QString::fromUtf8(c.shown));
+        }
+    }
+}
+
 TEST(OptionSums, RoundToATenthWithHalvesToEven)
 {
     const NumberFormat numbers(QLatin1Char(','));

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QValidator>
 
 namespace {
 
@@ -26,8 +27,33 @@ constexpr int QuantityColumn = 4;
 const QColor navy(0, 0, 128);
 const QColor green(0, 128, 0);
 
+// Whatever reaches a quantity's editor (keys, paste, drop) is checked whole: text that is no
+// quantity is refused and the editor keeps what it held.
+class QuantityValidator : public QValidator {
+public:
+    QuantityValidator(QObject* parent, bool pieces, QChar separator)
+        : QValidator(parent), pieces_(pieces), separator_(separator)
+    {
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        switch (CheckQuantityText(input, pieces_, separator_)) {
+        case QuantityText::Complete: return Acceptable;
+        case QuantityText::Partial: return Intermediate;
+        case QuantityText::Refused: break;
+        }
+        return Invalid;
+    }
+
+private:
+    bool pieces_;
+    QChar separator_;
+};
+
 // The quantity cell's editor: digits and backspace; one decimal separator where the unit is not
-// pieces ("шт"). Each change of the text and Enter are reported.
+// pieces ("шт"). Each change of the text and Enter are reported; a quantity that is not complete
+// (a lone separator) is not stored and the cell keeps its value.
 class QuantityDelegate : public QStyledItemDelegate {
 public:
     QuantityDelegate(QTableWidget& grid, QChar separator, std::function<void(int, const QString&)> typed,
@@ -42,8 +68,20 @@ public:
         auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
         const int row = index.row();
         editor->setProperty("row", row);
+        editor->setValidator(new QuantityValidator(editor, pieces(row), separator_));
         connect(editor, &QLineEdit::textEdited, editor, [this, row](const QString& text) { typed_(row, text); });
         return editor;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const auto* line = qobject_cast<const QLineEdit*>(editor);
+        QString text = line ? line->text() : QString();
+        if (line && CheckQuantityText(text, pieces(index.row()), separator_) != QuantityText::Complete) {
+            typed_(index.row(), index.data().toString());  // the sum follows the kept quantity again
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
     }
 
 protected:
@@ -60,18 +98,25 @@ protected:
             entered_(row);
             return true;
         }
+        // Shortcuts (paste among them) type no character: the editor takes them, and its
+        // validator judges what they bring.
+        const bool shortcut = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const QString text = key.text();
-        if (text.size() != 1 || !text[0].isPrint() || text[0].isDigit())
+        if (shortcut || text.size() != 1 || !text[0].isPrint() || text[0].isDigit())
             return QStyledItemDelegate::eventFilter(object, event);
         const bool separator = text[0] == QLatin1Char(',') || text[0] == QLatin1Char('.');
-        const QTableWidgetItem* unit = grid_.item(row, 2);
-        const bool pieces = unit && unit->text() == QStringLiteral("шт");
-        if (separator && !pieces && !editor->text().contains(separator_))
+        if (separator && !pieces(row) && !editor->text().contains(separator_))
             editor->insert(QString(separator_));
         return true;
     }
 
 private:
+    bool pieces(int row) const
+    {
+        const QTableWidgetItem* unit = grid_.item(row, 2);
+        return unit && unit->text() == QStringLiteral("шт");
+    }
+
     QTableWidget& grid_;
     QChar separator_;
     std::function<void(int, const QString&)> typed_;
