@@ -20,7 +20,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -175,17 +177,22 @@ void TForm1::FormClose()
     destroyRunTimeButtons();
 }
 
-// The buttons the selection grids make at run time, found by their names.
+// The buttons the selection grids make at run time, found by their names in one pass over the
+// window's buttons (a list may have many thousand rows), and destroyed in the order they were made.
 void TForm1::destroyRunTimeButtons()
 {
-    auto destroy = [this](const QString& name) { delete findChild<QWidget*>(name); };
+    QSet<QString> names;
     for (int n = 1; n <= selection_.DobKCount; ++n)
-        destroy(QStringLiteral("DobK%1").arg(n));
+        names.insert(QStringLiteral("DobK%1").arg(n));
     for (int n = 1; n <= selection_.ZamKCount; ++n)
-        destroy(QStringLiteral("ZamK%1").arg(n));
+        names.insert(QStringLiteral("ZamK%1").arg(n));
     const int vibCount = NiceGrid1->property("Tag").toInt();
     for (int n = 0; n < vibCount; ++n)
-        destroy(QStringLiteral("Vib%1").arg(n));
+        names.insert(QStringLiteral("Vib%1").arg(n));
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        if (names.contains(button->objectName()))
+            delete button;
+    }
     selection_.DobKCount = selection_.ZamKCount = 0;
 }
 

@@ -48,6 +48,32 @@ TestCatalogue::TestCatalogue(const QStringList& sqlTexts, Schema schema)
     sqlite3_close(db);
 }
 
+void TestCatalogue::copyWithIndoorUnits(const QString& source, const QString& target, const QString& model,
+                                        int count)
+{
+    QFile::remove(target);
+    if (!QFile::copy(source, target))
+        throw std::runtime_error("cannot copy " + source.toStdString());
+    QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
+    sqlite3* db = nullptr;
+    if (sqlite3_open(target.toUtf8().constData(), &db) != SQLITE_OK)
+        throw std::runtime_error("cannot open " + target.toStdString());
+    try {
+        run(db, QStringLiteral("CREATE TEMP TABLE n AS WITH RECURSIVE k(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM k "
+                               "WHERE i < (%1 - (SELECT count(*) FROM VRVinS))) SELECT i FROM k;"
+                               "CREATE TEMP TABLE copies AS SELECT v.*, n.i AS k FROM n, VRVinS v WHERE v.Mod = '%2';")
+                    .arg(count)
+                    .arg(model));
+        run(db, QStringLiteral("UPDATE copies SET Mod = printf('PW-%06d', k);"
+                               "ALTER TABLE copies DROP COLUMN k;"
+                               "INSERT INTO VRVinS SELECT * FROM copies;"));
+    } catch (...) {
+        sqlite3_close(db);
+        throw;
+    }
+    sqlite3_close(db);
+}
+
 QString TestCatalogue::fixtureSql(const QString& relativePath)
 {
     return readText(TestPaths::fixture(relativePath));

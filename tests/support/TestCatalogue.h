@@ -17,6 +17,11 @@ public:
     // The SQL text of a file of tests/fixtures.
     static QString fixtureSql(const QString& relativePath);
 
+    // A copy of an SQLite catalogue at `target` whose indoor units are `count` in all: the
+    // units of `source` and copies of its unit `model` under the names "PW-000001", ... (for
+    // measuring lists of many rows).
+    static void copyWithIndoorUnits(const QString& source, const QString& target, const QString& model, int count);
+
 private:
     QTemporaryDir dir_;
     QString path_;

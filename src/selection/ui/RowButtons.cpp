@@ -3,9 +3,12 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
+
+#include <algorithm>
 
 RowButtons::RowButtons(QTableWidget& grid, QWidget& page, QString prefix, int firstNumber, int column,
                        QString caption, int fontCorrection, std::function<void(int)> clicked)
@@ -16,29 +19,40 @@ RowButtons::RowButtons(QTableWidget& grid, QWidget& page, QString prefix, int fi
       column_(column),
       caption_(std::move(caption)),
       fontCorrection_(fontCorrection),
-      clicked_(std::move(clicked))
+      clicked_(std::move(clicked)),
+      layer_(new QWidget(&page_))
 {
+    layer_->setObjectName(prefix_ + QStringLiteral("Layer"));
+    layer_->hide();
     connect(grid_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
     connect(grid_.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
     connect(grid_.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { place(); });
     grid_.viewport()->installEventFilter(this);
 }
 
+QPushButton* RowButtons::at(int index) const
+{
+    return index >= 0 && std::size_t(index) < buttons_.size() ? buttons_[std::size_t(index)].data() : nullptr;
+}
+
 QPushButton* RowButtons::button(int number) const
 {
-    return page_.findChild<QPushButton*>(prefix_ + QString::number(number));
+    return at(number - firstNumber_);
 }
 
 QPushButton* RowButtons::make(int number)
 {
-    auto* control = new QPushButton(caption_, &page_);
+    auto* control = new QPushButton(caption_, layer_);
     control->setObjectName(prefix_ + QString::number(number));
-    QFont font = control->font();
-    font.setPointSize(8 - fontCorrection_);
-    control->setFont(font);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    control->setPalette(palette);
+    if (!styled_) {  // the first button's font and palette, made once for all of them
+        font_ = control->font();
+        font_.setPointSize(8 - fontCorrection_);
+        palette_ = control->palette();
+        palette_.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+        styled_ = true;
+    }
+    control->setFont(font_);
+    control->setPalette(palette_);
     control->hide();
     connect(control, &QPushButton::clicked, this, [this, number] { clicked_(number); });
     return control;
@@ -47,13 +61,14 @@ QPushButton* RowButtons::make(int number)
 void RowButtons::show(int count)
 {
     hideAll();
-    for (int number = firstNumber_; number < firstNumber_ + count; ++number) {
-        if (!button(number))
-            make(number);
+    if (buttons_.size() < std::size_t(count))
+        buttons_.resize(std::size_t(count));
+    for (int index = 0; index < count; ++index) {
+        if (!at(index))
+            buttons_[std::size_t(index)] = make(firstNumber_ + index);
     }
-    if (QPushButton* first = button(firstNumber_))
+    if (QPushButton* first = at(0))
         widenColumnFor(*first);
-    made_ = std::max(made_, count);
     shown_ = count;
     place();
 }
@@ -70,10 +85,12 @@ void RowButtons::widenColumnFor(const QPushButton& control)
 
 void RowButtons::hideAll()
 {
-    for (int number = firstNumber_; number < firstNumber_ + made_; ++number) {
-        if (QPushButton* control = button(number))
+    for (int index : placed_) {
+        if (QPushButton* control = at(index))
             control->hide();
     }
+    placed_.clear();
+    layer_->hide();
     shown_ = 0;
 }
 
@@ -83,23 +100,59 @@ void RowButtons::setEnabled(int number, bool enabled)
         control->setEnabled(enabled);
 }
 
+std::pair<int, int> RowButtons::rowsInView() const
+{
+    const int rows = std::min(shown_, grid_.rowCount());
+    const int height = grid_.viewport()->height();
+    const int first = grid_.rowAt(0);
+    if (rows == 0 || height <= 0 || first < 0 || first >= rows)
+        return {0, -1};
+    const int last = grid_.rowAt(height - 1);
+    return {first, last < 0 ? rows - 1 : std::min(last, rows - 1)};
+}
+
 void RowButtons::place()
 {
+    const auto [first, last] = rowsInView();
+    std::vector<int> placed;
+    for (int index : placed_) {
+        if (index < first || index > last) {
+            if (QPushButton* control = at(index))
+                control->hide();
+        }
+    }
     const QRect visible = grid_.viewport()->rect();
-    for (int number = firstNumber_; number < firstNumber_ + shown_; ++number) {
-        QPushButton* control = button(number);
+    QRegion shape;
+    for (int index = first; index <= last; ++index) {
+        QPushButton* control = at(index);
         if (!control)
             continue;
-        const QRect cell = grid_.visualRect(grid_.model()->index(number - firstNumber_, column_));
+        const QRect cell = grid_.visualRect(grid_.model()->index(index, column_));
         const QRect shown = cell.adjusted(2, 2, -1, -1).intersected(visible);
         if (shown.height() < 4 || shown.width() < 4) {
             control->hide();
             continue;
         }
-        control->setGeometry(QRect(grid_.viewport()->mapTo(&page_, shown.topLeft()), shown.size()));
+        control->setGeometry(shown);  // the layer stands where the viewport does
         control->show();
-        control->raise();
+        shape += shown;
+        placed.push_back(index);
     }
+    placed_ = std::move(placed);
+    fitLayer(shape);
+}
+
+void RowButtons::fitLayer(const QRegion& buttons)
+{
+    if (buttons.isEmpty()) {
+        layer_->hide();
+        return;
+    }
+    const QWidget& viewport = *grid_.viewport();
+    layer_->setGeometry(QRect(viewport.mapTo(&page_, QPoint(0, 0)), viewport.size()));
+    layer_->setMask(buttons);
+    layer_->show();
+    layer_->raise();
 }
 
 bool RowButtons::eventFilter(QObject* watched, QEvent* event)

@@ -1,19 +1,30 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
+#include <QPalette>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QPushButton;
+class QRegion;
 class QTableWidget;
 class QWidget;
 
-// Buttons named prefix + n that stand over one column of a grid, one per row, as children of
-// the page (not of the grid), so that the rest of the program finds them by name. They are made
-// once per number and kept for the next listing; a listing shows the first `count` of them over
-// their rows and hides the others. Scrolling the grid moves them with their rows; a button whose
-// row is out of view is hidden.
+// Buttons named prefix + n that stand over one column of a grid, one per row, on the page (not
+// in the grid), so that the rest of the program finds them by name. They are made once per
+// number and kept for the next listing; a listing shows the first `count` of them over their
+// rows and hides the others. Scrolling the grid moves them with their rows; a button whose row
+// is out of view is hidden.
+//
+// A list may have many thousand rows: the buttons are kept by number, only those of the rows in
+// view are placed, and they stand on a layer of their own over the grid, a widget of the page
+// that covers the grid's rows and lets every press beside its buttons through to the grid. As
+// the buttons' only parent it also lets them be destroyed one after the other cheaply, which
+// among the page's controls would cost a move of all the others each time.
 class RowButtons : public QObject {
 public:
     // Button n stands over row n − firstNumber of the grid (its data rows, from 0).
@@ -38,6 +49,12 @@ protected:
 private:
     QPushButton* make(int number);
     void widenColumnFor(const QPushButton& control);
+    // The layer over the grid's rows, kept in place and shaped to the buttons shown.
+    void fitLayer(const QRegion& buttons);
+    // The button of index k (number firstNumber + k), if it was made and still exists.
+    QPushButton* at(int index) const;
+    // The shown rows in view: from first to last, both included; first > last when none.
+    std::pair<int, int> rowsInView() const;
 
     QTableWidget& grid_;
     QWidget& page_;
@@ -47,6 +64,11 @@ private:
     QString caption_;
     int fontCorrection_;
     std::function<void(int)> clicked_;
+    QWidget* layer_;  // the buttons' parent, a child of the page
+    bool styled_ = false;
+    QFont font_;
+    QPalette palette_;
+    std::vector<QPointer<QPushButton>> buttons_;  // button of number firstNumber + k at k
+    std::vector<int> placed_;                     // indices of the buttons standing over their rows
     int shown_ = 0;
-    int made_ = 0;
 };
