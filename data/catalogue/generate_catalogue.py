@@ -489,7 +489,9 @@ def outdoor_row(unit, html):
     n = unit["nominal"]
     modules = unit["modules"]
     k = len(modules)
-    combined = 1 if k > 1 else 0
+    # Column 17: the number of modules of a combined unit (the scheme drawings draw that many
+    # module boxes), 0 for a single unit.
+    combined = k if k > 1 else 0
     cool = round(n / 10, 1)
     heat = round(n / 10 * 1.12, 1)
     liquid, gas = main_line(n)

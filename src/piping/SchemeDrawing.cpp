@@ -350,11 +350,11 @@ bool singleLinkSeries(const QString& systemType, EditionId edition)
     return systemType.contains(QLatin1String("QT MAX III")) || systemType.contains(QLatin1String("QT MAX IV"));
 }
 
-// The number of modules drawn for a combined outdoor unit (the module table has four); 0 for a
-// single outdoor unit.
+// The number of module boxes drawn: a combined outdoor unit's CombinedModules (column 17 of its
+// catalogue row), at most the four of the module table; 0 for a single outdoor unit.
 int moduleCount(const TSystema& s)
 {
-    return s.Combined > 0 ? std::clamp(s.ModuleCount, 0, int(s.Modules.size())) : 0;
+    return std::clamp(s.Combined, 0, int(s.Modules.size()));
 }
 
 // ---------------------------------------------------------------------------------------------

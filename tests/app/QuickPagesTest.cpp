@@ -110,6 +110,20 @@ TEST_P(QuickPagesTest, TheSchemePageSaysWhatASystemLacks)
     EXPECT_EQ(system().NodeCount, 0);
 }
 
+// A combined outdoor unit of three modules is drawn with a box per module: the scheme of two
+// units is three rows high.
+TEST_P(QuickPagesTest, ACombinedOutdoorUnitShowsABoxPerModule)
+{
+    const bool pelora = QString::fromUtf8(GetParam().name) == QStringLiteral("pelora");
+    addUnits();
+    chooseOutdoor(QString::fromUtf8(GetParam().outdoorType),
+                  pelora ? QStringLiteral("PRV-895S4") : QStringLiteral("QTM4-895"));
+    ASSERT_EQ(system().Combined, 3);
+    showPage(Scheme);
+    const SchemeLayout& l = piping().layout();
+    EXPECT_EQ(piping().picture().height(), 2 * l.M + 3 * l.H + 2 * l.G);
+}
+
 // "Масштаб 50%" on a system with units but no outdoor unit switches the scale without a
 // message and draws nothing; the scheme is drawn at that scale once the outdoor unit is chosen.
 TEST_P(QuickPagesTest, TheHalfScaleSwitchesWithoutAnOutdoorUnit)

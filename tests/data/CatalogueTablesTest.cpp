@@ -157,7 +157,9 @@ TEST_P(BuiltCatalogueTest, OutdoorLimitsAndModulesAreConsistent)
         const int modules = u[21].toInt();
         ASSERT_GE(modules, 1);
         ASSERT_LE(modules, 4);
-        EXPECT_EQ(u[17].toInt() > 0, modules > 1);
+        // A combined unit holds its number of modules in column 17, the number of module boxes
+        // the scheme drawings draw; a single unit holds 0.
+        EXPECT_EQ(u[17].toInt(), modules > 1 ? modules : 0);
         if (modules > 1) {
             EXPECT_GT(u[19].toDouble(), 0);                                          // module joint
             EXPECT_GT(u[20].toDouble(), 0);

@@ -114,7 +114,7 @@ void twentyUnitLengths(TSystema& s)
 void combinedOutdoorUnit(TSystema& s)
 {
     s.SysType = QStringLiteral("Модульная");
-    s.Combined = 1;
+    s.Combined = 3;
     s.ModuleCount = 3;
     s.Modules[0] = {QStringLiteral("OUT-M1"), 12.7, 28.6};
     s.Modules[1] = {QStringLiteral("OUT-M2"), 9.5, 22.2};
@@ -333,6 +333,7 @@ TEST_F(SchemeDrawingTest, PictureSizes)
         const Project p = project(indices(c.units), [&c](TSystema& s) {
             if (c.modules > 0)
                 combinedOutdoorUnit(s);
+            s.Combined = c.modules;
             s.ModuleCount = c.modules;
         });
         const SchemePicture picture = c.onScreen ? screen(p, c.scale) : report(p);
@@ -382,6 +383,7 @@ TEST_F(SchemeDrawingTest, ModuleJointPairsAndConnectingLinesBySeries)
         Project p = project(indices(2), [&c](TSystema& s) {
             threeModules(s);
             s.SysType = QString::fromUtf8(c.type);
+            s.Combined = c.modules;
             s.ModuleCount = c.modules;
             s.Modules[3] = {QStringLiteral("OUT-M4"), 9.5, 19.1};
             s.OutdoorPos38 = 12.7;
@@ -400,6 +402,28 @@ TEST_F(SchemeDrawingTest, ModuleJointPairsAndConnectingLinesBySeries)
         }
         const QRgb secondLine = image.pixel(l.M - 24, (l.y(0) + l.y(1)) / 2);
         EXPECT_EQ(secondLine == qRgb(0, 0, 0), c.twoLines) << c.type;
+    }
+}
+
+// The module boxes of a combined outdoor unit are as many as its catalogue row's number of
+// modules (CombinedModules); a single outdoor unit (0) has none, whatever its module count.
+TEST_F(SchemeDrawingTest, ModuleBoxesFollowTheCombinedModules)
+{
+    struct Case {
+        int combined;
+        int moduleCount;
+        int rows;  // of two units
+    };
+    for (const Case c : {Case{3, 1, 3}, Case{4, 4, 4}, Case{2, 3, 2}, Case{0, 3, 2}}) {
+        const Project p = project(indices(2), [&c](TSystema& s) {
+            combinedOutdoorUnit(s);
+            s.Combined = c.combined;
+            s.ModuleCount = c.moduleCount;
+        });
+        for (const SchemePicture& picture : {screen(p), report(p)}) {
+            const SchemeLayout& l = picture.layout;
+            EXPECT_EQ(picture.image.height(), 2 * l.M + c.rows * l.H + (c.rows - 1) * l.G) << c.combined;
+        }
     }
 }
 
@@ -450,7 +474,7 @@ TEST_F(SchemeDrawingTest, InconsistentSystemsDrawWithoutFault)
         {"node count beyond the list", [](TSystema& s) { s.NodeCount = 9; }, 3},
         {"node label beyond the list", [](TSystema& s) { s.CellNames.set(1, 0, QStringLiteral("(77*)")); }, 3},
         {"rows naming no unit", [](TSystema& s) { s.RowSlot = {7, -1}; }, 3},
-        {"seven modules", [](TSystema& s) { s.Combined = 1; s.ModuleCount = 7; }, 4},
+        {"seven modules", [](TSystema& s) { s.Combined = 7; s.ModuleCount = 7; }, 4},
         {"no units", [](TSystema& s) { s.UnitCount = 0; }, 0},
     };
     for (const Case& c : cases) {
