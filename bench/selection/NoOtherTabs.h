@@ -18,6 +18,7 @@ public:
     void setUpInformationPage() override {}
     void setUpOptionsPage() override {}
     void startPic() override {}
+    void clearScheme() override {}
     void AvtoSaveOp(int) override {}
     void openModelPage(bool, const QString&) override {}
     void showReportFields(const QString&, const QString&, const QString&, const QString&) override {}

@@ -184,6 +184,7 @@ public:
     void setUpInformationPage() override;
     void setUpOptionsPage() override;
     void startPic() override;
+    void clearScheme() override;
     void AvtoSaveOp(int system) override;
     void showReportFields(const QString& date, const QString& project, const QString& customer,
                           const QString& executor) override;

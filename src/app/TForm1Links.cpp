@@ -210,6 +210,12 @@ void TForm1::startPic()
     Pic->start();
 }
 
+void TForm1::clearScheme()
+{
+    if (pipingPage_)
+        pipingPage_->clearScheme();
+}
+
 bool TForm1::currentSystemHasScheme() const
 {
     return pipingPage_ && pipingPage_->currentSystemHasScheme();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Texts of the equipment selection, shown to the user as they stand.
 namespace SelectionMessages {
@@ -64,6 +65,22 @@ inline const QString CannotRate = QStringLiteral("Производительно
 inline const QString NoOutdoorUnit = QStringLiteral("В базе данных нет наружного блока \"%1\".");
 inline const QString BadModuleCount =
     QStringLiteral("У наружного блока \"%1\" в базе данных неверное число модулей: %2.");
+// The outdoor units a listing's rating left out for a fault of the catalogue, in one message:
+// (*) those without performance rows for the system's load, (**) those whose limits cannot be
+// read.
+inline QString OutdoorUnitsNotRated(const QStringList& missingRows, const QStringList& unreadableLimits)
+{
+    QStringList parts;
+    if (!missingRows.isEmpty())
+        parts << QStringLiteral("Ошибка при обращении к БД. (*)\rВ базе данных нет характеристик "
+                                "производительности наружных блоков: %1.")
+                     .arg(missingRows.join(QStringLiteral(", ")));
+    if (!unreadableLimits.isEmpty())
+        parts << QStringLiteral("Ошибка при обращении к БД. (**)\rВ базе данных не заданы пределы загрузки и "
+                                "подключения наружных блоков: %1.")
+                     .arg(unreadableLimits.join(QStringLiteral(", ")));
+    return parts.join(QLatin1Char('\r'));
+}
 inline const QString OutdoorLimitsUnreadable =
     QStringLiteral("Для наружного блока \"%1\" в базе данных не заданы пределы загрузки и подключения.");
 

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -142,6 +143,9 @@ TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     expectSameRecords(reopened.project(), saved);
     HeatGainTab& heat = *reopened.heatGainTab();
     EXPECT_EQ(heat.SPom->item(1, 4)->text(), QStringLiteral("30"));
+    // Room 1 is selected: the results box shows its gains, not those of the last room read.
+    EXPECT_EQ(heat.Label27->text(), QString::number(saved.Rooms[0].TotalGain));
+    EXPECT_EQ(heat.Label28->text(), QString::number(saved.Rooms[0].SensibleGain));
 
     // A changed room makes closing ask; Yes saves over the file.
     heat.SPom->setCurrentCell(1, 1);

@@ -20,6 +20,7 @@ QString nonZero(long long value)
 
 }  // namespace
 
+// Room 1 is selected: the editor and the results box show it, as selecting its row does.
 void HeatGainTab::showReadProject(const QString& cityName)
 {
     if (project_.City.CityIndex != 0) {
@@ -39,11 +40,8 @@ void HeatGainTab::showReadProject(const QString& cityName)
         setCell(4, k, room.Area != 0 ? numbers_.toText(room.Area) : QString());
         setCell(5, k, nonZero(room.TotalGain));
         setCell(6, k, nonZero(room.SensibleGain));
-        if (room.TotalGain != 0)
-            setResultLabels(QString::number(room.TotalGain), Label28->text());
-        if (room.SensibleGain != 0)
-            setResultLabels(Label27->text(), QString::number(room.SensibleGain));
     }
+    setResultLabels(QString(), QString());
     selRoomRow_ = 1;
     paintRows();
     if (count > 0) {
@@ -59,6 +57,8 @@ void HeatGainTab::showReadProject(const QString& cityName)
     EnbDisenb(false);
     const RoomGridRow row = gridRow(0);
     if (count > 0 && !row.Type.isEmpty() && !row.Area.isEmpty() && project_.City.CityIndex != 0) {
+        const TRoom& first = project_.Rooms.front();
+        setResultLabels(QString::number(first.TotalGain), QString::number(first.SensibleGain));
         SetValue(0);
         EnbDisenb(true);
     }

@@ -157,6 +157,7 @@ void PipingPage::drawScheme()
         BuildPipeScheme(project_, selection_, catalogue_, piping_, system->UnitCount, piping_.SchemeScale);
         lastFailure_.clear();
     } catch (const UserError& error) {
+        clearScheme();
         if (error.message() != lastFailure_)
             ShowError(error.message(), &page_);
         lastFailure_ = error.message();
@@ -166,6 +167,14 @@ void PipingPage::drawScheme()
                                                  piping_.SchemeScale, edition_, Image2->takePicture());
     layout_ = drawn.layout;
     Image2->setPicture(std::move(drawn.image));
+}
+
+void PipingPage::clearScheme()
+{
+    Image2->setPicture(QImage());
+    layout_ = SchemeLayout();
+    for (QWidget* shown : std::initializer_list<QWidget*>{Panel3, Panel4, Panel5, ComboBox7})
+        shown->hide();
 }
 
 const QImage& PipingPage::picture() const

@@ -55,6 +55,9 @@ public:
     void PicTimer();
     // Computes and draws the current system's scheme now.
     void drawScheme();
+    // Shows no scheme (and takes no presses on one) until the next drawing: the page is not to
+    // show a picture of a system other than the current one, nor of a computation that failed.
+    void clearScheme();
     // The current system has an outdoor unit and indoor units, so a scheme to show.
     bool currentSystemHasScheme() const;
 

@@ -42,8 +42,7 @@ void QuickPageSwitch::PC2Change(int page)
         guarded([this] { enterSchemePage(); });
         break;
     case 2:
-        if (!project_.Systems.empty())
-            links_.setUpOptionsPage();
+        links_.setUpOptionsPage();
         break;
     case 3:
         guarded([this] { enterReportsPage(); });
@@ -54,9 +53,10 @@ void QuickPageSwitch::PC2Change(int page)
 }
 
 // The system named, and its scheme laid out (anew when marked) and computed; the redraw timer
-// draws it once the page shows.
+// draws it once the page shows. Nothing of the scheme shown before stays.
 void QuickPageSwitch::enterSchemePage()
 {
+    links_.clearScheme();
     const SchemePageState state = SchemePageStateOf(project_, selection_.CurSys);
     Label46->setText(state.caption);
     if (!state.hasScheme)

@@ -120,6 +120,20 @@ void QuickSelectionTab::clearCandidates()
     selection_.DobKRows = selection_.ZamKRows = 0;
 }
 
+// The page after the last system went: nothing of it in the panel, the candidates or the
+// outdoor list.
+void QuickSelectionTab::showNoSystem()
+{
+    clearCandidates();
+    for (QLineEdit* edit : {Edit5, Edit4, Edit17, Edit7a, Edit2, Edit1, Edit6})
+        edit->clear();
+    Label100->clear();
+    Label11->clear();
+    chooseButtons_->hideAll();
+    outdoorRows_.clear();
+    FillOutdoorGrid(*NiceGrid1, outdoorRows_, numbers_);
+}
+
 // A new system with the default conditions, current and shown with its outdoor node selected.
 void QuickSelectionTab::newSystem()
 {
@@ -231,7 +245,7 @@ void QuickSelectionTab::Button3Click()
             Tr->clear();
             refreshingTree_ = false;
             ComboBox1->setEnabled(false);
-            clearCandidates();
+            showNoSystem();
             return;
         }
         ComboBox1->setCurrentIndex(0);

@@ -122,6 +122,7 @@ private:
     void wireConditionEdits();
 
     void clearCandidates();
+    void showNoSystem();
     void fillOutdoorGrid();
     void ComboBox4Change();
     void showOperability(bool operable);

@@ -188,8 +188,12 @@ void OptionsTab::setUpGrid()
 // mode; kept as it is while nothing changed since.
 void OptionsTab::enterPage()
 {
-    if (project_.Systems.empty() || selection_.CurSys < 0 || std::size_t(selection_.CurSys) >= project_.Systems.size())
+    if (project_.Systems.empty() || selection_.CurSys < 0 || std::size_t(selection_.CurSys) >= project_.Systems.size()) {
+        showRows({});  // no system: nothing of one deleted before
+        ShowTr3();
+        Edit15->clear();
         return;
+    }
     if (selection_.OptionsValid)
         return;
     TSystema& system = project_.Systems[std::size_t(selection_.CurSys)];

@@ -23,8 +23,10 @@ public:
     // The information page (TS22) and the options page (TS24) are set up as they are entered.
     virtual void setUpInformationPage() = 0;
     virtual void setUpOptionsPage() = 0;
-    // The piping page draws the current system's scheme (its redraw timer Pic).
+    // The piping page draws the current system's scheme (its redraw timer Pic); clearScheme
+    // leaves it showing none until then.
     virtual void startPic() = 0;
+    virtual void clearScheme() = 0;
     // The options of system `system` saved as its default list, when it has none.
     virtual void AvtoSaveOp(int system) = 0;
     // The information page of a model, an outdoor one (VRVoutS) or an indoor one (VRVinS).

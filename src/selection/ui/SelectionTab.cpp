@@ -227,8 +227,7 @@ void SelectionTab::clearOutdoorGrid()
 {
     chooseButtons_->hideAll();
     outdoorRows_.clear();
-    NiceGrid1->clearContents();
-    NiceGrid1->setRowCount(0);
+    FillOutdoorGrid(*NiceGrid1, outdoorRows_, numbers_);
 }
 
 // NewSys makes the first system and ends the operation; a set-up run again meanwhile (a deletion
@@ -240,9 +239,11 @@ void SelectionTab::waitForFirstSystem(ProgressScope progress)
     NewSys->start();
 }
 
-// The scheme page: the current system's matrices set up and its scheme computed, or why not.
+// The scheme page: the current system's matrices set up and its scheme computed, or why not;
+// nothing of the scheme shown before stays.
 void SelectionTab::enterSchemePage()
 {
+    links_.clearScheme();
     guarded([this] {
         TSystema* system = currentSystem();
         if (!system) {

@@ -148,6 +148,7 @@ private:
     void setUpOutdoorGrid();
     void fillOutdoorGrid();
     void evaluateAfterChoice();
+    void reportUnratedOutdoorUnits(const OutdoorRatings& ratings);
     std::exception_ptr evaluateRooms();
     std::exception_ptr balanceAfterDeletion();
 
@@ -193,6 +194,7 @@ private:
     std::unique_ptr<RowButtons> replaceButtons_; // "ZamK" + r over Ob
     std::unique_ptr<RowButtons> chooseButtons_;  // "Vib" + m over NiceGrid1
     std::vector<OutdoorRow> outdoorRows_;        // the outdoor candidates listed
+    bool unratedReported_ = false;               // the listing's unrated units were named
     // The set-up of a project without systems keeps the progress window up until NewSys has
     // made the first system.
     std::optional<ProgressScope> waitingForFirstSystem_;

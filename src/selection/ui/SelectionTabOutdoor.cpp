@@ -52,6 +52,7 @@ void SelectionTab::fillOutdoorGrid()
     chooseButtons_->hideAll();
     const QString series = ComboBox4->currentIndex() > 0 ? ComboBox4->currentText() : QString();
     outdoorRows_ = OutdoorCandidates(catalogue_, series, ComboBox5->currentText());
+    unratedReported_ = false;
     FillOutdoorGrid(*NiceGrid1, outdoorRows_, numbers_);
     chooseButtons_->show(int(outdoorRows_.size()));
 }
@@ -84,6 +85,20 @@ void SelectionTab::VneshCvt()
         ShowOutdoorRating(*NiceGrid1, *chooseButtons_, int(d), rating.load, rating.capacity, rating.mark);
     }
     ScrollToBestOutdoorRow(*NiceGrid1, *chooseButtons_, ratings.bestRow);
+    reportUnratedOutdoorUnits(ratings);
+}
+
+// Units the catalogue's faults kept from being rated are greyed like those not allowed; the user
+// is told which they are once for each listing, so as to tell a fault of the data from a limit.
+void SelectionTab::reportUnratedOutdoorUnits(const OutdoorRatings& ratings)
+{
+    if (unratedReported_ || (ratings.missingRows.isEmpty() && ratings.unreadableRows.isEmpty()))
+        return;
+    unratedReported_ = true;
+    QStringList missing = ratings.missingRows, unreadable = ratings.unreadableRows;
+    missing.removeDuplicates();
+    unreadable.removeDuplicates();
+    ShowInformation(SelectionMessages::OutdoorUnitsNotRated(missing, unreadable), &unitsPage_);
 }
 
 void SelectionTab::startTimer3()

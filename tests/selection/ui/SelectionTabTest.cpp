@@ -50,6 +50,7 @@ public:
     void setUpInformationPage() override {}
     void setUpOptionsPage() override {}
     void startPic() override { calls << QStringLiteral("Pic"); }
+    void clearScheme() override { calls << QStringLiteral("clearScheme"); }
     void AvtoSaveOp(int system) override { calls << QStringLiteral("AvtoSaveOp %1").arg(system); }
     void openModelPage(bool outdoor, const QString& model) override
     {
@@ -450,6 +451,9 @@ TEST_F(SelectionTabTest, DeletingAUnitARoomAndASystem)
     boxes_.queueAnswer(MessageAnswer::Yes);
     tab().Button3->click();
     EXPECT_TRUE(project_.Systems.empty());
+    // Until the fresh system comes, nothing of the deleted one is listed.
+    EXPECT_EQ(tab().NiceGrid1->rowCount(), 0);
+    EXPECT_FALSE(button("Vib0")->isVisibleTo(&units_));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !project_.Systems.empty(); }));  // a fresh system follows
     EXPECT_EQ(project_.Systems.size(), 1u);
     EXPECT_TRUE(system(0).Slots.empty());

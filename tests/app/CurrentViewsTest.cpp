@@ -1,0 +1,207 @@
+// The pages show the current project or nothing: never the scheme, the options or the panel of
+// a system that is not the current one, and outdoor units the catalogue cannot rate are named.
+#include "PlannerProject.h"
+#include "ProgramFolder.h"
+#include "QuickWindow.h"
+#include "WindowTestHelpers.h"
+#include "app/ProgramMain.h"
+#include "app/TForm1.h"
+#include "piping/ui/PipingPage.h"
+#include "platform/ui/MessageBox.h"
+#include "quick/ui/QuickPageSwitch.h"
+#include "quick/ui/QuickSelectionTab.h"
+#include "selection/messages.h"
+#include "selection/ui/GridCells.h"
+#include "selection/ui/OptionsTab.h"
+#include "selection/ui/SelectionTab.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool schemeShown(TForm1& form)
+{
+    return !form.pipingPage()->picture().isNull();
+}
+
+// Every cell of the grid is empty.
+bool gridEmpty(const QTableWidget& grid)
+{
+    for (int row = 1; row < GridRowCount(grid); ++row)
+        for (int column = 0; column < grid.columnCount(); ++column)
+            if (!GridCell(grid, column, row).isEmpty())
+                return false;
+    return true;
+}
+
+class PlannerViews : public ::testing::Test {
+protected:
+    // `prepare` changes the program folder before the program starts in it.
+    explicit PlannerViews(bool (*prepare)(const ProgramFolder&) = nullptr) : prepared_(!prepare || prepare(folder_)) {}
+
+    void SetUp() override
+    {
+        boxes_.setDefaultAnswer(MessageAnswer::Ok);
+        ShowMainWindow(form());
+        MakePlannerSystem(form(), {QStringLiteral("20"), QStringLiteral("30")}, 2, QStringLiteral("36"));
+    }
+
+    TForm1& form() { return *windows_.Form1; }
+    SelectionTab& page() { return *form().selectionTab(); }
+
+    void showSchemePage()
+    {
+        form().PC2->setCurrentIndex(2);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !form().Pic->isActive(); }, 500) || !schemeShown(form()));
+    }
+
+    ProgramFolder folder_{Edition::planner()};
+    bool prepared_;
+    MessageBoxRecorder boxes_;
+    ProgramWindows windows_ = CreateProgramWindows(Edition::planner(), folder_.environment());
+};
+
+// A second system without units, a computation that fails: the scheme page shows no picture of
+// the first system.
+TEST_F(PlannerViews, TheSchemePageShowsOnlyTheCurrentSystemsScheme)
+{
+    showSchemePage();
+    ASSERT_TRUE(schemeShown(form()));
+
+    form().PC2->setCurrentIndex(0);
+    form().PC1->setCurrentIndex(0);
+    AddPlannerRooms(form(), {QStringLiteral("15")});
+    form().PC1->setCurrentIndex(1);
+    page().Button1->click();
+    ASSERT_EQ(form().project().Systems.size(), 2u);
+    showSchemePage();
+    EXPECT_EQ(page().Label46->text(), QStringLiteral("Система2   - в системе нет прикрепленных внутренних блоков"));
+    EXPECT_FALSE(schemeShown(form()));
+
+    form().PC2->setCurrentIndex(0);
+    page().ComboBox1->setCurrentIndex(0);
+    emit page().ComboBox1->activated(0);
+    showSchemePage();
+    EXPECT_TRUE(schemeShown(form()));
+
+    form().PC2->setCurrentIndex(0);
+    form().catalogue()->tables.Refns.clear();
+    form().catalogue()->tables.NewRefns = {};
+    const auto before = boxes_.records().size();
+    showSchemePage();
+    EXPECT_GT(boxes_.records().size(), before);
+    EXPECT_FALSE(schemeShown(form()));
+}
+
+// Outdoor units the catalogue cannot rate (no performance rows; limits that cannot be read) are
+// greyed and named in one message for each listing; the others are rated.
+class PlannerWithCatalogueFaults : public PlannerViews {
+protected:
+    PlannerWithCatalogueFaults() : PlannerViews(&damage) {}
+
+    static bool damage(const ProgramFolder& folder)
+    {
+        const QString name = QStringLiteral("damage");
+        bool done = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(folder.path(Edition::planner().catalogueFile));
+            QSqlQuery query(db);
+            done = db.open() && query.exec(QStringLiteral("DELETE FROM VRVoutSs WHERE [Mod] = 'QTMC-140'"))
+                   && query.exec(QStringLiteral("UPDATE VRVoutS SET SIndMax = NULL WHERE [Mod] = 'QTMC-160'"));
+        }
+        QSqlDatabase::removeDatabase(name);
+        return done;
+    }
+};
+
+TEST_F(PlannerWithCatalogueFaults, OutdoorUnitsTheCatalogueCannotRateAreNamedOncePerListing)
+{
+    ASSERT_TRUE(prepared_);
+    const auto before = boxes_.records().size();
+    const int compact = page().ComboBox5->findText(QStringLiteral("QT MAX compact"));
+    page().ComboBox5->setCurrentIndex(compact);
+    emit page().ComboBox5->activated(compact);
+    EXPECT_EQ(MessageTexts(boxes_, before),
+              QStringList{SelectionMessages::OutdoorUnitsNotRated({QStringLiteral("QTMC-140")}, {QStringLiteral("QTMC-160")})});
+    EXPECT_EQ(boxes_.records()[before].kind, MessageKind::Information);
+    for (int row = 1; row <= page().NiceGrid1->rowCount(); ++row) {
+        const QString model = GridCell(*page().NiceGrid1, 1, row);
+        const int mark = form().TS21->findChild<QPushButton*>(QStringLiteral("Vib%1").arg(row - 1))->property("Tag").toInt();
+        const bool fault = model == QStringLiteral("QTMC-140") || model == QStringLiteral("QTMC-160");
+        EXPECT_EQ(mark == 5, fault) << model.toStdString();
+        EXPECT_EQ(GridCell(*page().NiceGrid1, 3, row).isEmpty(), fault) << model.toStdString();
+    }
+
+    page().ComboBox6->setCurrentIndex(5);
+    emit page().ComboBox6->activated(5);
+    EXPECT_EQ(boxes_.records().size(), before + 1);
+}
+
+// The quick editions: the scheme page of a system without units, and the pages after the last
+// system is deleted.
+class QuickViews : public QuickWindowTest {
+protected:
+    QuickPageSwitch& pages() { return *form().quickPageSwitch(); }
+
+    void deleteCurrentSystem()
+    {
+        page().selectNode(systems()[std::size_t(form().selection().CurSys)].TreeNode);
+        boxes_.queueAnswer(MessageAnswer::Yes);  // the system holds units: delete it all the same
+        page().Button3->click();
+    }
+};
+
+TEST_P(QuickViews, TheSchemePageShowsOnlyTheCurrentSystemsScheme)
+{
+    buildSystem();
+    showPage(1);
+    ASSERT_TRUE(schemeShown(form()));
+    showPage(0);
+    page().Button1->click();
+    showPage(1);
+    EXPECT_EQ(pages().Label46->text(), QStringLiteral("Система2   - в системе нет прикрепленных внутренних блоков"));
+    EXPECT_FALSE(schemeShown(form()));
+}
+
+TEST_P(QuickViews, NothingOfTheLastSystemStaysOnThePages)
+{
+    buildSystem();
+    showPage(2);
+    ASSERT_FALSE(gridEmpty(*form().optionsTab()->StringGrid3));
+    showPage(1);
+    ASSERT_TRUE(schemeShown(form()));
+    showPage(0);
+    deleteCurrentSystem();
+    ASSERT_TRUE(systems().empty());
+
+    EXPECT_EQ(page().Tr->topLevelItemCount(), 0);
+    for (QLineEdit* edit : {page().Edit5, page().Edit4, page().Edit17, page().Edit2, page().Edit1, page().Edit6})
+        EXPECT_TRUE(edit->text().isEmpty()) << edit->objectName().toStdString();
+    EXPECT_TRUE(page().Label100->text().isEmpty());
+    EXPECT_EQ(page().NiceGrid1->rowCount(), 0);
+    showPage(1);
+    EXPECT_EQ(pages().Label46->text(), QStringLiteral("нет системы"));
+    EXPECT_FALSE(schemeShown(form()));
+    showPage(2);
+    EXPECT_TRUE(gridEmpty(*form().optionsTab()->StringGrid3));
+    EXPECT_TRUE(form().optionsTab()->Edit15->text().isEmpty());
+    EXPECT_TRUE(form().isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quick, QuickViews, ::testing::ValuesIn(QuickEditions()), QuickEditionName);
+
+}  // namespace
