@@ -1,6 +1,6 @@
-// Opening catalogues: the Access import of a sample database, the same database exported
-// table by table with mdb-export (the reference), and loading the in-memory tables from a
-// small SQLite catalogue.
+// Opening catalogues: the Access import of a sample database (through the import helper, as the
+// programs open it), the same database exported table by table with mdb-export (the reference),
+// and loading the in-memory tables from a small SQLite catalogue.
 #include "TestCatalogue.h"
 #include "TestPaths.h"
 #include "catalogue/Catalogue.h"
@@ -27,7 +27,8 @@ void ImportAccessCatalogue(benchmark::State& state)
         benchmark::DoNotOptimize(&source);
     }
 }
-BENCHMARK(ImportAccessCatalogue)->Unit(benchmark::kMillisecond);
+// The work is done in the helper process: what counts is the time on the clock.
+BENCHMARK(ImportAccessCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 QStringList accessTables()
 {

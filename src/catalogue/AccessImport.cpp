@@ -4,7 +4,6 @@
 #include "messages.h"
 
 #include <QDate>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -160,6 +159,42 @@ qint64 pageCount(const QString& path, const MdbHandle& mdb)
     return QFileInfo(path).size() / mdb.fmt->pg_size;
 }
 
+using AccessDateText = char[32];
+
+// Writes an Access date value as "yyyy-MM-dd HH:mm:ss": days since 1899-12-30, the fraction
+// being the time of day (for days before that date the fraction still counts forward from
+// midnight). False for a value that is no Access date: dates run from 1 January 100 to
+// 31 December 9999.
+bool FormatAccessDate(double value, AccessDateText& text)
+{
+    constexpr double FirstDay = -657434.0;
+    constexpr double LastDay = 2958465.0;
+    constexpr qint64 SecondsPerDay = 86400;
+    constexpr qint64 JulianDayOf18991230 = 2415019;
+    const double days = std::trunc(value);
+    if (!(days >= FirstDay && days <= LastDay))
+        return false;
+    const qint64 seconds = std::llround(std::fabs(value - days) * double(SecondsPerDay));
+    const QDate date = QDate::fromJulianDay(JulianDayOf18991230 + qint64(days) + seconds / SecondsPerDay);
+    const int time = int(seconds % SecondsPerDay);
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
+    char* at = text;
+    const auto put = [&at](int number, int digits, char after) {
+        for (int place = digits - 1; place >= 0; --place, number /= 10)
+            at[place] = char('0' + number % 10);
+        at[digits] = after;
+        at += digits + 1;
+    };
+    put(year, year > 9999 ? 5 : 4, '-');
+    put(month, 2, '-');
+    put(day, 2, ' ');
+    put(time / 3600, 2, ':');
+    put(time / 60 % 60, 2, ':');
+    put(time % 60, 2, '\0');
+    return true;
+}
+
 // Copies one table: its columns, then its rows page by page in stored order.
 class TableCopier {
 public:
@@ -281,7 +316,7 @@ private:
             bindNumeric(parameter, column, field);
             break;
         case MDB_TEXT:
-            bindText(parameter, text(field));
+            bindTextValue(parameter, field);
             break;
         case MDB_MEMO:
             bindMemo(parameter, field);
@@ -300,20 +335,20 @@ private:
         }
     }
 
-    QByteArray text(const MdbField& field)
+    void bindTextValue(int parameter, const MdbField& field)
     {
         textBuffer_.resize(TextBufferSize);
         const int length = mdb_unicode2ascii(mdb_, reinterpret_cast<const char*>(mdb_->pg_buf) + field.start,
                                              field.siz, textBuffer_.data(), textBuffer_.size() - 1);
-        return QByteArray(textBuffer_.data(), std::max(length, 0));
+        sqlite3_bind_text(insert_.get(), parameter, textBuffer_.data(), std::max(length, 0), SQLITE_TRANSIENT);
     }
 
     void bindDate(int parameter, double value)
     {
-        const QString text = AccessDateToText(value);
-        if (text.isNull())
+        AccessDateText text;
+        if (!FormatAccessDate(value, text))
             failDamagedTable(path_, table_->name);
-        bindText(parameter, text.toUtf8());
+        sqlite3_bind_text(insert_.get(), parameter, text, -1, SQLITE_TRANSIENT);
     }
 
     void bindText(int parameter, const QByteArray& utf8)
@@ -411,16 +446,8 @@ void execOrFail(const QString& path, sqlite3* db, const char* sql)
 
 QString AccessDateToText(double value)
 {
-    // Access dates run from 1 January 100 to 31 December 9999.
-    constexpr double FirstDay = -657434.0;
-    constexpr double LastDay = 2958465.0;
-    const double days = std::trunc(value);
-    if (!(days >= FirstDay && days <= LastDay))
-        return {};
-    const qint64 seconds = std::llround(std::fabs(value - days) * 86400.0);
-    constexpr qint64 JulianDayOf18991230 = 2415019;
-    const QDateTime moment(QDate::fromJulianDay(JulianDayOf18991230 + qint64(days)), QTime(0, 0), Qt::UTC);
-    return moment.addSecs(seconds).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    AccessDateText text;
+    return FormatAccessDate(value, text) ? QString::fromLatin1(text) : QString();
 }
 
 void ImportAccessFile(const QString& path, sqlite3* destination)
@@ -443,11 +470,15 @@ void ImportAccessFile(const QString& path, sqlite3* destination)
 
 QByteArray AccessFileAsSqliteImage(const QString& path)
 {
+    // A database of this thread alone, without a rollback journal: a failed copy is thrown away
+    // whole.
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(":memory:", &opened);
+    const int status =
+        sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     const DatabasePtr db(opened);
     if (status != SQLITE_OK)
         fail(path, QString::fromUtf8(db ? sqlite3_errmsg(db.get()) : "SQLite"));
+    execOrFail(path, db.get(), "PRAGMA journal_mode = OFF");
     ImportAccessFile(path, db.get());
     sqlite3_int64 size = 0;
     unsigned char* bytes = sqlite3_serialize(db.get(), "main", &size, 0);
