@@ -107,12 +107,15 @@ void writeHeadings(const WordTable& table, int row)
     table.Row(row).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
 }
 
-// Number, price, count and sum are centred; name and model stay left-aligned.
+// Number, price, count and sum are centred; name and model are left-aligned, set so because the
+// table would otherwise take the justified alignment of the cover letter's paragraphs, which
+// stretches the gaps of a wrapped name.
 void writeItemRow(const WordTable& table, int row, const QStringList& texts)
 {
     for (int column = 1; column <= Columns; ++column)
         table.Cell(row, column).SetText(texts.value(column - 1));
     table.Cell(row, 1).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
+    table.Cells(row, 2, row, 3).Range().ParagraphFormat().SetAlignment(WdAlignment::Left);
     table.Cells(row, 4, row, Columns).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
 }
 

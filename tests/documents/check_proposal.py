@@ -80,8 +80,9 @@ def check_item_rows(table, rows):
     for row in rows:
         cells = table.rows[row].cells
         expect(f"row {row + 1} six cells", len({id(c._tc) for c in cells}), 6)
-        centred = [c.paragraphs[0].alignment == CENTRE for c in cells]
-        expect(f"row {row + 1} centred columns", centred, [True, False, False, True, True, True])
+        aligned = ["centre" if a == CENTRE else "left" if a in LEFT else str(a)
+                   for a in (c.paragraphs[0].alignment for c in cells)]
+        expect(f"row {row + 1} alignment", aligned, ["centre", "left", "left", "centre", "centre", "centre"])
         for cell in cells:
             for run in runs_of(cell):
                 expect(f"row {row + 1} size", run.font.size, Pt(12))
