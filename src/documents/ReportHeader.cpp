@@ -49,9 +49,9 @@ void fillHeaderTable(ReportContext& context, WordTable& table)
 
     table.Cells(1, 1, 4, 1).Merge();
     const WordCell logoCell = table.Cell(1, 1);
-    if (!context.logo.isNull()) {
+    if (const QImage& logo = context.logo.image(); !logo.isNull()) {
         logoCell.Select();
-        context.document.Selection().AddPicture(context.logo);
+        context.document.Selection().AddPicture(logo);
     }
     logoCell.Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
 }

@@ -180,10 +180,25 @@ TEST_F(ReportsTabTest, FailuresLeaveNoDocument)
 
     QFile::rename(folder_.path("1.docx.away"), folder_.path("1.docx"));
     QFile::remove(form().LogoPath);
+    box(2).click();
     EXPECT_EQ(generate(path), QStringList{QStringLiteral("Ошибка при создании файла")});
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(form().isEnabled());
     EXPECT_TRUE(shown().isEmpty());
+}
+
+// The logo is read only for the documents that print it: without its file the cover letter alone
+// is written, and so is the heat-gain tab's report of a project without rooms.
+TEST_F(ReportsTabTest, DocumentsWithoutAHeaderNeedNoLogo)
+{
+    QFile::remove(form().LogoPath);
+    const QString path = target(QStringLiteral("letter.docx"));
+    EXPECT_TRUE(generate(path).isEmpty());
+    EXPECT_EQ(shown(), QStringList{path});
+    form().heatGainTab()->Otchet->click();
+    EXPECT_EQ(shown().size(), 2);
+    EXPECT_EQ(boxes_.records().size(), 0);
+    EXPECT_TRUE(form().isEnabled());
 }
 
 // The heat-gain tab's "Отчет": the sheets of every room in a document shown without a name of

@@ -32,6 +32,48 @@ TEST_F(ReportFrameTest, HeaderBlocksOpenTheirSections)
     expectPythonCheck(QStringLiteral("check_header.py"), save());
 }
 
+// The logo prints at its size in pixels taken at 96 dpi, whatever resolution its file states: a
+// 125 x 120 logo saved at 72 dpi and one saved at 96 dpi both take 93.75 x 90 pt of their 100 pt
+// column.
+TEST_F(ReportFrameTest, TheLogoPrintsAtItsPixelsWhateverItsFileSays)
+{
+    const Project project = DemoPlannerProject();
+    for (int dotsPerInch : {72, 96}) {
+        QImage logo(125, 120, QImage::Format_RGB32);
+        logo.fill(Qt::darkBlue);
+        logo.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+        logo.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+        const QString file = folder_.filePath(QStringLiteral("logo%1.bmp").arg(dotsPerInch));
+        ASSERT_TRUE(logo.save(file, "BMP"));
+
+        WordApplication word(QStringLiteral(VRF_DOCX_TEMPLATE));
+        ReportContext c = context(project);
+        WordDocument& document = word.Documents().Add();
+        ReportContext own{document, project, c.catalogue, c.edition, c.numbers, c.header, ReportLogo::fromFile(file)};
+        int TableCount = 0;
+        ReportHeaderBlock(own, TableCount, WdOrientation::Portrait, QStringLiteral("Первый"));
+        const QString path = folder_.filePath(QStringLiteral("logo%1.docx").arg(dotsPerInch));
+        document.SaveAs(path);
+        expectPythonCheck(QStringLiteral("check_logo_size.py"), path, {QStringLiteral("93.75"), QStringLiteral("90")});
+    }
+}
+
+// The logo is read only for a document that prints it: the cover letter alone is written when
+// the logo file cannot be read; a report with its header table is not.
+TEST_F(ReportFrameTest, OnlyADocumentWithAHeaderNeedsTheLogo)
+{
+    const Project project = DemoPlannerProject();
+    const ReportLogo missing = ReportLogo::fromFile(folder_.filePath(QStringLiteral("missing.bmp")));
+    ReportContext& coverLetterOnly = context(project);
+    coverLetterOnly.logo = missing;
+    EXPECT_NO_THROW(WriteReportDocument(coverLetterOnly, ReportBoxes{}, [](int) {}));
+    ReportContext& withProposal = context(project);
+    withProposal.logo = missing;
+    ReportBoxes proposal;
+    proposal.proposal = true;
+    EXPECT_THROW(WriteReportDocument(withProposal, proposal, [](int) {}), FileError);
+}
+
 TEST(ReportFileRules, VersionFilterAndExtension)
 {
     EXPECT_EQ(WordMajorVersion(QStringLiteral("16.0")), 16);

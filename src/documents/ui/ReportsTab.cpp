@@ -213,20 +213,14 @@ std::optional<QString> ReportsTab::confirmedTarget(const QString& path)
     return path;
 }
 
-ReportContext ReportsTab::reportContext(WordDocument& document, const QImage& logo)
+// The header tables' logo is read from LogoPath when the first header prints it; a logo file
+// that cannot be read then ends the document.
+ReportContext ReportsTab::reportContext(WordDocument& document)
 {
+    const ReportLogo logo = ReportLogo::fromFile(links_.logoPath());
     return ReportContext{document,      context_.project, context_.catalogue,
                          context_.edition, context_.numbers, headerTexts(),
                          logo,          [this](const QString& problem) { ShowError(problem, &page_); }};
-}
-
-// The logo of the header tables; a logo file that cannot be read ends the document.
-QImage ReportsTab::logo() const
-{
-    QImage image;
-    if (!image.load(links_.logoPath()))
-        throw FileError(DocumentMessages::creationFailed);
-    return image;
 }
 
 void ReportsTab::writeDocument(const QString& path)
@@ -234,7 +228,7 @@ void ReportsTab::writeDocument(const QString& path)
     writeFromTemplate(
         path,
         [this](WordDocument& document, ProgressScope& progress) {
-            ReportContext report = reportContext(document, logo());
+            ReportContext report = reportContext(document);
             WriteReportDocument(report, boxes(), [&progress](int position) { progress.step(position); });
         },
         [this](const WordDocument& document) { context_.viewer.ShowSaved(document); });
@@ -274,7 +268,7 @@ void ReportsTab::OtchCl()
     WordApplication word(QDir(context_.programDir).filePath(QStringLiteral("1.docx")));
     WordDocument& document = word.Documents().Add();
     try {
-        ReportContext report = reportContext(document, logo());
+        ReportContext report = reportContext(document);
         WriteRoomSheetsDocument(report, [&progress](int position) { progress.step(position); });
         progress.end();
         context_.viewer.ShowUnsaved(document);

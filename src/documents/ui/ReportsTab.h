@@ -103,8 +103,7 @@ private:
     void writeDocument(const QString& path);
     void writeFromTemplate(const QString& path, const std::function<void(WordDocument&, ProgressScope&)>& fill,
                            const std::function<void(const WordDocument&)>& finish);
-    ReportContext reportContext(WordDocument& document, const QImage& logo);
-    QImage logo() const;
+    ReportContext reportContext(WordDocument& document);
 
     QWidget& page_;
     ReportsTabContext context_;

@@ -2,8 +2,7 @@
 
 #include "platform/docx/WordDocument.h"
 
-#include <algorithm>
-#include <cmath>
+#include <utility>
 #include <utility>
 
 void WordPageSetup::SetPaperA4()
@@ -84,15 +83,12 @@ WordRange WordSelection::AddPicture(const QImage& image, double width, double he
     return WordRange({TextSpan{&paragraph, from, from + 1, false}});
 }
 
+// Pixels at 96 dpi, whatever resolution the picture's file states: a logo sized in pixels for
+// its cell must not grow because its file says 72 dpi.
 WordRange WordSelection::AddPicture(const QImage& image)
 {
-    const auto pointsAcross = [](int pixels, int dotsPerMetre) {
-        // Dots per metre are stored rounded: 96 dpi comes back as 96.012.
-        const double dotsPerInch = dotsPerMetre > 0 ? std::max(1.0, std::round(dotsPerMetre * 0.0254)) : 96.0;
-        return pixels * 72.0 / dotsPerInch;
-    };
-    return AddPicture(image, pointsAcross(image.width(), image.dotsPerMeterX()),
-                      pointsAcross(image.height(), image.dotsPerMeterY()));
+    constexpr double PointsPerPixel = 72.0 / 96.0;
+    return AddPicture(image, image.width() * PointsPerPixel, image.height() * PointsPerPixel);
 }
 
 namespace {

@@ -59,7 +59,7 @@ public:
 
     // Adds a picture at the insertion point, width and height in points.
     WordRange AddPicture(const QImage& image, double width, double height);
-    // The same at the picture's own printed size (its pixels at its resolution).
+    // The same at its size in pixels taken at 96 dpi (0.75 pt a pixel), whatever its file states.
     WordRange AddPicture(const QImage& image);
 
     // Moves to the first paragraph of the next section; false (and no move) in the last section.
