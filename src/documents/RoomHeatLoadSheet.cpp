@@ -18,6 +18,7 @@ const QString ParametersHeading = QStringLiteral("РАСЧЕТНЫЕ ПАРАМ�
 const QString CalculationHeading = QStringLiteral("РАСЧЕТНАЯ ТАБЛИЦА");
 constexpr double BodyFontSize = 10;
 constexpr double CalculationFontSize = 8;
+constexpr double SheetSpaceBefore = 3;
 
 // A cell of a table as added, spanning rows and columns, with its label ("" for none).
 struct Span {
@@ -105,19 +106,45 @@ WordTable addTable(ReportContext& context, int& TableCount, int rows, int column
     return context.document.Tables().Item(TableCount);
 }
 
-// The sheet's title stands right under the header table, each of its lines centred: the two
-// empty paragraphs the header block leaves before the title are taken out again.
-void placeTitleUnderHeaderTable(WordDocument& document, int titleLines)
+// The paragraphs of the title just typed, the last one holding the insertion point.
+std::vector<docx::Paragraph*> titleLines(WordDocument& document, int count)
 {
     const std::optional<BodyPlace> place = document.placeOf(document.Selection().cursor().paragraph);
-    if (!place || place->block + 1 < std::size_t(titleLines))
+    if (!place || place->block + 1 < std::size_t(count))
+        return {};
+    auto& blocks = document.body().sections[place->section]->blocks;
+    std::vector<docx::Paragraph*> lines;
+    for (std::size_t line = place->block + 1 - std::size_t(count); line <= place->block; ++line)
+        lines.push_back(blocks[line].paragraph.get());
+    return lines;
+}
+
+// Every sheet spaces its header table and title alike, 3 pt before each paragraph and none after,
+// whatever paragraph it starts from. The first sheet would otherwise keep the page set-up's 3 pt
+// after, run 18 pt longer than the sheets after it and push its last paragraph, with the section
+// break, onto a page of its own.
+void spaceEvenly(WordParagraphFormat format)
+{
+    format.SetSpaceBefore(SheetSpaceBefore);
+    format.SetSpaceAfter(0);
+}
+
+// The sheet's title stands right under the header table, each of its lines centred: the two
+// empty paragraphs the header block leaves before the title are taken out again.
+void placeTitleUnderHeaderTable(WordDocument& document, int TableCount)
+{
+    spaceEvenly(document.Tables().Item(TableCount).Whole().Range().ParagraphFormat());
+    const std::vector<docx::Paragraph*> lines = titleLines(document, int(Title.count(QLatin1Char('\r'))) + 1);
+    for (docx::Paragraph* line : lines) {
+        WordParagraphFormat format = WordRange({TextSpan{line, 0, line->length(), false}}).ParagraphFormat();
+        format.SetAlignment(WdAlignment::Center);
+        spaceEvenly(format);
+    }
+    const std::optional<BodyPlace> place = lines.empty() ? std::nullopt : document.placeOf(lines.front());
+    if (!place)
         return;
     auto& blocks = document.body().sections[place->section]->blocks;
-    const std::size_t first = place->block + 1 - std::size_t(titleLines);
-    for (std::size_t line = first; line <= place->block; ++line) {
-        docx::Paragraph& paragraph = *blocks[line].paragraph;
-        WordRange({TextSpan{&paragraph, 0, paragraph.length(), false}}).ParagraphFormat().SetAlignment(WdAlignment::Center);
-    }
+    const std::size_t first = place->block;
     const auto isEmptyParagraph = [&blocks](std::size_t block) {
         return blocks[block].paragraph && blocks[block].paragraph->isEmpty();
     };
@@ -128,7 +155,7 @@ void placeTitleUnderHeaderTable(WordDocument& document, int titleLines)
 void writeTitle(ReportContext& context, int& TableCount)
 {
     ReportHeaderBlock(context, TableCount, WdOrientation::Portrait, Title);
-    placeTitleUnderHeaderTable(context.document, int(Title.count(QLatin1Char('\r'))) + 1);
+    placeTitleUnderHeaderTable(context.document, TableCount);
     WordSelection& selection = context.document.Selection();
     FinishReportTitle(selection);
     selection.ParagraphFormat().SetSpaceAfter(0);

@@ -2,7 +2,15 @@
 
 #include "platform/docx/WordDocument.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <initializer_list>
 
 ReportTest::ReportTest()
     : testCatalogue_({ReportCatalogueSql()}),
@@ -79,4 +87,39 @@ WordTable WriteReportTable(ReportWriter report, ReportContext& context, int& Tab
     report(context, TableCount);
     EXPECT_EQ(TableCount, before + 2);
     return context.document.Tables().Item(TableCount);
+}
+
+// Writer, and the fonts that stand in for Times New Roman and Arial at their widths: with other
+// fonts the pages hold less and their count says nothing of the documents.
+bool LibreOfficeWriterInstalled()
+{
+    const auto anyExists = [](std::initializer_list<const char*> paths) {
+        return std::any_of(paths.begin(), paths.end(), [](const char* path) { return QFileInfo::exists(path); });
+    };
+    return QFileInfo::exists(QStringLiteral("/usr/bin/soffice"))
+           && QFileInfo::exists(QStringLiteral("/usr/lib/libreoffice/program/libswlo.so"))
+           && anyExists({"/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf",
+                         "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"});
+}
+
+// The document goes to PDF through LibreOffice with a profile of its own, so that tests running
+// at the same time do not share one; the pages are the PDF's page objects.
+std::optional<int> LibreOfficePageCount(const QString& docxPath)
+{
+    if (!LibreOfficeWriterInstalled())
+        return std::nullopt;
+    QTemporaryDir work;
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::MergedChannels);
+    writer.start(QStringLiteral("/usr/bin/soffice"),
+                 {QStringLiteral("-env:UserInstallation=file://") + work.filePath(QStringLiteral("profile")),
+                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                  QStringLiteral("--outdir"), work.path(), docxPath});
+    if (!writer.waitForFinished(180000))
+        return std::nullopt;
+    QFile pdf(QDir(work.path()).filePath(QFileInfo(docxPath).completeBaseName() + QStringLiteral(".pdf")));
+    if (!pdf.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString text = QString::fromLatin1(pdf.readAll());
+    return int(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
 }

@@ -17,9 +17,16 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class WordTable;
+
+// Whether LibreOffice Writer can lay documents out here as they come out in Word (the tests that
+// count pages skip where it cannot), and the number of pages it lays the document out on; nullopt
+// when it could not convert it.
+bool LibreOfficeWriterInstalled();
+std::optional<int> LibreOfficePageCount(const QString& docxPath);
 
 // A row of expected cell texts, written as UTF-8 literals.
 QStringList TextRow(std::initializer_list<const char*> texts);

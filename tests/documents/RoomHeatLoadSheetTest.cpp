@@ -5,6 +5,7 @@
 // Kwall = 1/1,9102 = 0,5235. The room: 18,5 m², 3 m, 24 °C inside, 32 °C outside, one person,
 // 60 m³/h, 300 W equipment, 200 W lighting; its slot's humidity is 45 %.
 #include "ReportFixtures.h"
+#include "documents/ReportFrame.h"
 #include "documents/RoomHeatLoadSheet.h"
 #include "heatgain/HeatGainError.h"
 #include "platform/docx/WordDocument.h"
@@ -222,6 +223,37 @@ TEST_F(RoomHeatLoadSheetTest, MissingRoomTypeWritesNothing)
     EXPECT_EQ(TableCount, 4);
     EXPECT_EQ(document().Tables().Count(), 4);
     EXPECT_EQ(document().body().sections.size(), 1u);
+}
+
+// Every room's sheet fills one page, the first as the others, also when a longer project name
+// makes each sheet nearly a page long: three rooms through the heat-gain tab's report make three
+// pages, and after the cover letter's page in the reports document three more. (Counted by
+// LibreOffice; skipped where it is not installed.)
+TEST_F(RoomHeatLoadSheetTest, EverySheetTakesOnePage)
+{
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << "LibreOffice Writer with the Liberation fonts is not installed";
+    Project project = DemoPlannerProject();
+    project.Rooms.resize(3);
+    const ReportContext& c = context(project);
+    for (const QString& name : {QStringLiteral("Офис"), QStringLiteral("Офис на Ленина ").repeated(4)}) {
+        ReportHeaderTexts header = c.header;
+        header.project = name;
+        WordApplication word(QStringLiteral(VRF_DOCX_TEMPLATE));
+        ReportContext sheets{word.Documents().Add(), project, c.catalogue, c.edition, c.numbers, header, c.logo};
+        WriteRoomSheetsDocument(sheets, [](int) {});
+        const QString sheetsPath = folder_.filePath(QStringLiteral("sheets.docx"));
+        sheets.document.SaveAs(sheetsPath);
+        EXPECT_EQ(LibreOfficePageCount(sheetsPath), 3) << name.toStdString();
+
+        ReportContext inReports{word.Documents().Add(), project, c.catalogue, c.edition, c.numbers, header, c.logo};
+        ReportBoxes boxes;
+        boxes.roomSheets = true;
+        WriteReportDocument(inReports, boxes, [](int) {});
+        const QString reportsPath = folder_.filePath(QStringLiteral("reports.docx"));
+        inReports.document.SaveAs(reportsPath);
+        EXPECT_EQ(LibreOfficePageCount(reportsPath), 4) << name.toStdString();
+    }
 }
 
 }  // namespace
