@@ -1,6 +1,7 @@
 #include "PipingSchemeReport.h"
 
 #include "ReportHeader.h"
+#include "TextHeightEstimate.h"
 #include "messages.h"
 #include "piping/RefrigerantCharge.h"
 #include "piping/SchemeDrawing.h"
@@ -62,16 +63,31 @@ QImage schemePicture(const ReportContext& context, int system)
     }
 }
 
-// The picture at its size in pixels, each pixel taken as a point; a scheme larger than the room
-// inside the margins is scaled down to fit, so that no part of it falls off the page.
-void insertPicture(const ReportContext& context, int system)
+// The height the picture may take: the page's text height less what the section holds besides it
+// (the header block, the empty paragraph after the title and the system's name above; the charge
+// line, or the empty paragraph in its place, and the note below, each after an empty paragraph),
+// so that the whole section stays on one page. Never less than a fifth of the page.
+double roomForPicture(ReportContext& context, const QString& systemLine, const QString& charge)
+{
+    const WordPageSetup page = context.document.Selection().PageSetup();
+    const double width = page.TextWidth();
+    const double above = ReportHeaderBlockHeight(context, width, Title) + ParagraphHeight(QString(), width, BodyFontSize)
+                         + ParagraphHeight(systemLine, width, BodyFontSize);
+    const double below = 2 * ParagraphHeight(QString(), width, BodyFontSize) + ParagraphHeight(charge, width, BodyFontSize)
+                         + ParagraphHeight(SubstitutionNote, width, NoteFontSize);
+    constexpr double PictureParagraphSpacing = 6;
+    return std::max(page.TextHeight() / 5, page.TextHeight() - above - below - PictureParagraphSpacing);
+}
+
+// The picture at its size in pixels, each pixel taken as a point; a scheme larger than the text
+// width or than the room the section leaves it on the page is scaled down to fit.
+void insertPicture(const ReportContext& context, int system, double room)
 {
     const QImage picture = schemePicture(context, system);
     if (picture.isNull())
         return;
     WordSelection& selection = context.document.Selection();
-    const WordPageSetup page = selection.PageSetup();
-    const double scale = std::min({1.0, page.TextWidth() / picture.width(), page.TextHeight() / picture.height()});
+    const double scale = std::min({1.0, selection.PageSetup().TextWidth() / picture.width(), room / picture.height()});
     selection.AddPicture(blackAndWhite(picture), picture.width() * scale, picture.height() * scale);
 }
 
@@ -138,21 +154,25 @@ void ShemTrOt(ReportContext& context, int& TableCount, int system)
     FinishReportTitle(selection);
     NewParagraph(selection);
     selection.Font().SetSize(BodyFontSize);
-    selection.TypeText(SystemLabel + s.Name);
+    const QString systemLine = SystemLabel + s.Name;
+    selection.TypeText(systemLine);
     NewParagraph(selection);
     selection.Font().SetSize(BodyFontSize);
     if (s.UnitCount < 1) {
         selection.TypeText(NoUnits);
         return;
     }
-    insertPicture(context, system);
-
-    openParagraphAtEnd(selection, BodyFontSize);
+    QString charge;
     if (PipeLengthsComplete(s)) {
         TChargeTable table{};
         SumPipeLengthsByDiameter(s, table);
-        selection.TypeText(chargeLine(context.numbers, table));
+        charge = chargeLine(context.numbers, table);
     }
+    insertPicture(context, system, roomForPicture(context, systemLine, charge));
+
+    openParagraphAtEnd(selection, BodyFontSize);
+    if (!charge.isEmpty())
+        selection.TypeText(charge);
     openParagraphAtEnd(selection, NoteFontSize);
     selection.TypeText(SubstitutionNote);
 }

@@ -1,9 +1,11 @@
 #include "ReportHeader.h"
 
+#include "TextHeightEstimate.h"
 #include "platform/docx/WordDocument.h"
 #include "platform/docx/WordSelection.h"
 #include "platform/docx/WordTable.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,6 +13,9 @@ namespace {
 constexpr double HeaderFontSize = 14;
 constexpr double TitleFontSize = 16;
 constexpr double LabelColumnWidth = 100;
+
+const QString HeaderLabels[] = {QStringLiteral("Проект:"), QStringLiteral("Заказчик:"), QStringLiteral("Исполнитель:"),
+                                QStringLiteral("Дата:")};
 
 // A report after the first opens a next-page section of its own; either way the section takes
 // the report's orientation.
@@ -33,15 +38,13 @@ void fillHeaderTable(ReportContext& context, WordTable& table)
     table.Columns(2).SetWidth(LabelColumnWidth);
     table.Columns(3).SetWidth(width - 2 * LabelColumnWidth);
 
-    const QString labels[] = {QStringLiteral("Проект:"), QStringLiteral("Заказчик:"), QStringLiteral("Исполнитель:"),
-                              QStringLiteral("Дата:")};
     const ReportHeaderTexts& header = context.header;
     const QString values[] = {header.project, header.customer, header.executor, header.date};
     for (int row = 1; row <= 4; ++row) {
         const WordCell label = table.Cell(row, 2);
         label.SetBorder(WdBorderSide::Right, WdLine::None);
         label.Range().Font().SetBold(true);
-        label.SetText(labels[row - 1]);
+        label.SetText(HeaderLabels[row - 1]);
         table.Cell(row, 3).Range().Font().SetBold(true);
     }
     for (int row = 1; row <= 4; ++row)
@@ -56,7 +59,31 @@ void fillHeaderTable(ReportContext& context, WordTable& table)
     logoCell.Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
 }
 
+// The table's rows: each as tall as its label or its value, whichever takes more lines; the
+// merged first column at least as tall as the logo.
+double headerTableHeight(const ReportContext& context, double textWidth)
+{
+    constexpr double CellMargins = 2 * 5.76;
+    const ReportHeaderTexts& header = context.header;
+    const QString values[] = {header.project, header.customer, header.executor, header.date};
+    double rows = 0;
+    for (int row = 0; row < 4; ++row) {
+        const int lines = std::max(EstimatedLines(HeaderLabels[row], LabelColumnWidth - CellMargins, HeaderFontSize, true),
+                                   EstimatedLines(values[row], textWidth - 2 * LabelColumnWidth - CellMargins,
+                                                  HeaderFontSize, true));
+        rows += lines * LineHeight(HeaderFontSize) + 6;
+    }
+    const QImage& logo = context.logo.image();
+    return std::max(rows, logo.height() * 0.75 + LineHeight(HeaderFontSize) + 6);
+}
+
 }  // namespace
+
+double ReportHeaderBlockHeight(const ReportContext& context, double textWidth, const QString& title)
+{
+    return headerTableHeight(context, textWidth) + 2 * ParagraphHeight(QString(), textWidth, HeaderFontSize)
+           + ParagraphHeight(title, textWidth, TitleFontSize, true);
+}
 
 void NewParagraph(WordSelection& selection)
 {

@@ -17,6 +17,11 @@ void NewParagraph(WordSelection& selection);
 // paragraphs; the title typed in 16 pt bold. The insertion point stays at the end of the title.
 void ReportHeaderBlock(ReportContext& context, int& TableCount, WdOrientation orientation, const QString& title);
 
+// The height the header block takes on the page (the header table with its logo, the two empty
+// paragraphs and the title), estimated for text lines of the width (points) as
+// TextHeightEstimate does.
+double ReportHeaderBlockHeight(const ReportContext& context, double textWidth, const QString& title);
+
 // The title finish of every report but the proposal: the title paragraph centred, a new
 // paragraph, set to left alignment.
 void FinishReportTitle(WordSelection& selection);

@@ -71,15 +71,17 @@ std::vector<const docx::Picture*> schemePictures(const WordDocument& document)
 }
 
 // The picture in the document is the drawn one at its size in pixels taken as points (scaled
-// down to fit inside the margins of the default page when larger), white where the drawing is
-// white and black everywhere else.
+// down, in proportion, to fit the text width and the room its section leaves on the default
+// page), white where the drawing is white and black everywhere else.
 void expectBlackAndWhiteOf(const docx::Picture& picture, const QImage& drawn)
 {
     ASSERT_FALSE(drawn.isNull());
     const docx::PageSetup page;
-    const double scale = std::min({1.0, page.textWidth() / drawn.width(), page.textHeight() / drawn.height()});
-    EXPECT_DOUBLE_EQ(picture.width, drawn.width() * scale);
-    EXPECT_DOUBLE_EQ(picture.height, drawn.height() * scale);
+    const double scale = picture.width / drawn.width();
+    EXPECT_LE(scale, 1.0);
+    EXPECT_NEAR(picture.height, drawn.height() * scale, 1e-9);
+    EXPECT_LE(picture.width, page.textWidth());
+    EXPECT_LT(picture.height, page.textHeight());
     ASSERT_EQ(picture.image.size(), drawn.size());
     const QImage shown = picture.image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < drawn.height(); ++y)
@@ -369,6 +371,27 @@ TEST_F(PipingSchemeReportTest, AfterTheAirExchangeTableInTheFrame)
     expectPythonCheck(QStringLiteral("check_air_exchange.py"), save(), {QStringLiteral("5")});
     expectDocumentCheck(expectedSections(project, EditionId::Planner, {sectionParagraphs(document(), 2).value(7)}),
                         QStringLiteral("both.docx"));
+}
+
+// However many units a system has, its section keeps to one page: the picture is scaled to the
+// room the header, the title and the name leave on the page, with the charge line and the note
+// under it; also with header values long enough to take two lines. (Counted by LibreOffice;
+// skipped where it is not installed.)
+TEST_F(PipingSchemeReportTest, EachSystemKeepsToOnePage)
+{
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << "LibreOffice Writer with the Liberation fonts is not installed";
+    Project project;
+    for (int units : {2, 6, 9, 16, 33}) {
+        std::vector<double> indices(std::size_t(units), 28);
+        project.Systems.push_back(computedSystem(project, QStringLiteral("Система %1").arg(units), indices,
+                                                 enterEveryLength));
+    }
+    ReportContext& report = context(project);
+    report.header.customer = QStringLiteral("Общество с ограниченной ответственностью «Ромашка и партнеры»");
+    writeReports(report);
+    const QString path = save(QStringLiteral("pages.docx"));
+    EXPECT_EQ(LibreOfficePageCount(path), int(project.Systems.size()));
 }
 
 }  // namespace

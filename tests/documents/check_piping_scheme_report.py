@@ -141,9 +141,14 @@ def check_picture(document, section, inline, expected_path, name):
     width, height, shown = read_png(blob)
     text_width = section.page_width - section.left_margin - section.right_margin
     text_height = section.page_height - section.top_margin - section.bottom_margin
-    scale = min(1.0, text_width / (width * EMU_PER_POINT), text_height / (height * EMU_PER_POINT))
-    expect(f"{name} picture extent", (int(extent.get("cx")), int(extent.get("cy"))),
-           (round(width * scale * EMU_PER_POINT), round(height * scale * EMU_PER_POINT)))
+    # Its pixels taken as points, scaled down (keeping its proportions) to the text width and to
+    # the room the rest of its section leaves on the page.
+    cx, cy = int(extent.get("cx")), int(extent.get("cy"))
+    scale = cx / (width * EMU_PER_POINT)
+    expect(f"{name} picture proportions", abs(cy - height * scale * EMU_PER_POINT) <= 1, True)
+    expect(f"{name} picture not enlarged", scale <= 1.0 + 1e-9, True)
+    expect(f"{name} picture within the text width", cx <= text_width, True)
+    expect(f"{name} picture leaves room on the page", cy < text_height, True)
     colours = {pixel for row in shown for pixel in row}
     if not colours <= {(0, 0, 0), (255, 255, 255)}:
         failures.append(f"{name} picture holds other colours than black and white: {sorted(colours)[:5]}")
