@@ -13,6 +13,7 @@ StartupEnvironment StartupEnvironment::fromSystem(InstanceGuard& guard)
     StartupEnvironment environment;
     environment.programDir = QCoreApplication::applicationDirPath();
     environment.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    environment.cacheDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         environment.screenDpi = int(std::lround(screen->logicalDotsPerInchX()));
     const QString separator = QLocale::system().decimalPoint();

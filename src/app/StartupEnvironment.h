@@ -13,6 +13,7 @@ class InstanceGuard;
 struct StartupEnvironment {
     QString programDir;             // the folder of the executable and its data files
     QString dataDir;                // the per-user folder of the files the program writes
+    QString cacheDir;               // the per-user folder of files it may remove again (unsaved documents)
     int screenDpi = 96;             // the screen's horizontal resolution
     QChar decimalSeparator = QLatin1Char(',');
     QStringList arguments;          // the command line without the program's own name

@@ -36,3 +36,8 @@ int HelpContextFor(const Edition& edition, int pc1Page, int pc2Page)
     default: return 0;
     }
 }
+
+QString UnsavedDocumentsFolder(const QString& cacheDir, const QString& dataDir)
+{
+    return QDir(cacheDir.isEmpty() ? dataDir : cacheDir).filePath(QStringLiteral("documents"));
+}

@@ -188,7 +188,7 @@ void TForm1::buildReportsTab(const StartupEnvironment& environment)
         documentOpener_ = desktopOpener_.get();
     }
     openerWithNotice_ = std::make_unique<OpenerWithNotice>(*documentOpener_, this);
-    viewer_ = std::make_unique<DocumentViewer>(*openerWithNotice_);
+    viewer_ = std::make_unique<DocumentViewer>(*openerWithNotice_, UnsavedDocumentsFolder(environment.cacheDir, DataDir));
     const DistributorContacts distributor{ownSettings_.distributorTelephone, ownSettings_.distributorFax};
     const ReportsTabContext context{project_, *catalogue_, edition_.id, numbers_, ProgramDir, *viewer_, distributor};
     reportsTab_ = std::make_unique<ReportsTab>(*reportsPage, context, *this);

@@ -57,6 +57,7 @@ StartupEnvironment ProgramFolder::environment() const
     StartupEnvironment environment;
     environment.programDir = programDir();
     environment.dataDir = dataDir();
+    environment.cacheDir = dir_.filePath("cache");
     environment.documentOpener = &documents;
     return environment;
 }

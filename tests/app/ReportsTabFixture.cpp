@@ -25,7 +25,7 @@ TSystema BalancedSystem(const QString& name, const QString& outdoorModel, int in
 ReportsTabFixture::ReportsTabFixture(const Edition& edition, const DistributorContacts& distributor)
     : folder_(edition),
       catalogue_(folder_.path(edition.catalogueFile), NumberFormat()),
-      viewer_(folder_.documents),
+      viewer_(folder_.documents, folder_.environment().cacheDir),
       tab_(page_,
            ReportsTabContext{project_, catalogue_, edition.id, NumberFormat(), folder_.programDir(), viewer_,
                              distributor},

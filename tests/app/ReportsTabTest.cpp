@@ -202,7 +202,8 @@ TEST_F(ReportsTabTest, DocumentsWithoutAHeaderNeedNoLogo)
 }
 
 // The heat-gain tab's "Отчет": the sheets of every room in a document shown without a name of
-// the user's; with an unreadable logo the message and nothing shown.
+// the user's, kept in the user's cache folder; with an unreadable logo the message and nothing
+// shown.
 TEST_F(ReportsTabTest, TheHeatGainTabsReportIsShownUnsaved)
 {
     makeProject();
@@ -210,7 +211,8 @@ TEST_F(ReportsTabTest, TheHeatGainTabsReportIsShownUnsaved)
     QTest::qWait(20);
     form().heatGainTab()->Otchet->click();
     ASSERT_EQ(shown().size(), 1);
-    EXPECT_TRUE(shown()[0].endsWith(QStringLiteral("Документ1.docx")));
+    // In the user's cache folder, where it outlives the program, not in a temporary one.
+    EXPECT_EQ(shown()[0], folder_.environment().cacheDir + QStringLiteral("/documents/Документ1.docx"));
     EXPECT_GT(QFile(shown()[0]).size(), 0);
     EXPECT_TRUE(form().isEnabled());
 

@@ -5,16 +5,56 @@
 #include "platform/docx/WordDocument.h"
 #include "platform/docx/messages.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 bool DocumentViewer::ShowSaved(const WordDocument& document)
 {
     return !document.FullName().isEmpty() && opener_.Open(document.FullName());
 }
 
+namespace {
+
+const QString UnsavedPattern = QStringLiteral("Документ*.docx");
+constexpr int UnsavedKeptDays = 7;
+
+QString unsavedName(int number)
+{
+    return QStringLiteral("Документ%1.docx").arg(number);
+}
+
+}  // namespace
+
 bool DocumentViewer::ShowUnsaved(const WordDocument& document)
 {
-    const QString path = folder_.filePath(QStringLiteral("Документ%1.docx").arg(++unsavedCount_));
-    if (!folder_.isValid())
-        throw FileError(DocxMessages::writeFailed(path));
+    if (!QDir().mkpath(unsavedFolder_))
+        throw FileError(DocxMessages::writeFailed(QDir(unsavedFolder_).filePath(unsavedName(1))));
+    removeOldUnsaved();
+    const QString path = freeUnsavedName();
     WriteDocxPackage(document.templatePath(), path, document.body());
     return opener_.Open(path);
+}
+
+// Only the documents this viewer names are removed, never another file of the folder.
+void DocumentViewer::removeOldUnsaved() const
+{
+    const QDateTime oldest = QDateTime::currentDateTime().addDays(-UnsavedKeptDays);
+    const QDir folder(unsavedFolder_);
+    for (const QFileInfo& file : folder.entryInfoList({UnsavedPattern}, QDir::Files)) {
+        if (file.lastModified() < oldest)
+            QFile::remove(file.absoluteFilePath());
+    }
+}
+
+// The first name that no file in the folder has: a document still open from an earlier run is
+// never written over.
+QString DocumentViewer::freeUnsavedName() const
+{
+    const QDir folder(unsavedFolder_);
+    int number = 1;
+    while (folder.exists(unsavedName(number)))
+        ++number;
+    return folder.filePath(unsavedName(number));
 }

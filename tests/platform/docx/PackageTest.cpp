@@ -5,6 +5,7 @@
 #include "platform/docx/DocxPackage.h"
 #include "platform/docx/XmlText.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 
@@ -142,28 +143,53 @@ public:
     bool answer = true;
 };
 
-TEST_F(PackageTest, ViewerOpensSavedDocumentsAndUnsavedOnesThroughATemporaryFile)
+// An unsaved document goes to a file of the folder for unsaved documents, under the first free
+// name of a new document, and stays there after the viewer (the program) has gone: a second
+// program run names its document after those still there. Documents older than a week are
+// removed when the next is written; other files of the folder are left alone.
+TEST_F(PackageTest, ViewerOpensSavedDocumentsAndKeepsUnsavedOnesInTheirFolder)
 {
     RecordingOpener opener;
-    DocumentViewer viewer(opener);
-    EXPECT_FALSE(viewer.ShowSaved(document));
-    EXPECT_TRUE(opener.opened.isEmpty());
+    const QString folder = folder_.filePath(QStringLiteral("cache/documents"));
+    {
+        DocumentViewer viewer(opener, folder);
+        EXPECT_FALSE(viewer.ShowSaved(document));
+        EXPECT_TRUE(opener.opened.isEmpty());
 
-    selection.TypeText(QStringLiteral("лист"));
-    EXPECT_TRUE(viewer.ShowUnsaved(document));
-    opener.answer = false;
-    EXPECT_FALSE(viewer.ShowUnsaved(document));
-    ASSERT_EQ(opener.opened.size(), 2);
-    EXPECT_TRUE(opener.opened[0].endsWith(QStringLiteral("/Документ1.docx")));
-    EXPECT_TRUE(opener.opened[1].endsWith(QStringLiteral("/Документ2.docx")));
-    EXPECT_EQ(paragraphText(DocxPackageReader(opener.opened[0]).xml("word/document.xml").select_node("//w:p").node()),
-              "лист");
-    EXPECT_TRUE(document.FullName().isEmpty());
+        selection.TypeText(QStringLiteral("лист"));
+        EXPECT_TRUE(viewer.ShowUnsaved(document));
+        opener.answer = false;
+        EXPECT_FALSE(viewer.ShowUnsaved(document));
+        EXPECT_EQ(opener.opened, QStringList({folder + QStringLiteral("/Документ1.docx"),
+                                              folder + QStringLiteral("/Документ2.docx")}));
+        EXPECT_EQ(paragraphText(DocxPackageReader(opener.opened[0]).xml("word/document.xml").select_node("//w:p").node()),
+                  "лист");
+        EXPECT_TRUE(document.FullName().isEmpty());
 
-    opener.answer = true;
-    document.SaveAs(path());
-    EXPECT_TRUE(viewer.ShowSaved(document));
-    EXPECT_EQ(opener.opened.last(), path());
+        opener.answer = true;
+        document.SaveAs(path());
+        EXPECT_TRUE(viewer.ShowSaved(document));
+        EXPECT_EQ(opener.opened.last(), path());
+    }
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Документ1.docx")));
+
+    const auto aged = [&](const QString& name, int days) {
+        QFile file(folder + QLatin1Char('/') + name);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write("old");
+        file.flush();
+        EXPECT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-days), QFileDevice::FileModificationTime));
+    };
+    aged(QStringLiteral("Документ2.docx"), 8);
+    aged(QStringLiteral("Документ3.docx"), 6);
+    aged(QStringLiteral("notes.docx"), 30);
+    DocumentViewer nextRun(opener, folder);
+    EXPECT_TRUE(nextRun.ShowUnsaved(document));
+    EXPECT_EQ(opener.opened.last(), folder + QStringLiteral("/Документ2.docx"));
+    EXPECT_GT(QFile(opener.opened.last()).size(), 3);
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Документ3.docx")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/notes.docx")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Документ1.docx")));
 }
 
 TEST(WordApplicationTest, ReportsVersionSixteenAndKeepsTheLastDocumentActive)
