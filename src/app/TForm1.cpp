@@ -26,6 +26,7 @@
 #include "platform/InstanceGuard.h"
 #include "platform/docx/DocumentViewer.h"
 #include "platform/docx/ui/DesktopDocumentOpener.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
@@ -38,6 +39,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -58,6 +60,30 @@ TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QW
     pc2Guard_ = new TabChangeGuard(*PC2, [this](int, int to) { return PC2Changing(to); });
     Timer1->start();
     FormCreate(environment);
+}
+
+// The keyboard focus stays in the page in front: a page brought to front takes it when it is not
+// there yet (after the page's own set-up, connected before), and the window gives it back after
+// an operation.
+void TForm1::keepFocusInPages()
+{
+    new FocusKeeper(*this, [this] { return pageInFront(); });
+    for (QTabWidget* pages : {PC1, PC2}) {
+        if (!pages)
+            continue;
+        connect(pages, &QTabWidget::currentChanged, this, [this, pages] {
+            QWidget* page = pageInFront();
+            if (page && !HoldsFocus(*page) && !pages->tabBar()->hasFocus())
+                FocusFirstControl(*page);
+        });
+    }
+}
+
+QWidget* TForm1::pageInFront() const
+{
+    if (PC1 && PC1->currentWidget() != TS2)
+        return PC1->currentWidget();
+    return PC2 ? PC2->currentWidget() : nullptr;
 }
 
 TForm1::~TForm1() = default;  // the tabs go before the state they refer to
@@ -144,6 +170,7 @@ void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
         buildQuickSelectionTab();
     buildReportsTab(environment);
     makeProjectFileCommands();
+    keepFocusInPages();
 }
 
 // The heat-gain tab builds itself on the first page with the window's state.

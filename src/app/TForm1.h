@@ -236,6 +236,8 @@ private:
 
     void connectProjectFileButtons();
     void makeProjectFileCommands();
+    void keepFocusInPages();
+    QWidget* pageInFront() const;
 
 
     const Edition& edition_;

@@ -58,24 +58,19 @@ QPushButton* replacementOtherThan(QWidget& page, const QTableWidget& candidates,
     return nullptr;
 }
 
-class PlannerDeletion : public ::testing::Test {
+class PlannerDeletion : public PlannerWindowTest {
 protected:
+    PlannerDeletion() : PlannerWindowTest({QStringLiteral("60"), QStringLiteral("24")}, 2, QStringLiteral("28")) {}
+
     void SetUp() override
     {
-        boxes_.setDefaultAnswer(MessageAnswer::Ok);
-        ShowMainWindow(form());
-        MakePlannerSystem(form(), {QStringLiteral("60"), QStringLiteral("24")}, 2, QStringLiteral("28"));
+        PlannerWindowTest::SetUp();
         ASSERT_EQ(system().UnitCount, 4);
     }
 
-    TForm1& form() { return *windows_.Form1; }
     SelectionTab& tab() { return *form().selectionTab(); }
     TSystemas& systems() { return form().project().Systems; }
     TSystema& system() { return systems()[0]; }
-
-    ProgramFolder folder_{Edition::planner()};
-    MessageBoxRecorder boxes_;
-    ProgramWindows windows_ = CreateProgramWindows(Edition::planner(), folder_.environment());
 };
 
 // The tree is rebuilt by the replacement; the focus that disabling "Удалить" moves into it must

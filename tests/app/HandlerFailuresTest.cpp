@@ -42,17 +42,16 @@ void ExpectUsable(TForm1& form)
 
 // The planner's window with one system of two offices (20 and 30 m²), two units of index 36 in
 // each and a QT MAX compact outdoor unit, message boxes answered OK.
-class PlannerWindow : public ::testing::Test {
+class PlannerWindow : public PlannerWindowTest {
 protected:
+    PlannerWindow() : PlannerWindowTest({QStringLiteral("20"), QStringLiteral("30")}, 2, QStringLiteral("36")) {}
+
     void SetUp() override
     {
-        boxes_.setDefaultAnswer(MessageAnswer::Ok);
-        ShowMainWindow(form());
-        MakePlannerSystem(form(), {QStringLiteral("20"), QStringLiteral("30")}, 2, QStringLiteral("36"));
+        PlannerWindowTest::SetUp();
         ASSERT_EQ(system().SysType.text(), QStringLiteral("QT MAX compact"));
     }
 
-    TForm1& form() { return *windows_.Form1; }
     SelectionTab& page() { return *form().selectionTab(); }
     const TSystema& system() { return form().project().Systems[0]; }
     QStringList newMessages() { return MessageTexts(boxes_, seen_); }
@@ -83,9 +82,6 @@ protected:
         seen_ = boxes_.records().size();
     }
 
-    ProgramFolder folder_{Edition::planner()};
-    MessageBoxRecorder boxes_;
-    ProgramWindows windows_ = CreateProgramWindows(Edition::planner(), folder_.environment());
     qsizetype seen_ = 0;
 };
 

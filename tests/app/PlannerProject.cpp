@@ -1,5 +1,7 @@
 #include "PlannerProject.h"
 
+#include "WindowTestHelpers.h"
+
 #include "app/TForm1.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "selection/ui/SelectionTab.h"
@@ -93,4 +95,11 @@ void SelectPlannerTreeNode(TForm1& form, int index)
     QTreeWidgetItem* node = PlannerTreeNode(form, index);
     ASSERT_NE(node, nullptr) << "no tree node " << index;
     form.selectionTab()->Tr->setCurrentItem(node);
+}
+
+void PlannerWindowTest::SetUp()
+{
+    boxes_.setDefaultAnswer(MessageAnswer::Ok);
+    ShowMainWindow(form());
+    MakePlannerSystem(form(), areas_, unitsPerRoom_, unitIndex_);
 }

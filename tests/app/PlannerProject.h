@@ -1,6 +1,14 @@
 #pragma once
 
+#include "ProgramFolder.h"
+#include "app/ProgramMain.h"
+#include "platform/ui/MessageBox.h"
+
 #include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <utility>
 
 class QTreeWidgetItem;
 class TForm1;
@@ -19,3 +27,26 @@ void AddPlannerUnits(TForm1& form, int count, const QString& unitIndex);
 QTreeWidgetItem* PlannerTreeNode(TForm1& form, int index);
 // Selects that node, as a click on it does.
 void SelectPlannerTreeNode(TForm1& form, int index);
+
+// The planner's main window, shown, with the system MakePlannerSystem makes of these offices and
+// units; message boxes answered OK.
+class PlannerWindowTest : public ::testing::Test {
+protected:
+    PlannerWindowTest(QStringList areas, int unitsPerRoom, QString unitIndex)
+        : areas_(std::move(areas)), unitsPerRoom_(unitsPerRoom), unitIndex_(std::move(unitIndex))
+    {
+    }
+
+    void SetUp() override;
+
+    TForm1& form() { return *windows_.Form1; }
+
+    ProgramFolder folder_{Edition::planner()};
+    MessageBoxRecorder boxes_;
+    ProgramWindows windows_ = CreateProgramWindows(Edition::planner(), folder_.environment());
+
+private:
+    QStringList areas_;
+    int unitsPerRoom_;
+    QString unitIndex_;
+};

@@ -1,0 +1,119 @@
+// Where the keyboard focus goes in the programs' windows: it stays in the page in front after
+// page switches, after operations that show the progress window and after a length panel closes,
+// so that Space never presses "Новый". The window is made active again before each look, as the
+// user's next click or key does.
+#include "PlannerProject.h"
+#include "ProgramFolder.h"
+#include "QuickWindow.h"
+#include "WindowTestHelpers.h"
+#include "app/ProgramMain.h"
+#include "app/TForm1.h"
+#include "piping/SchemeLayout.h"
+#include "piping/ui/PipingPage.h"
+#include "piping/ui/SchemeView.h"
+#include "platform/Edition.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The control that has the focus once the window is active again, by its path of object names.
+QString focusAfterActivation(TForm1& form)
+{
+    form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&form))
+        return QStringLiteral("(window not active)");
+    const QWidget* focused = QApplication::focusWidget();
+    return focused ? focused->objectName() : QStringLiteral("(none)");
+}
+
+bool focusIsIn(const TForm1& form, const QWidget& page)
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && focused->window() == &form && page.isAncestorOf(focused);
+}
+
+void clickTab(TForm1& form, QTabWidget& pages, int index)
+{
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTabBar* bar = pages.tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    ASSERT_EQ(pages.currentIndex(), index);
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.Pic->isActive(); }));
+}
+
+class PlannerFocus : public PlannerWindowTest {
+protected:
+    PlannerFocus() : PlannerWindowTest({QStringLiteral("24"), QStringLiteral("30")}, 1, QStringLiteral("28")) {}
+};
+
+// Every selection page and the main pages keep the focus in the page in front; Space then does
+// not start a new project.
+TEST_F(PlannerFocus, PageSwitchesLeaveTheFocusInThePageInFront)
+{
+    for (int page : {2, 3, 1, 0, 3}) {
+        SCOPED_TRACE(page);
+        clickTab(form(), *form().PC2, page);
+        const QString focused = focusAfterActivation(form());
+        EXPECT_TRUE(focusIsIn(form(), *form().PC2->currentWidget())) << focused.toStdString();
+    }
+    for (int page : {0, 2, 1}) {
+        SCOPED_TRACE(page);
+        clickTab(form(), *form().PC1, page);
+        const QString focused = focusAfterActivation(form());
+        QWidget* front = page == 1 ? form().PC2->currentWidget() : form().PC1->currentWidget();
+        EXPECT_TRUE(focusIsIn(form(), *front)) << focused.toStdString();
+    }
+    const Project before = form().project();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(form().project().Systems.size(), before.Systems.size());
+    EXPECT_EQ(form().project().Rooms.size(), before.Rooms.size());
+}
+
+// A length typed into the segment panel and confirmed: the panel closes and the focus stays on the
+// scheme page.
+TEST_F(PlannerFocus, ALengthPanelClosingLeavesTheFocusOnTheSchemePage)
+{
+    clickTab(form(), *form().PC2, 2);
+    PipingPage& piping = *form().pipingPage();
+    const SchemeLayout layout = piping.layout();
+    QTest::mouseClick(piping.Image2, Qt::LeftButton, {},
+                      QPoint(layout.columnX(layout.P) + layout.C / 2, layout.y(0)));
+    ASSERT_TRUE(piping.Panel3->isVisible());
+    EXPECT_EQ(focusAfterActivation(form()), piping.MaskEdit1->objectName());
+    piping.MaskEdit1->selectAll();
+    QTest::keyClicks(piping.MaskEdit1, QStringLiteral("5"));
+    QTest::mouseClick(piping.BitBtn1, Qt::LeftButton);
+    ASSERT_FALSE(piping.Panel3->isVisible());
+    const QString focused = focusAfterActivation(form());
+    EXPECT_TRUE(focusIsIn(form(), *form().TS23)) << focused.toStdString();
+}
+
+class QuickFocus : public QuickWindowTest {};
+
+TEST_P(QuickFocus, PageSwitchesLeaveTheFocusInThePageInFront)
+{
+    addUnits();
+    chooseOutdoor();
+    for (int page : {1, 2, 0, 3, 2, 0}) {
+        SCOPED_TRACE(page);
+        clickTab(form(), *form().PC2, page);
+        const QString focused = focusAfterActivation(form());
+        EXPECT_TRUE(focusIsIn(form(), *form().PC2->currentWidget())) << focused.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quick, QuickFocus, testing::ValuesIn(QuickEditions()), QuickEditionName);
+
+}  // namespace
