@@ -1,6 +1,7 @@
 #include "CutTexts.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTreeWidget>
 
@@ -108,24 +110,24 @@ void checkComboBox(const QComboBox& combo, QStringList& cut)
         cut << entry(combo, combo.currentText(), {needed, 0}, {field.width(), 0});
 }
 
+// Header and cell texts need what the header and the cells' delegate ask for them, as the view
+// lays them out.
 void checkHeader(const QWidget& view, const QHeaderView& header, const std::function<QString(int)>& textOf,
                  QStringList& cut)
 {
     if (!header.isVisible())
         return;
-    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
     for (int section = 0; section < header.count(); ++section) {
         if (header.isSectionHidden(section) || header.sectionSize(section) == 0)
             continue;
         const QString text = textOf(section);
-        const QSize needed = textSize(header.font(), text) + QSize(2 * margin, 0);
+        const QSize needed(header.sectionSizeHint(section), textSize(header.font(), text).height());
         const QSize room(header.sectionSize(section), header.height());
         if (!text.isEmpty() && !fits(needed, room))
             cut << entry(view, text, needed, room);
     }
 }
 
-// Cell texts: the columns a cell spans, less the view's margin on each side.
 void checkTable(const QTableWidget& table, QStringList& cut)
 {
     checkHeader(table, *table.horizontalHeader(),
@@ -134,7 +136,12 @@ void checkTable(const QTableWidget& table, QStringList& cut)
                     return item ? item->text() : QString();
                 },
                 cut);
-    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    QStyleOptionViewItem option;
+    option.initFrom(&table);
+    option.font = table.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.decorationSize = table.iconSize();
+    const int gridLine = table.showGrid() ? 1 : 0;
     for (int row = 0; row < table.rowCount(); ++row) {
         if (table.isRowHidden(row))
             continue;
@@ -148,9 +155,10 @@ void checkTable(const QTableWidget& table, QStringList& cut)
             int height = 0;
             for (int k = 0; k < table.rowSpan(row, column); ++k)
                 height += table.rowHeight(row + k);
+            const QModelIndex index = table.model()->index(row, column);
             const QVariant font = item->data(Qt::FontRole);
-            const QSize needed = textSize(font.isValid() ? font.value<QFont>() : table.font(), item->text())
-                                 + QSize(2 * margin + (table.showGrid() ? 1 : 0), 0);
+            const QSize needed(table.itemDelegateForIndex(index)->sizeHint(option, index).width() + gridLine,
+                               textSize(font.isValid() ? font.value<QFont>() : table.font(), item->text()).height());
             if (!fits(needed, {width, height}))
                 cut << entry(table, item->text(), needed, {width, height});
         }

@@ -71,9 +71,14 @@ void save(const QImage& image, const QString& name)
     image.save(QDir(outputDir()).filePath(name + QStringLiteral(".png")));
 }
 
-void settle()
+// Lets the pages fill what they fill when first painted, and the grids fit their columns to it.
+void settle(QWidget* window = nullptr)
 {
     QTest::qWait(50);
+    if (window) {
+        window->grab();
+        QTest::qWait(50);
+    }
 }
 
 // Texts that the page shows cut are named on the output.
@@ -88,7 +93,7 @@ void shootPages(TForm1& form, QTabWidget& pages, const QString& prefix, QTabWidg
 {
     for (int page = 0; page < pages.count(); ++page) {
         pages.setCurrentIndex(page);
-        settle();
+        settle(&form);
         const QString name = prefix + QStringLiteral("-%1").arg(page + 1);
         if (nested && pages.widget(page)->isAncestorOf(nested)) {
             for (int sub = 0; sub < nested->count(); ++sub) {
@@ -96,7 +101,7 @@ void shootPages(TForm1& form, QTabWidget& pages, const QString& prefix, QTabWidg
                 if (nested->currentWidget() == form.TS23) {
                     EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.Pic->isActive(); }));
                 }
-                settle();
+                settle(&form);
                 save(onScreen(form), name + QStringLiteral("-%1").arg(sub + 1));
                 reportCutTexts(form, name + QStringLiteral("-%1").arg(sub + 1));
             }

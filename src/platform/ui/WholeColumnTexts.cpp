@@ -1,7 +1,8 @@
 #include "WholeColumnTexts.h"
 
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
-#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -11,36 +12,27 @@
 
 namespace {
 
-int textWidth(const QFont& font, const QString& text)
-{
-    const QFontMetrics metrics(font);
-    int width = 0;
-    for (const QString& line : text.split(QLatin1Char('\n')))
-        width = std::max(width, metrics.horizontalAdvance(line));
-    return width;
-}
-
-// The width a column needs for its header and the cells that start in it; 0 for a column without
-// a header, which carries buttons or pictures and keeps its width.
+// The width a column needs for its header and the cells that start in it, as the header and the
+// cells' delegate ask for them; 0 for a column without a header, which carries buttons or
+// pictures and keeps its width.
 int neededWidth(const QTableWidget& grid, int column)
 {
     const QTableWidgetItem* header = grid.horizontalHeaderItem(column);
     if (!header || header->text().trimmed().isEmpty())
         return 0;
-    const QStyle* style = grid.style();
     const int gridLine = grid.showGrid() ? 1 : 0;
-    const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
-    int needed = textWidth(grid.horizontalHeader()->font(), header->text()) + 2 * margin + gridLine;
-    const int cellMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    int needed = grid.horizontalHeader()->sectionSizeHint(column);
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    option.font = grid.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.decorationSize = grid.iconSize();
     for (int row = 0; row < grid.rowCount(); ++row) {
         const QTableWidgetItem* item = grid.item(row, column);
         if (!item || item->text().isEmpty() || grid.columnSpan(row, column) > 1)
             continue;
-        const QVariant font = item->data(Qt::FontRole);
-        int width = textWidth(font.isValid() ? font.value<QFont>() : grid.font(), item->text());
-        if (!item->icon().isNull())
-            width += grid.iconSize().width() + cellMargin;
-        needed = std::max(needed, width + 2 * cellMargin + gridLine);
+        const QModelIndex index = grid.model()->index(row, column);
+        needed = std::max(needed, grid.itemDelegateForIndex(index)->sizeHint(option, index).width() + gridLine);
     }
     return needed;
 }
