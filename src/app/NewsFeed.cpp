@@ -1,6 +1,7 @@
 #include "NewsFeed.h"
 
 #include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -104,26 +105,54 @@ bool IsWebLink(const QString& link)
            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
+NewsDocument FetchNewsFeed(const QString& url, const QString& feedPath, const HttpLimits& limits,
+                           DownloadCancel* cancel)
+{
+    NewsDocument unavailable;
+    unavailable.status = NewsStatus::Unavailable;
+    if (!DownloadToFile(url, feedPath, limits, cancel).ok)
+        return unavailable;
+    QFile file(feedPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return unavailable;
+    return ParseNewsFeed(file.readAll());
+}
+
 NewsFeed::NewsFeed(QString url, QString feedPath, HttpLimits limits)
     : url_(std::move(url)), feedPath_(std::move(feedPath)), limits_(limits)
 {
+    connect(&fetch_, &QFutureWatcher<NewsDocument>::finished, this, &NewsFeed::takeFetched);
 }
 
-NewsStatus NewsFeed::getNews()
+NewsFeed::~NewsFeed()
+{
+    if (cancel_)
+        cancel_->cancel();
+    fetch_.waitForFinished();
+}
+
+void NewsFeed::getNews()
 {
     NewsItems_.clear();
     NewsNodeCount = 0;
-    if (!DownloadToFile(url_, feedPath_, limits_).ok)
-        return NewsStatus::Unavailable;
-    QFile file(feedPath_);
-    if (!file.open(QIODevice::ReadOnly))
-        return NewsStatus::Unavailable;
-    NewsDocument document = ParseNewsFeed(file.readAll());
-    if (document.status != NewsStatus::Ok)
-        return document.status;
-    NewsItems_ = std::move(document.items);
-    NewsNodeCount = document.nodeCount;
-    return NewsStatus::Ok;
+    if (fetching_)
+        return;
+    fetching_ = true;
+    cancel_ = std::make_shared<DownloadCancel>();
+    fetch_.setFuture(QtConcurrent::run([url = url_, path = feedPath_, limits = limits_, cancel = cancel_] {
+        return FetchNewsFeed(url, path, limits, cancel.get());
+    }));
+}
+
+void NewsFeed::takeFetched()
+{
+    fetching_ = false;
+    NewsDocument document = fetch_.result();
+    if (document.status == NewsStatus::Ok) {
+        NewsItems_ = std::move(document.items);
+        NewsNodeCount = document.nodeCount;
+    }
+    emit fetched(document.status);
 }
 
 int NewsFeed::advance()

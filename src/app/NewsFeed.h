@@ -3,8 +3,12 @@
 #include "platform/http/HttpDownload.h"
 
 #include <QByteArray>
+#include <QFutureWatcher>
 #include <QList>
+#include <QObject>
 #include <QString>
+
+#include <memory>
 
 // One item of the distributor's news feed.
 struct Tnew {
@@ -33,17 +37,28 @@ struct NewsDocument {
 // and nothing outside is loaded. A channel with fewer than five children is Malformed.
 NewsDocument ParseNewsFeed(const QByteArray& xml);
 
+// Downloads the feed into the feed file and reads it; Unavailable when the download fails (a
+// cancel among the causes). Blocks the calling thread for the download.
+NewsDocument FetchNewsFeed(const QString& url, const QString& feedPath, const HttpLimits& limits = {},
+                           DownloadCancel* cancel = nullptr);
+
 // Whether a link may be handed to the browser: http and https addresses only.
 bool IsWebLink(const QString& link);
 
 // The news of the main window: fetches the feed into a file and keeps its items and the
-// position of the item shown.
-class NewsFeed {
+// position of the item shown. The fetch runs on a thread of its own, so that the window never
+// waits for the network; its outcome comes back on the thread that started it.
+class NewsFeed : public QObject {
+    Q_OBJECT
 public:
     NewsFeed(QString url, QString feedPath, HttpLimits limits = {});
+    // Stops a fetch under way at once and waits for its thread.
+    ~NewsFeed() override;
 
-    // Empties the items, downloads the feed into the feed file and reads it.
-    NewsStatus getNews();
+    // Empties the items and starts fetching the feed, unless a fetch is under way already.
+    // Returns at once; `fetched` follows.
+    void getNews();
+    bool fetching() const { return fetching_; }
 
     const QList<Tnew>& NewsItems() const { return NewsItems_; }
     int NewsPos = 0;
@@ -52,9 +67,18 @@ public:
     // Moves to the next item, from the last back to the first; returns its index.
     int advance();
 
+signals:
+    // A fetch ended; with Ok the items read are held.
+    void fetched(NewsStatus status);
+
 private:
+    void takeFetched();
+
     QString url_;
     QString feedPath_;
     HttpLimits limits_;
     QList<Tnew> NewsItems_;
+    bool fetching_ = false;
+    std::shared_ptr<DownloadCancel> cancel_;
+    QFutureWatcher<NewsDocument> fetch_;
 };

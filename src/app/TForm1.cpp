@@ -233,6 +233,7 @@ void TForm1::setUpProgramFolders(const StartupEnvironment& environment)
     DataDir = QDir::cleanPath(environment.dataDir.isEmpty() ? ProgramDir : environment.dataDir);
     ownSettings_ = OwnSettings::load(ProgramDir, DataDir);
     news_ = std::make_unique<NewsFeed>(ownSettings_.newsUrl, QDir(DataDir).filePath(QStringLiteral("rss.xml")));
+    connect(news_.get(), &NewsFeed::fetched, this, &TForm1::newsFetched);
     SeedDataDir(ProgramDir, DataDir, edition_.settingsFile);
 }
 

@@ -136,6 +136,7 @@ public:
     // Handlers.
     void FormActivate();
     void getNews();
+    void newsFetched(NewsStatus status);
     void showNewsItem(int position);
     void NewsTimer();
     void RE_NewsMouseDown();

@@ -34,11 +34,22 @@ void addLine(QTextEdit& box, const QString& text, const QTextCharFormat& format)
 
 }  // namespace
 
+// Starts fetching the feed; the window goes on and the news shows when it arrives.
 void TForm1::getNews()
 {
-    const NewsStatus status = news_->getNews();
-    if (status == NewsStatus::Ok)
+    news_->getNews();
+}
+
+// A fetch ended: its first item shows, or the failure in bold red.
+void TForm1::newsFetched(NewsStatus status)
+{
+    if (status == NewsStatus::Ok) {
+        if (!news_->NewsItems().isEmpty()) {
+            news_->NewsPos = 0;
+            showNewsItem(0);
+        }
         return;
+    }
     RE_News->clear();
     addLine(*RE_News, status == NewsStatus::Unavailable ? AppMessages::newsUnavailable : AppMessages::newsMalformed,
             lineFormat(red, true, false));
@@ -55,15 +66,17 @@ void TForm1::showNewsItem(int position)
     RE_News->ensureCursorVisible();
 }
 
-// Every activation shows the first item again, fetching the feed first when none is held.
+// Every activation shows the first item again; while none is held it starts a fetch, unless one
+// is under way, and the item shows when the feed arrives.
 void TForm1::FormActivate()
 {
     if (!news_)
         return;
-    if (news_->NewsItems().isEmpty())
-        getNews();
-    if (news_->NewsItems().isEmpty())
+    if (news_->NewsItems().isEmpty()) {
+        if (!news_->fetching())
+            getNews();
         return;
+    }
     news_->NewsPos = 0;
     showNewsItem(0);
 }

@@ -72,8 +72,7 @@ TEST(FullDisk, EveryKindOfFileKeepsTheOldFileWhenTheDiskRefusesWrites)
          }},
         {"news copy", "rss.xml",
          [&](const QString&, const QString& path) {
-             NewsFeed news(server.url(QStringLiteral("/rss.xml")), path);
-             return news.getNews() != NewsStatus::Unavailable;
+             return FetchNewsFeed(server.url(QStringLiteral("/rss.xml")), path).status != NewsStatus::Unavailable;
          }},
     };
     for (const auto& c : cases) {

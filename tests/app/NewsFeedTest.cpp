@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,12 @@ protected:
         form->openWebLink = [this](const QUrl& link) { opened.append(link.toString()); };
     }
 
+    // Lets the window's event loop run until the fetch under way has ended.
+    void waitForNews() const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->news()->fetching(); }, 20000));
+    }
+
     QStringList lines() const
     {
         QStringList result;
@@ -142,6 +149,9 @@ TEST_F(NewsStrip, ShowsTheFirstItemOnActivationAndRotatesThroughTheItems)
     start(server.url("/rss.xml"));
     EXPECT_EQ(form->News->interval(), 5000);
     EXPECT_TRUE(form->News->isActive());
+    waitForNews();  // the feed fetched at start shows its first item when it arrives
+    EXPECT_EQ(lines(), QStringList({"First", "Mon, 14 Dec 2026", "Text of First"}));
+    form->NewsTimer();
     form->FormActivate();
     EXPECT_EQ(lines(), QStringList({"First", "Mon, 14 Dec 2026", "Text of First"}));
     EXPECT_EQ(formatOfLine(0).fontWeight(), QFont::Bold);
@@ -186,8 +196,13 @@ TEST_F(NewsStrip, ShowsAFailureTextInBoldRed)
         SCOPED_TRACE(c.url.toStdString());
         MessageBoxRecorder boxes;
         start(c.url);
+        waitForNews();
         EXPECT_TRUE(boxes.records().isEmpty());
+        EXPECT_EQ(lines(), QStringList({c.text}));
+        // An activation without items fetches again.
         form->FormActivate();
+        EXPECT_TRUE(form->news()->fetching());
+        waitForNews();
         EXPECT_EQ(lines(), QStringList({c.text}));
         EXPECT_EQ(formatOfLine(0).fontWeight(), QFont::Bold);
         EXPECT_EQ(formatOfLine(0).foreground().color(), QColor(Qt::red));
@@ -197,6 +212,63 @@ TEST_F(NewsStrip, ShowsAFailureTextInBoldRed)
         EXPECT_EQ(lines(), QStringList({c.text}));
         EXPECT_TRUE(opened.isEmpty());
     }
+}
+
+// A server that does not answer holds nothing up: the start and every activation return while
+// the feed is on its way, no second fetch starts meanwhile, and the news shows when it arrives.
+TEST_F(NewsStrip, TheWindowNeverWaitsForTheFeed)
+{
+    server.setReply("/rss.xml", {200, feed({item("First"), item("Second")}), {}, true});
+    start(server.url("/rss.xml"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests() == 1; }, 20000));
+    EXPECT_TRUE(form->news()->fetching());
+    form->FormActivate();
+    form->FormActivate();
+    EXPECT_TRUE(lines().join(QString()).isEmpty());
+    server.release();
+    waitForNews();
+    EXPECT_EQ(lines().first(), "First");
+    EXPECT_EQ(server.requests(), 1);
+}
+
+// Closing the window while the feed is on its way ends the fetch at once; the feed copy of
+// an earlier start stays as it was.
+TEST_F(NewsStrip, TheWindowClosesWhileTheFeedIsOnItsWay)
+{
+    const QString copy = QDir(folder.dataDir()).filePath("rss.xml");
+    QDir().mkpath(folder.dataDir());
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("earlier copy");
+    }
+    server.setReply("/rss.xml", {200, feed({item("First")}), {}, true});
+    start(server.url("/rss.xml"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests() == 1; }, 20000));
+    EXPECT_TRUE(form->close());
+    form.reset();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.abandoned() == 1; }, 20000));
+    QFile file(copy);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "earlier copy");
+}
+
+// The feed's fetch alone, with a time limit of an hour: dropping it while the server stalls
+// returns at once.
+TEST(NewsFeed, ADroppedFetchEndsAtOnce)
+{
+    TestHttpServer server;
+    server.setReply("/rss.xml", {200, "<rss/>", {}, true});
+    QTemporaryDir folder;
+    HttpLimits patient;
+    patient.totalTimeoutMs = 3600 * 1000;
+    {
+        NewsFeed news(server.url("/rss.xml"), folder.filePath("rss.xml"), patient);
+        news.getNews();
+        ASSERT_TRUE(QTest::qWaitFor([&server] { return server.requests() == 1; }, 20000));
+        EXPECT_TRUE(news.fetching());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&server] { return server.abandoned() == 1; }, 20000));
 }
 
 }  // namespace

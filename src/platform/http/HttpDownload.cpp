@@ -30,6 +30,7 @@ size_t writeBody(char* data, size_t size, size_t count, void* userData)
 }
 
 using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using CurlMulti = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
 
 void setOptions(CURL* curl, const QByteArray& url, const HttpLimits& limits, Sink& sink)
 {
@@ -51,7 +52,80 @@ HttpResult failure(const QString& error) { return {false, error}; }
 
 }  // namespace
 
-HttpResult DownloadToFile(const QString& url, const QString& path, const HttpLimits& limits)
+// Makes a transfer's wait known to its cancel while the transfer runs.
+class DownloadWaiter {
+public:
+    DownloadWaiter(DownloadCancel* cancel, CURLM* multi) : cancel_(cancel)
+    {
+        if (cancel_) {
+            std::lock_guard lock(cancel_->mutex_);
+            cancel_->waiting_ = multi;
+        }
+    }
+    ~DownloadWaiter()
+    {
+        if (cancel_) {
+            std::lock_guard lock(cancel_->mutex_);
+            cancel_->waiting_ = nullptr;
+        }
+    }
+    DownloadWaiter(const DownloadWaiter&) = delete;
+    DownloadWaiter& operator=(const DownloadWaiter&) = delete;
+
+    static void wake(DownloadCancel& cancel)
+    {
+        std::lock_guard lock(cancel.mutex_);
+        if (cancel.waiting_)
+            curl_multi_wakeup(static_cast<CURLM*>(cancel.waiting_));
+    }
+
+private:
+    DownloadCancel* cancel_;
+};
+
+void DownloadCancel::cancel()
+{
+    cancelled_ = true;
+    DownloadWaiter::wake(*this);
+}
+
+namespace {
+
+bool isCancelled(const DownloadCancel* cancel) { return cancel && cancel->cancelled(); }
+
+// Runs one transfer to its end, waiting for the network without a busy loop; a cancel ends the
+// wait at once.
+CURLcode perform(CURL* easy, DownloadCancel* cancel)
+{
+    CurlMulti multi(curl_multi_init(), &curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+    {
+        const DownloadWaiter waiter(cancel, multi.get());
+        for (int running = 1; running > 0 && !isCancelled(cancel);) {
+            if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+                result = CURLE_FAILED_INIT;
+                break;
+            }
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+                if (message->msg == CURLMSG_DONE)
+                    result = message->data.result;
+            }
+            if (running > 0 && curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr) != CURLM_OK)
+                break;
+        }
+        if (isCancelled(cancel))
+            result = CURLE_ABORTED_BY_CALLBACK;
+    }
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
+}
+
+}  // namespace
+
+HttpResult DownloadToFile(const QString& url, const QString& path, const HttpLimits& limits, DownloadCancel* cancel)
 {
     const QUrl address(url, QUrl::StrictMode);
     if (!address.isValid() || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https")))
@@ -66,7 +140,9 @@ HttpResult DownloadToFile(const QString& url, const QString& path, const HttpLim
         return failure(QStringLiteral("libcurl could not start"));
     Sink sink{&file, limits.maxBytes};
     setOptions(curl.get(), address.toEncoded(), limits, sink);
-    const CURLcode code = curl_easy_perform(curl.get());
+    if (isCancelled(cancel))
+        return failure(QStringLiteral("cancelled"));
+    const CURLcode code = perform(curl.get(), cancel);
     if (sink.tooLarge)
         return failure(QStringLiteral("the answer is larger than %1 bytes").arg(limits.maxBytes));
     if (code != CURLE_OK)

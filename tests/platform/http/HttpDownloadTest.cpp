@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -69,6 +72,27 @@ TEST_F(HttpDownload, FailuresKeepThePreviousFile)
         EXPECT_FALSE(result.error.isEmpty()) << c.url.toStdString();
         EXPECT_EQ(readAll(target), "old copy") << c.url.toStdString();
     }
+}
+
+// A download waiting for a stalled server ends as soon as another thread cancels it (its time
+// limit here is an hour), failed and with the previous copy kept; a cancelled download does not
+// start again.
+TEST_F(HttpDownload, ACancelEndsADownloadUnderWayAtOnce)
+{
+    server.setReply("/stalled", {200, "<rss/>", {}, true});
+    HttpLimits patient;
+    patient.totalTimeoutMs = 3600 * 1000;
+    DownloadCancel cancel;
+    HttpResult result{true, {}};
+    std::thread download([&] { result = DownloadToFile(server.url("/stalled"), target, patient, &cancel); });
+    while (server.requests() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    cancel.cancel();
+    download.join();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(readAll(target), "old copy");
+    EXPECT_FALSE(DownloadToFile(server.url("/feed"), target, {}, &cancel).ok);
+    EXPECT_EQ(server.requests(), 1);
 }
 
 }  // namespace

@@ -58,6 +58,23 @@ QString TestHttpServer::url(const QString& path) const
     return QStringLiteral("http://127.0.0.1:%1%2").arg(port_.load()).arg(path);
 }
 
+void TestHttpServer::release()
+{
+    released_ = true;
+}
+
+bool TestHttpServer::waitForRelease(QTcpSocket& socket)
+{
+    while (!released_ && !stopping_) {
+        socket.waitForReadyRead(10);
+        if (socket.state() != QAbstractSocket::ConnectedState) {
+            ++abandoned_;
+            return false;
+        }
+    }
+    return true;
+}
+
 QString TestHttpServer::refusedUrl()
 {
     QTcpServer probe;
@@ -80,7 +97,10 @@ void TestHttpServer::serve()
             continue;
         std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
         const QString path = QString::fromUtf8(requestPath(*socket));
+        ++requests_;
         const Reply reply = replyFor(path);
+        if (reply.held && !waitForRelease(*socket))
+            continue;
         socket->write("HTTP/1.0 " + QByteArray::number(reply.status) + ' ' + statusText(reply.status) + "\r\n"
                       + "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n" + reply.extraHeaders
                       + "Connection: close\r\n\r\n" + reply.body);
