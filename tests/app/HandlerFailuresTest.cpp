@@ -7,7 +7,6 @@
 #include "WindowTestHelpers.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
-#include "app/TForm5.h"
 #include "heatgain/messages.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "platform/ui/MessageBox.h"
@@ -31,14 +30,6 @@
 namespace {
 
 const QString dryCoil = QString::fromUtf8(HeatGainMessages::DryCoilWithoutFreshAir);
-
-// The window takes input again and no operation is left showing its progress.
-void ExpectUsable(TForm1& form)
-{
-    EXPECT_TRUE(form.isEnabled());
-    ASSERT_NE(form.progressWindow(), nullptr);
-    EXPECT_FALSE(form.progressWindow()->isVisible());
-}
 
 // The planner's window with one system of two offices (20 and 30 m²), two units of index 36 in
 // each and a QT MAX compact outdoor unit, message boxes answered OK.
@@ -186,7 +177,7 @@ TEST_P(PlannerFailures, ShowTheMessageAndLeaveTheWindowUsable)
     if (!failure.message.isEmpty()) {
         EXPECT_TRUE(messages.contains(failure.message)) << messages.join(" | ").toStdString();
     }
-    ExpectUsable(form());
+    ExpectWindowUsable(form());
     failure.afterwards(form());
 }
 
@@ -203,7 +194,7 @@ TEST_F(PlannerWindow, DeletingTheOnlySystemLeavesTheWindowUsable)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form().project().Systems.empty(); }));
     QTest::qWait(20);
     EXPECT_TRUE(system().Slots.empty());
-    ExpectUsable(form());
+    ExpectWindowUsable(form());
     EXPECT_EQ(newMessages(), QStringList{SelectionMessages::DeleteSystemQuestion(QStringLiteral("Система1"))});
 }
 
@@ -223,7 +214,7 @@ TEST_P(QuickFailures, AddingAUnitTheCatalogueLostLeavesTheWindowUsable)
     loseModel(QString::fromUtf8(GetParam().unit2));
     pressCandidate(QString::fromUtf8(GetParam().unit2));
     EXPECT_EQ(MessageTexts(boxes_), QStringList{SelectionMessages::DatabaseError});
-    ExpectUsable(form());
+    ExpectWindowUsable(form());
 }
 
 TEST_P(QuickFailures, ReplacingAUnitByOneTheCatalogueLostLeavesTheWindowUsable)
@@ -233,7 +224,7 @@ TEST_P(QuickFailures, ReplacingAUnitByOneTheCatalogueLostLeavesTheWindowUsable)
     loseModel(QString::fromUtf8(GetParam().unit2));
     pressCandidate(QString::fromUtf8(GetParam().unit2), "ZamK");
     EXPECT_EQ(MessageTexts(boxes_), QStringList{SelectionMessages::DatabaseError});
-    ExpectUsable(form());
+    ExpectWindowUsable(form());
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickFailures, ::testing::ValuesIn(QuickEditions()), QuickEditionName);

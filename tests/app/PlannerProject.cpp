@@ -29,9 +29,13 @@ void chooseOutdoorUnitOfType(TForm1& form, SelectionTab& selection, const TSyste
     }
 }
 
+}  // namespace
+
 // Looks through the system types in their order for an outdoor unit that takes the system.
-void chooseOutdoorUnit(TForm1& form, SelectionTab& selection, const TSystema& system)
+void ChoosePlannerOutdoorUnit(TForm1& form)
 {
+    SelectionTab& selection = *form.selectionTab();
+    const TSystema& system = form.project().Systems[std::size_t(form.selection().CurSys)];
     for (int type = 0; type < selection.ComboBox5->count() && system.OutdoorModel.isEmpty(); ++type) {
         selection.ComboBox5->setCurrentIndex(type);
         emit selection.ComboBox5->activated(type);
@@ -39,22 +43,19 @@ void chooseOutdoorUnit(TForm1& form, SelectionTab& selection, const TSystema& sy
     }
 }
 
-}  // namespace
-
 void MakePlannerSystem(TForm1& form, const QStringList& areas, int unitsPerRoom, const QString& unitIndex)
 {
     AddPlannerRooms(form, areas);
     form.PC1->setCurrentIndex(1);
     ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.project().Systems.empty(); }));
     ASSERT_EQ(form.project().Systems.size(), 1u);
-    SelectionTab& selection = *form.selectionTab();
     for (int k = 0; k < areas.size(); ++k) {
         form.TS21->findChild<QPushButton*>(QStringLiteral("Dob1"))->click();
         AddPlannerUnits(form, unitsPerRoom, unitIndex);
     }
     const TSystema& system = form.project().Systems[0];
     ASSERT_EQ(system.UnitCount, areas.size() * unitsPerRoom);
-    chooseOutdoorUnit(form, selection, system);
+    ChoosePlannerOutdoorUnit(form);
     ASSERT_FALSE(system.OutdoorModel.isEmpty());
 }
 

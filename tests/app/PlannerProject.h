@@ -23,6 +23,9 @@ void MakePlannerSystem(TForm1& form, const QStringList& areas, int unitsPerRoom,
 void AddPlannerRooms(TForm1& form, const QStringList& areas);
 // Presses "Добавить" on the selection page's candidate of index `unitIndex`, `count` times.
 void AddPlannerUnits(TForm1& form, int count, const QString& unitIndex);
+// Chooses for the current system the first listed outdoor unit (of the first system type that
+// has one) whose limits take it.
+void ChoosePlannerOutdoorUnit(TForm1& form);
 // The node of the selection page's systems tree with that absolute index; null when none.
 QTreeWidgetItem* PlannerTreeNode(TForm1& form, int index);
 // Selects that node, as a click on it does.

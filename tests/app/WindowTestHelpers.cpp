@@ -1,9 +1,13 @@
 #include "WindowTestHelpers.h"
 
 #include "app/TForm1.h"
+#include "app/TForm5.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -24,6 +28,26 @@ void ShowMainWindow(TForm1& form)
     ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.Timer2->isActive() && !form.DelBut->isActive(); }));
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+}
+
+void ExpectWindowUsable(TForm1& form)
+{
+    EXPECT_TRUE(form.isEnabled());
+    ASSERT_NE(form.progressWindow(), nullptr);
+    EXPECT_FALSE(form.progressWindow()->isVisible());
+}
+
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &release);
+    }
 }
 
 void WriteOldFile(const QString& path)

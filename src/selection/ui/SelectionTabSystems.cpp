@@ -160,7 +160,10 @@ void SelectionTab::clearProjectViews()
     for (int column = 0; column <= 4; ++column)
         SetGridCell(*StringGrid1, column, 1, QString());
     SetGridRowCount(*StringGrid1, 2);
-    chooseButtons_->hideAll();
+    clearOutdoorGrid();
+    clearCandidates();
+    const QSignalBlocker listBlocker(ComboBox1);
+    ComboBox1->clear();
     const QSignalBlocker checkBlocker(CheckBox1);
     CheckBox1->setChecked(false);
     const QSignalBlocker treeBlocker(Tr);
