@@ -79,7 +79,7 @@ bool PlannerFileCommands::saveQuestionDue() const
 void PlannerFileCommands::save()
 {
     const QString& name = window().ProjectName;
-    const QString preset = name.isEmpty() ? QStringLiteral("Project1.ppo") : name + projectExtension;
+    const QString preset = inDialogFolder(name.isEmpty() ? QStringLiteral("Project1.ppo") : name + projectExtension);
     saveWithDialog(ProjectMessages::dialogFilter, preset, projectExtension, window().edition().mainWindowCaption,
                    [this](const QString& path) { saveProjectTo(path); });
 }
@@ -92,8 +92,8 @@ void PlannerFileCommands::saveProjectTo(const QString& path)
 }
 
 // Brings the records in line with what the window shows before they are written: room names,
-// types and areas from the room grid, then the systems. Gives the texts the file takes from the
-// window.
+// types and areas from the room grid, then the systems. Gives the names the file takes from the
+// grid; the report texts are the systems' own, stored as they are typed.
 ProjectFileTexts PlannerFileCommands::prepareForSaving()
 {
     ProjectFileTexts texts;
@@ -114,16 +114,18 @@ ProjectFileTexts PlannerFileCommands::prepareForSaving()
         room.Area = double(*area);
     }
     prepareSystemsForSaving(FitSchemeMatricesForSaving);
-    if (const ReportsTab* reports = window().reportsTab())
-        texts.reportTexts = reports->reportTexts();
     return texts;
 }
 
-// A project converted from another version is saved at once under a name the user confirms.
+// A project converted from another version is saved at once under a name the user confirms,
+// once the window shows it, so that the file holds exactly what was read. Kept under the name
+// it was proposed, it keeps the project's name ("new" after a file's own name).
 void PlannerFileCommands::saveConvertedProject()
 {
     window().SaveDone = true;
-    QString path = window().ProjectPath;
+    const QString proposed = window().ProjectPath;
+    const QString name = window().ProjectName;
+    QString path = proposed;
     for (;;) {
         path = AskSaveFileName(ProjectMessages::dialogFilter, path, &window()).value_or(path);
         if (!QFileInfo::exists(path)
@@ -134,7 +136,7 @@ void PlannerFileCommands::saveConvertedProject()
     }
     try {
         saveProjectTo(path);
-        setProjectFile(path, window().edition().mainWindowCaption);
+        setProjectFile(path, window().edition().mainWindowCaption, path == proposed ? name : ProjectNameOf(path));
     } catch (const std::exception&) {
         window().SaveDone = false;
         ShowError(ProjectMessages::convertedSaveFailed, &window());
@@ -212,17 +214,21 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
     const ProjectCity city = ReadProjectCity(*window().catalogue(), contents.project.City.CityIndex);
     Project read = std::move(contents.project);
     read.City = city.values;
-    repairReadProject(read, contents, by);
+    const QStringList keptAsRead = repairReadProject(read, contents, by);
     if (contents.regionalWarningDue())
         ShowError(ProjectMessages::regionalSettings(window().supportEmail()), &window());
     ProvPrice(read, *window().catalogue(), window().numbers());
 
     window().project() = std::move(read);
-    setProjectFile(acceptance == Acceptance::UnderNewName ? convertedPath(path) : path,
-                   window().edition().mainWindowCaption);
+    const QString caption = window().edition().mainWindowCaption;
+    if (acceptance == Acceptance::UnderNewName)
+        setProjectFile(convertedPath(path), caption, ProjectNameOf(path) + QStringLiteral("new"));
+    else
+        setProjectFile(path, caption);
+    showReadProject(city.name);
+    reportPipingKeptAsRead(keptAsRead);
     if (!contents.header.isCurrent())
         saveConvertedProject();
-    showReadProject(city.name);
 }
 
 // Version 1408 is taken; the Open button takes the previous version too; any other version is
@@ -242,7 +248,8 @@ PlannerFileCommands::Acceptance PlannerFileCommands::acceptVersion(const Project
 
 // The steps between reading and taking over: the load components of the oldest files, the
 // mini-calculation of overloaded systems, then the piping.
-void PlannerFileCommands::repairReadProject(Project& project, const ProjectFileContents& contents, OpenedBy by)
+QStringList PlannerFileCommands::repairReadProject(Project& project, const ProjectFileContents& contents,
+                                                  OpenedBy by)
 {
     if (contents.needsLoadComponents())
         for (int k = 0; k < int(project.Rooms.size()); ++k)
@@ -250,7 +257,7 @@ void PlannerFileCommands::repairReadProject(Project& project, const ProjectFileC
                 KoefAAA(*window().catalogue(), project.City, project.Rooms, k, window().roomTypeCoefs());
     for (TSystema& system : project.Systems)
         ClearOverloadedMiniCalc(system);
-    repairPiping(project, by, contents.header.lacksAdapterCodes());
+    return repairPiping(project, by, contents.header.lacksAdapterCodes());
 }
 
 // The window after a project was taken over: nothing selected in the selection pages, the first

@@ -29,6 +29,6 @@ private:
     void clearSelectionViews();
     void openProjectFile(const QString& path, OpenedBy by);
     Acceptance acceptVersion(const ProjectFileHeader& header, OpenedBy by);
-    void repairReadProject(Project& project, const ProjectFileContents& contents, OpenedBy by);
+    QStringList repairReadProject(Project& project, const ProjectFileContents& contents, OpenedBy by);
     void showReadProject(const QString& cityName);
 };

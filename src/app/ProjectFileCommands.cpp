@@ -12,7 +12,11 @@
 #include "selection/ui/HandlerGuard.h"
 #include "selection/ui/OptionsTab.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+#include <set>
 
 ProjectFileCommands::ProjectFileCommands(TForm1& window) : window_(window) {}
 
@@ -28,15 +32,22 @@ void ProjectFileCommands::openFromCommandLine(const QStringList& arguments)
     run([this, &arguments] { openNamedFile(CommandLinePath(arguments)); });
 }
 
+// Asked as the question before closing: only "Нет" goes on without saving; Cancel, or the box
+// closed, keeps the project as it is.
 bool ProjectFileCommands::offerToSave()
 {
-    if (!saveQuestionDue()
-        || ShowMessage(MessageKind::Warning, AppMessages::saveChanges, MessageButtons::YesCancel, &window_)
-               != MessageAnswer::Yes)
+    if (!saveQuestionDue())
         return true;
-    window_.SaveDone = false;
-    save();
-    return window_.SaveDone;
+    switch (ShowMessage(MessageKind::Warning, AppMessages::saveChanges, MessageButtons::YesNoCancel, &window_)) {
+    case MessageAnswer::Yes:
+        window_.SaveDone = false;
+        save();
+        return window_.SaveDone;
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ProjectFileCommands::saveWithDialog(const QString& filter, const QString& preset, const QString& extension,
@@ -61,10 +72,11 @@ void ProjectFileCommands::saveWithDialog(const QString& filter, const QString& p
     setProjectFile(path, caption);
 }
 
-void ProjectFileCommands::setProjectFile(const QString& path, const QString& caption)
+void ProjectFileCommands::setProjectFile(const QString& path, const QString& caption, const QString& name)
 {
+    lastFolder_ = QFileInfo(path).absolutePath();
     window_.ProjectPath = path;
-    window_.ProjectName = ProjectNameOf(path);
+    window_.ProjectName = name.isEmpty() ? ProjectNameOf(path) : name;
     window_.setWindowTitle(caption + QStringLiteral(" - ") + window_.ProjectName);
 }
 
@@ -78,9 +90,25 @@ void ProjectFileCommands::askAndOpen(const QString& filter, const std::function<
 {
     if (!offerToSave())
         return;
-    forgetProjectFile();
-    if (const std::optional<QString> path = AskOpenFileName(filter, QString(), &window_))
+    if (const std::optional<QString> path = AskOpenFileName(filter, dialogFolder(), &window_)) {
+        forgetProjectFile();
         open(*path);
+    }
+}
+
+// Not the program's own folder, where a careless name would write over the program's files.
+QString ProjectFileCommands::dialogFolder() const
+{
+    if (!window_.ProjectPath.isEmpty())
+        return QFileInfo(window_.ProjectPath).absolutePath();
+    if (!lastFolder_.isEmpty())
+        return lastFolder_;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString ProjectFileCommands::inDialogFolder(const QString& name) const
+{
+    return QDir(dialogFolder()).filePath(name);
 }
 
 bool ProjectFileCommands::readRecords(const std::function<void()>& read)
@@ -116,35 +144,61 @@ void ProjectFileCommands::prepareSystemsForSaving(void (*fit)(TSystema&))
     }
 }
 
-void ProjectFileCommands::repairPiping(Project& project, OpenedBy by, bool lacksAdapterCodes)
+// Lists read from an earlier release gain the adapter codes first, so that a default list built
+// afterwards (which already holds them) does not get them twice.
+QStringList ProjectFileCommands::repairPiping(Project& project, OpenedBy by, bool lacksAdapterCodes)
 {
+    std::set<int> kept;
+    const PipingRecomputation recompute = [this, &kept](Project& p, int system) {
+        std::optional<SchemeItemTexts> items = recomputePiping(p, system);
+        if (!items)
+            kept.insert(system);
+        return items;
+    };
+    if (lacksAdapterCodes)
+        DobPereh(project, recompute);
     for (int i = 0; i < int(project.Systems.size()); ++i) {
         const TSystema& system = project.Systems[std::size_t(i)];
-        if (system.UnitCount <= 0 || system.OutdoorModel.isEmpty())
+        if (system.UnitCount <= 0 || system.OutdoorModel.isEmpty() || kept.count(i))
             continue;
-        const SchemeItemTexts items = recomputePiping(project, i);
-        if (by == OpenedBy::Button)
-            ::AvtoSaveOp(*window_.catalogue(), project, i, items.codes, items.quantities, window_.numbers());
+        const std::optional<SchemeItemTexts> items = recompute(project, i);
+        if (items && by == OpenedBy::Button && system.OptCodes.isEmpty())
+            ::AvtoSaveOp(*window_.catalogue(), project, i, items->codes, items->quantities, window_.numbers());
     }
-    if (lacksAdapterCodes)
-        DobPereh(project, [this](Project& p, int system) { return recomputePiping(p, system); });
     window_.piping().SchemeCodes.clear();
     window_.piping().SchemeQuantities.clear();
+    QStringList names;
+    for (int i : kept)
+        names << project.Systems[std::size_t(i)].Name.text();
+    return names;
+}
+
+void ProjectFileCommands::reportPipingKeptAsRead(const QStringList& systems)
+{
+    if (!systems.isEmpty())
+        ShowWarning(ProjectMessages::pipingKeptAsRead(systems), &window_);
 }
 
 // The scheme rows' capacity indices go into the last column of Cells first, as the piping
-// computation reads them there.
-SchemeItemTexts ProjectFileCommands::recomputePiping(Project& project, int system)
+// computation reads them there. When today's catalogue cannot compute the piping (a series it
+// has no rules for, say), the system stays exactly as read: its lengths, sizes and items.
+std::optional<SchemeItemTexts> ProjectFileCommands::recomputePiping(Project& project, int system)
 {
     PipingState& piping = window_.piping();
     Selection computing;
     computing.CurSys = system;
     TSystema& s = project.Systems[std::size_t(system)];
+    const TSystema asRead = s;
     FillSchemeCells(s);
     piping.SchemeCodes.clear();
     piping.SchemeQuantities.clear();
-    BuildPipeScheme(project, computing, *window_.catalogue(), piping, s.UnitCount, piping.SchemeScale);
-    return {piping.SchemeCodes, piping.SchemeQuantities};
+    try {
+        BuildPipeScheme(project, computing, *window_.catalogue(), piping, s.UnitCount, piping.SchemeScale);
+    } catch (const UserError&) {
+        s = asRead;
+        return std::nullopt;
+    }
+    return SchemeItemTexts{piping.SchemeCodes, piping.SchemeQuantities};
 }
 
 QString WithProjectExtension(const QString& path, const QString& extension)

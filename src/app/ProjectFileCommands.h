@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class TForm1;
 class Project;
@@ -48,19 +49,25 @@ protected:
     TForm1& window() const { return window_; }
     // Whether the save question is due before New or Open replaces the project.
     virtual bool saveQuestionDue() const = 0;
-    // The save question before New and Open. False when the user wants the project saved and
-    // no file was written (the dialog cancelled, the save failed): the caller then stops, and
-    // the project keeps its name. Cancel goes on without saving.
+    // The save question before New and Open, with Yes, No and Cancel. False when the user
+    // cancels, or wants the project saved and no file was written (the dialog cancelled, the
+    // save failed): the caller then stops, and the project stays as it was, with its name. No
+    // goes on without saving.
     bool offerToSave();
     // Save with the file dialog: the name gets `extension`, an existing file is replaced only
     // when the user agrees, `write` writes the whole file. The project takes the file's name
     // (and the window `caption` with it) only when the file was written.
     void saveWithDialog(const QString& filter, const QString& preset, const QString& extension,
                         const QString& caption, const std::function<void(const QString&)>& write);
-    // The project's path and name, and the window's caption with the name.
-    void setProjectFile(const QString& path, const QString& caption);
+    // The project's path and name (by default the file's), and the window's caption with the name.
+    void setProjectFile(const QString& path, const QString& caption, const QString& name = QString());
     void forgetProjectFile();
-    // Open with the dialog, after the save question.
+    // The folder the project dialogs start in: the open project's, else the one a project was
+    // last opened from or saved to, else the user's documents folder. A file name in it.
+    QString dialogFolder() const;
+    QString inDialogFolder(const QString& name) const;
+    // Open with the dialog, after the save question. The project keeps its file when the
+    // dialog is cancelled, as nothing replaces it.
     void askAndOpen(const QString& filter, const std::function<void(const QString&)>& open);
     // Reads a file's records with `read`. A file whose numbers cannot be told from its lists
     // ends the program after its message; false then.
@@ -71,15 +78,21 @@ protected:
     // units, every system's arrays fitted to its units by `fit`, the current system's options
     // from the options page.
     void prepareSystemsForSaving(void (*fit)(TSystema&));
-    // The piping of every complete system of a project read from a file (with the Open button
-    // its default option list), and the adapter codes of an earlier release.
-    void repairPiping(Project& project, OpenedBy by, bool lacksAdapterCodes);
+    // The piping of every complete system of a project read from a file, the adapter codes of
+    // an earlier release, and with the Open button a default option list for a complete system
+    // that has none (the lists the file holds are kept). Gives the names of the systems whose
+    // piping today's catalogue cannot compute, which are kept as read.
+    QStringList repairPiping(Project& project, OpenedBy by, bool lacksAdapterCodes);
+    // One message naming the systems kept as read, when there are any.
+    void reportPipingKeptAsRead(const QStringList& systems);
 
 private:
-    // Computes the piping of one system of a project (not necessarily the open one).
-    SchemeItemTexts recomputePiping(Project& project, int system);
+    // Computes the piping of one system of a project (not necessarily the open one); nothing,
+    // and the system as it was, when the catalogue cannot compute it.
+    std::optional<SchemeItemTexts> recomputePiping(Project& project, int system);
 
     TForm1& window_;
+    QString lastFolder_;  // of the last project file opened or saved
 };
 
 // The chosen path with `extension` at its end, unless its first `extension` already ends it.

@@ -1,7 +1,6 @@
 #include "QuickFileCommands.h"
 
 #include "TForm1.h"
-#include "documents/ui/ReportsTab.h"
 #include "platform/TextFile.h"
 #include "platform/ui/MessageBox.h"
 #include "project/Invalidation.h"
@@ -67,22 +66,14 @@ bool QuickFileCommands::needsSaving() const
 void QuickFileCommands::save()
 {
     const QString& name = window().ProjectName;
-    const QString preset = (name.isEmpty() ? QStringLiteral("Project1") : name) + extension();
+    const QString preset = inDialogFolder((name.isEmpty() ? QStringLiteral("Project1") : name) + extension());
     saveWithDialog(dialogFilter(), preset, extension(), window().edition().applicationTitle,
                    [this](const QString& path) {
-                       const std::optional<ReportTexts> texts = prepareForSaving();
-                       QuickProjectFile::SaveInPpo(path, window().project(), texts, window().numbers());
+                       // The systems in line with what the window shows, with the quick
+                       // editions' arrays; each system keeps its own report texts.
+                       prepareSystemsForSaving(FitQuickSchemeForSaving);
+                       QuickProjectFile::SaveInPpo(path, window().project(), std::nullopt, window().numbers());
                    });
-}
-
-// Brings the systems in line with what the window shows before they are written, with the
-// quick editions' arrays; gives the report texts the file takes from the reports page.
-std::optional<ReportTexts> QuickFileCommands::prepareForSaving()
-{
-    prepareSystemsForSaving(FitQuickSchemeForSaving);
-    if (const ReportsTab* reports = window().reportsTab())
-        return reports->reportTexts();
-    return std::nullopt;
 }
 
 // ---- New ----
@@ -148,7 +139,7 @@ void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
     Project read = std::move(contents.project);
     const bool repaired =
         header.isPreviousVersion() && RepairCapacityIndices(read, window().catalogue()->tables.IndoorModels);
-    repairPiping(read, by, header.lacksAdapterCodes());
+    const QStringList keptAsRead = repairPiping(read, by, header.lacksAdapterCodes());
     if (repaired)
         ShowWarning(QuickMessages::RepairedPipes, &window());
     if (contents.regionalWarningDue())
@@ -157,9 +148,10 @@ void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
 
     window().project() = std::move(read);
     setProjectFile(path, window().edition().applicationTitle);
-    if (header.lacksAdapterCodes())
-        save();
     showReadProject(by);
+    reportPipingKeptAsRead(keptAsRead);
+    if (header.lacksAdapterCodes())
+        save();  // once the window shows the project, so that the file holds what was read
 }
 
 // The window after a project was taken over: the unit page shows the first system (the Open

@@ -23,7 +23,6 @@ private:
     bool saveQuestionDue() const override { return needsSaving(); }
     QString extension() const;
     QString dialogFilter() const;
-    std::optional<ReportTexts> prepareForSaving();
     void clearProject();
     void showUnitsPage();
     void openProjectFile(const QString& path, OpenedBy by);

@@ -44,8 +44,11 @@
 #include <QTableWidget>
 #include <QTimer>
 
+// The piping's item quantities go into the option lists, which the project file keeps and
+// reads back: they take the user's decimal separator like every other number.
 TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QWidget* parent)
-    : QMainWindow(parent), edition_(edition), progress_(std::make_unique<MainWindowProgress>(*this))
+    : QMainWindow(parent), edition_(edition), progress_(std::make_unique<MainWindowProgress>(*this)),
+      numbers_(environment.decimalSeparator), piping_(numbers_)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(edition.mainWindowCaption);
@@ -150,7 +153,6 @@ void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
 
 void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
 {
-    numbers_ = NumberFormat(environment.decimalSeparator);
     catalogue_ = std::make_unique<Catalogue>(QDir(ProgramDir).filePath(edition_.catalogueFile), numbers_);
     if (!edition_.isQuick()) {
         DrowTabSh(environment);

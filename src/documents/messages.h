@@ -16,6 +16,8 @@ inline QString unbalancedSystem(const QString& systemName)
 
 inline const QString fileExists = QStringLiteral("Файл с таким именем существует.\r      Перезаписать файл?");
 inline const QString cannotDeleteFile = QStringLiteral("Не возможно удалить существующий файл");
+inline const QString programFile =
+    QStringLiteral("Этот файл принадлежит программе и не может быть заменен.\rВыберите другое имя или другую папку.");
 inline const QString waitNoWord = QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Word.");
 inline const QString creationFailed = QStringLiteral("Ошибка при создании файла");
 

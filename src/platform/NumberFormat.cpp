@@ -21,14 +21,9 @@ struct Decimal {
     int exponent = 0;
 };
 
-// value must be finite and not zero.
-Decimal toDecimal(long double value)
+// The digits and exponent of a number in to_chars' scientific form ("-d.ddde+XX").
+Decimal fromScientific(const std::string& text)
 {
-    // "-d.dddddddddddddde+XX": to_chars rounds correctly and ignores the C locale.
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, significantDigits - 1).ptr;
-    const std::string text(buffer, end);
     const auto e = text.find('e');
     Decimal decimal;
     decimal.negative = text[0] == '-';
@@ -38,6 +33,23 @@ Decimal toDecimal(long double value)
     decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
     decimal.exponent = std::stoi(text.substr(e + 1)) + 1;
     return decimal;
+}
+
+// value must be finite and not zero. to_chars rounds correctly and ignores the C locale.
+Decimal toDecimal(long double value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                   std::chars_format::scientific, significantDigits - 1).ptr;
+    return fromScientific(std::string(buffer, end));
+}
+
+// The fewest digits that read back as the same double (at most 17).
+Decimal shortestDecimal(double value)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+    return fromScientific(std::string(buffer, end));
 }
 
 QString fixedText(const Decimal& d, QChar separator)
@@ -59,6 +71,14 @@ QString scientificText(const Decimal& d, QChar separator)
     if (d.digits.size() > 1)
         text += separator + QString::fromLatin1(d.digits.substr(1));
     return text + QLatin1Char('E') + QString::number(d.exponent - 1);
+}
+
+// Fixed notation from 0,00001 up to 15 digits before the separator, exponent form beyond.
+QString generalText(const Decimal& d, QChar separator)
+{
+    const bool fixed = d.exponent >= -4 && d.exponent <= significantDigits;
+    const QString text = fixed ? fixedText(d, separator) : scientificText(d, separator);
+    return d.negative ? QLatin1Char('-') + text : text;
 }
 
 QString nonFiniteText(long double value)
@@ -129,12 +149,17 @@ private:
     std::string result_;
 };
 
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return locale;
+}
+
 std::optional<long double> parseC(const std::string& c)
 {
     if (c.empty())
         return std::nullopt;
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    const long double value = strtold_l(c.c_str(), nullptr, cLocale);
+    const long double value = strtold_l(c.c_str(), nullptr, cLocale());
     if (std::isinf(value))
         return std::nullopt;  // beyond the range of long double
     return value;
@@ -192,16 +217,34 @@ QString NumberFormat::toText(long double value) const
         return nonFiniteText(value);
     if (value == 0)
         return QStringLiteral("0");
-    const Decimal d = toDecimal(value);
-    const bool fixed = d.exponent >= -3 && d.exponent <= significantDigits;
-    const QString text = fixed ? fixedText(d, separator_) : scientificText(d, separator_);
-    return d.negative ? QLatin1Char('-') + text : text;
+    return generalText(toDecimal(value), separator_);
+}
+
+QString NumberFormat::toExactText(double value) const
+{
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
+    if (value == 0)
+        return QStringLiteral("0");
+    return generalText(shortestDecimal(value), separator_);
 }
 
 std::optional<long double> NumberFormat::toNumber(QStringView text) const
 {
     const auto isSeparator = [this](QChar c) { return c == separator_; };
     return parseC(NumberScanner(text, isSeparator).scan());
+}
+
+std::optional<double> NumberFormat::toDouble(QStringView text) const
+{
+    const auto isSeparator = [this](QChar c) { return c == separator_; };
+    const std::string c = NumberScanner(text, isSeparator).scan();
+    if (c.empty())
+        return std::nullopt;
+    const double value = strtod_l(c.c_str(), nullptr, cLocale());
+    if (std::isinf(value))
+        return std::nullopt;  // beyond the range of a double
+    return value;
 }
 
 std::optional<long double> NumberFormat::userToNumber(QStringView text) const

@@ -9,9 +9,13 @@
 // Numbers to and from text, the one way the whole program does it (grids, edits, files).
 //
 // Text is written in the general format with at most 15 significant digits: fixed notation
-// while the decimal exponent allows it, otherwise scientific ("1E15", "1,5E-5"); no thousands
-// separator and no trailing zeros. Reading takes the decimal separator in force; user input
-// accepts ',' and '.' alike.
+// from 0,00001 up to 15 digits before the separator, otherwise scientific ("1E15", "1,5E-6");
+// no thousands separator and no trailing zeros. Reading takes the decimal separator in force;
+// user input accepts ',' and '.' alike.
+//
+// What a file keeps must come back as it was: toExactText writes a double with the digits it
+// needs to read back (with toDouble) as the very same value. That is the 15-digit text whenever
+// 15 digits are enough, and 16 or 17 digits otherwise.
 class NumberFormat {
 public:
     explicit NumberFormat(QChar decimalSeparator = QLatin1Char(','));
@@ -21,9 +25,14 @@ public:
     // General format, 15 significant digits, with this format's decimal separator.
     QString toText(long double value) const;
 
+    // The general format with as many digits as the value needs to read back unchanged.
+    QString toExactText(double value) const;
+
     // Strict reading with this format's decimal separator: optional blanks around, optional
     // sign, digits, one separator, optional exponent. Nothing else is accepted.
     std::optional<long double> toNumber(QStringView text) const;
+    // The same, to the nearest double; a value beyond a double's range is refused.
+    std::optional<double> toDouble(QStringView text) const;
 
     // Reading of what a user typed: ',' and '.' both count as the decimal separator.
     std::optional<long double> userToNumber(QStringView text) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project.h"
+#include "ReportTexts.h"
 #include "platform/NumberFormat.h"
 
 #include <QString>
@@ -9,10 +10,6 @@
 #include <optional>
 #include <vector>
 
-// The three report-header texts (project, customer, executor).
-struct ReportTexts {
-    QString project, customer, executor;
-};
 
 // What the writer takes from the window rather than from the records.
 struct ProjectFileTexts {

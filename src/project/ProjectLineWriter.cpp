@@ -35,12 +35,13 @@ void writeOutdoorData(ProjectLineWriter& out, const TSystema& system)
 }  // namespace
 
 // Whole values, the most common in a project, are written straight as integers: the general
-// format writes them the same way up to 15 digits.
-QString ProjectRealText(long double value, const NumberFormat& numbers)
+// format writes them the same way up to 15 digits. Others take the digits they need to read
+// back unchanged, so that a project saved and opened again holds the same values.
+QString ProjectRealText(double value, const NumberFormat& numbers)
 {
-    if (value == std::trunc(value) && std::fabs(value) < 1e15L)
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
         return QString::number(static_cast<long long>(value));
-    return numbers.toText(value);
+    return numbers.toExactText(value);
 }
 
 void SaveProjectLines(const QString& path, const QStringList& lines)
@@ -69,7 +70,7 @@ void ProjectLineWriter::text(const QString& value) { line(OneLineText(value)); }
 
 void ProjectLineWriter::integer(long long value) { line(IntegerText(value)); }
 
-void ProjectLineWriter::real(long double value) { line(ProjectRealText(value, numbers_)); }
+void ProjectLineWriter::real(double value) { line(ProjectRealText(value, numbers_)); }
 
 void ProjectLineWriter::reals(std::initializer_list<double> values)
 {
@@ -109,7 +110,7 @@ void WriteUnitRatings(ProjectLineWriter& out, const TBlocks& unit)
     out.reals({unit.Total, unit.Sensible, unit.Heating, unit.Price});
     out.uncompared();
     for (Extended coef : unit.Coefs)
-        out.real(coef);
+        out.real(double(coef));
     out.reals({unit.Extra1, unit.Extra2, unit.Extra3, unit.Extra4});
     out.compared();
 }

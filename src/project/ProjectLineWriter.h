@@ -9,8 +9,9 @@
 #include <initializer_list>
 #include <vector>
 
-// A real number as the project files write it, with the given decimal separator.
-QString ProjectRealText(long double value, const NumberFormat& numbers);
+// A real number as the project files write it, with the given decimal separator: the digits it
+// needs to read back as the same double.
+QString ProjectRealText(double value, const NumberFormat& numbers);
 
 // Appends the lines of one project file to a list, one value per line, with the number text
 // of the file's decimal separator. Lines written after uncompared() up to the next compared()
@@ -26,7 +27,7 @@ public:
     void label(const QString& text);
     void text(const QString& value);
     void integer(long long value);
-    void real(long double value);
+    void real(double value);
     void reals(std::initializer_list<double> values);
     void uncompared() { comparing_ = false; }
     void compared() { comparing_ = true; }

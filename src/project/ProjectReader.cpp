@@ -87,18 +87,9 @@ int ProjectReader::readCount(int limit)
     return *value;
 }
 
-long double ProjectReader::readReal()
-{
-    const QString& line = nextLine();
-    if (const auto value = numbers_.toNumber(line))
-        return *value;
-    throw FileFormatError(ProjectMessages::notANumber(line));
-}
-
 double ProjectReader::readDouble()
 {
-    const long double value = readReal();
-    return finite(value, lines_[position_ - 1]);
+    return toDouble(nextLine());
 }
 
 double ProjectReader::readDetectedDouble()
@@ -106,9 +97,15 @@ double ProjectReader::readDetectedDouble()
     return detectedDouble(nextLine());
 }
 
-double ProjectReader::detectedDouble(QStringView text)
+// Each real is read to the nearest double, the inverse of how the writer writes it, so that a
+// value written and read back is the very same.
+double ProjectReader::toDouble(QStringView text) const
 {
-    return finite(roomReal(text), text);
+    if (const auto value = numbers_.toDouble(text))
+        return *value;
+    if (numbers_.toNumber(text))
+        throw FileFormatError(ProjectMessages::numberTooLarge(text.toString()));
+    throw FileFormatError(ProjectMessages::notANumber(text.toString()));
 }
 
 // long double reaches far beyond double: a text such as "1e999" reads, but as a double it would
@@ -123,15 +120,13 @@ double ProjectReader::finite(long double value, QStringView text)
 
 // A room value that the separator in force cannot read tells the file's separator, which is
 // then used for the rest of the file.
-long double ProjectReader::roomReal(QStringView text)
+double ProjectReader::detectedDouble(QStringView text)
 {
-    if (const auto value = numbers_.toNumber(text))
-        return *value;
-    detected_ = DetectDecimalSeparator(text, numbers_.decimalSeparator());
-    numbers_ = NumberFormat(detected_);
-    if (const auto value = numbers_.toNumber(text))
-        return *value;
-    throw FileFormatError(ProjectMessages::notANumber(text.toString()));
+    if (!numbers_.toNumber(text)) {
+        detected_ = DetectDecimalSeparator(text, numbers_.decimalSeparator());
+        numbers_ = NumberFormat(detected_);
+    }
+    return toDouble(text);
 }
 
 void ProjectReader::refuseListSeparator() const

@@ -56,7 +56,6 @@ protected:
     std::int32_t readInteger();
     std::int32_t readInteger(int limit);  // 0..limit
     int readCount(int limit);              // the number after the ':' of a count line, 0..limit
-    long double readReal();                // with the separator in force, no detection
     // A value the records keep as a double: one beyond the range of a double is refused rather
     // than read as infinite, which later calculations cannot take.
     double readDouble();                   // with the separator in force, no detection
@@ -73,7 +72,7 @@ private:
     void readFloatMatrix(TMatrFloat& matrix, int rows, int columns);
     void readOutdoorData(TSystema& system, int maxModules);
     void readOptions(TSystema& system);
-    long double roomReal(QStringView text);
+    double toDouble(QStringView text) const;
     double detectedDouble(QStringView text);
     // The value as a double; FileFormatError naming `text` when it lies beyond a double's range.
     static double finite(long double value, QStringView text);

@@ -27,7 +27,7 @@ void ProjectReader::readUnitRatings(TBlocks& unit)
     for (double* value : {&unit.Total, &unit.Sensible, &unit.Heating, &unit.Price})
         *value = readDouble();
     for (Extended& coef : unit.Coefs)
-        coef = readReal();
+        coef = readDouble();  // the catalogue gives them as doubles, and the file keeps doubles
     for (double* value : {&unit.Extra1, &unit.Extra2, &unit.Extra3, &unit.Extra4})
         *value = readDouble();
 }
@@ -118,10 +118,6 @@ void ProjectReader::readOptions(TSystema& system)
     if (decimalSeparator() != systemSeparator())
         system.OptQuantities.replace(decimalSeparator(), systemSeparator());
     const QString& total = nextLine();
-    if (!total.isEmpty()) {
-        const auto value = numbers().toNumber(total);
-        if (!value)
-            throw FileFormatError(ProjectMessages::notANumber(total));
-        system.OptTotal = finite(*value, total);
-    }
+    if (!total.isEmpty())
+        system.OptTotal = toDouble(total);
 }

@@ -27,13 +27,38 @@ qsizetype insertionPlace(const QStringList& codes, const QString& code)
     return place;
 }
 
-double priceOf(Catalogue& catalogue, const QString& code)
+long double priceOf(Catalogue& catalogue, const QString& code)
 {
     const QString key = IsSizeDependentCode(code) ? FamilyKey(code) : code;
     catalogue.ZaprosA(QStringLiteral("select Opzii.Price FROM Opzii WHERE (((Opzii.Kod)=?))"), {key});
     if (catalogue.MS_QA.Eof() || catalogue.MS_QA.Fields(0).IsNull())
         return 0;
-    return double(catalogue.MS_QA.Fields(0).AsFloat());
+    return catalogue.MS_QA.Fields(0).AsFloat();
+}
+
+long double toTenths(long double value)
+{
+    return static_cast<long double>(Round(value * 10)) / 10;
+}
+
+// The total of a system's options as the options page totals them, so that a project opened
+// and saved again keeps the total the page showed: each price to a tenth, each line's sum and
+// the whole total to a tenth.
+double optionsTotal(Catalogue& catalogue, const TSystema& system, const NumberFormat& numbers)
+{
+    const QStringList codes = items(system.OptCodes);
+    const QStringList quantities = items(system.OptQuantities);
+    long double total = 0;
+    for (qsizetype k = 0; k < codes.size() && k < quantities.size(); ++k) {
+        if (quantities[k].isEmpty())
+            continue;
+        const auto quantity = numbers.toNumber(quantities[k]);
+        if (!quantity)
+            throw FileFormatError(ProjectMessages::notANumber(quantities[k]));
+        if (*quantity > 0)
+            total += toTenths(toTenths(priceOf(catalogue, codes[k].left(7))) * *quantity);
+    }
+    return double(toTenths(total));
 }
 
 }  // namespace
@@ -76,33 +101,16 @@ void DobPereh(Project& project, const PipingRecomputation& recompute)
     for (int i = 0; i < int(project.Systems.size()); ++i) {
         if (project.Systems[i].OptCodes.isEmpty())
             continue;
-        const SchemeItemTexts scheme = recompute(project, i);
-        InsertAdapterCodes(project.Systems[i], scheme);
+        if (const std::optional<SchemeItemTexts> scheme = recompute(project, i))
+            InsertAdapterCodes(project.Systems[i], *scheme);
     }
 }
 
 void ProvPrice(Project& project, Catalogue& catalogue, const NumberFormat& numbers)
 {
     std::vector<double> totals;
-    for (const TSystema& system : project.Systems) {
-        if (system.OptCodes.isEmpty()) {
-            totals.push_back(system.OptTotal);
-            continue;
-        }
-        const QStringList codes = items(system.OptCodes);
-        const QStringList quantities = items(system.OptQuantities);
-        double total = 0;
-        for (qsizetype k = 0; k < codes.size() && k < quantities.size(); ++k) {
-            if (quantities[k].isEmpty())
-                continue;
-            const auto quantity = numbers.toNumber(quantities[k]);
-            if (!quantity)
-                throw FileFormatError(ProjectMessages::notANumber(quantities[k]));
-            if (*quantity > 0)
-                total += double(*quantity) * priceOf(catalogue, codes[k].left(7));
-        }
-        totals.push_back(total);
-    }
+    for (const TSystema& system : project.Systems)
+        totals.push_back(system.OptCodes.isEmpty() ? system.OptTotal : optionsTotal(catalogue, system, numbers));
     for (std::size_t i = 0; i < totals.size(); ++i)
         project.Systems[i].OptTotal = totals[i];
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Catalogue;
 
@@ -21,8 +22,9 @@ struct SchemeItemTexts {
     QString quantities;
 };
 
-// Computes the piping of system `system` of the project and gives the items it chose.
-using PipingRecomputation = std::function<SchemeItemTexts(Project& project, int system)>;
+// Computes the piping of system `system` of the project and gives the items it chose; nothing
+// when the piping cannot be computed with today's catalogue (the system is then left as read).
+using PipingRecomputation = std::function<std::optional<SchemeItemTexts>(Project& project, int system)>;
 
 // Whether a code is size-dependent (begins "25" or "30"), and its family key (characters 3 and 4
 // made "00").
@@ -34,12 +36,14 @@ QString FamilyKey(const QString& code);
 // sort (and whose family keys sort) at or before it. A code already in the list is inserted again.
 void InsertAdapterCodes(TSystema& system, const SchemeItemTexts& scheme);
 
-// For every system with an option list: recomputes its piping and inserts the adapter codes.
+// For every system with an option list: recomputes its piping and inserts the adapter codes
+// (none into a system whose piping cannot be computed).
 void DobPereh(Project& project, const PipingRecomputation& recompute);
 
 // For every system with an option list: the total of quantity × the catalogue's price of each
-// item with a quantity above 0 (size-dependent codes priced by their family key), unrounded. An
-// empty quantity counts as 0; a code the catalogue does not hold adds nothing. Throws
+// item with a quantity above 0 (size-dependent codes priced by their family key), as the options
+// page totals them: each price, each item's sum and the total rounded to a tenth (halves to
+// even). An empty quantity counts as 0; a code the catalogue does not hold adds nothing. Throws
 // FileFormatError for a quantity that is not a number, CatalogueError when the catalogue fails;
 // the totals are then left as they were.
 void ProvPrice(Project& project, Catalogue& catalogue, const NumberFormat& numbers);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 // Texts of the project files shown to the user, as they stand.
 namespace ProjectMessages {
@@ -74,6 +75,13 @@ inline const QString emptyCodeList = QStringLiteral("Список опций н�
 inline QString unknownCity(int index)
 {
     return QStringLiteral("В каталоге нет города проекта (номер %1).").arg(index);
+}
+
+inline QString pipingKeptAsRead(const QStringList& systems)
+{
+    return QStringLiteral("Трубопровод не удалось пересчитать по текущему каталогу для систем: %1.\r"
+                          "Эти системы открыты такими, какими были сохранены.")
+        .arg(QLatin1Char('"') + systems.join(QStringLiteral("\", \"")) + QLatin1Char('"'));
 }
 
 inline QString damagedFile(const QString& path, int line, const QString& what)

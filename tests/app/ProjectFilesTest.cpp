@@ -19,7 +19,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -119,7 +121,9 @@ TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     const QString path = target(QStringLiteral("Office.ppo"));
     save(target(QStringLiteral("Office")));
     ASSERT_TRUE(form().SaveDone);
-    EXPECT_EQ(dialogs_.records().back().initialName, QStringLiteral("Project1.ppo"));
+    // A project without a file is proposed in the user's documents folder.
+    EXPECT_EQ(dialogs_.records().back().initialName,
+              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Project1.ppo"));
     EXPECT_EQ(dialogs_.records().back().filter, ProjectMessages::dialogFilter);
     EXPECT_EQ(form().ProjectName, QStringLiteral("Office"));
     EXPECT_EQ(form().windowTitle(), QStringLiteral("QT MAX Planner - Office"));
@@ -160,7 +164,7 @@ TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
         dialogs_.queueAnswer(path);
         EXPECT_TRUE(reopened.close());
         EXPECT_EQ(MessageTexts(boxes), QStringList({AppMessages::saveChanges, ProjectMessages::overwriteFile}));
-        EXPECT_EQ(dialogs_.records().back().initialName, QStringLiteral("Office.ppo"));
+        EXPECT_EQ(dialogs_.records().back().initialName, path);  // beside the file opened
     }
 
     // The Open button of a fresh window finds the changed records.
@@ -183,7 +187,7 @@ TEST_F(ProjectFilesTest, SaveNamesTheFileByTheRules)
         save(target(QString::fromUtf8(c.typed)));
         EXPECT_TRUE(QFile::exists(target(QString::fromUtf8(c.written)))) << c.written;
         EXPECT_EQ(form().ProjectName, QStringLiteral("Office")) << c.typed;
-        EXPECT_EQ(dialogs_.records().back().initialName, proposed) << c.typed;
+        EXPECT_EQ(QFileInfo(dialogs_.records().back().initialName).fileName(), proposed) << c.typed;
     }
     EXPECT_EQ(TextFile::readLines(target("Office.ppo")).first(), QStringLiteral("#1408"));
 }
@@ -222,9 +226,19 @@ TEST_F(ProjectFilesTest, NewAsksOnlyForAProjectWithContent)
         EXPECT_EQ(form().project().Systems.size(), 1u);
     }
     {
-        // Cancel to the question still empties the project.
+        // Cancel (as closing the question answers) stops New: the project stays.
         MessageBoxRecorder boxes;
         boxes.queueAnswer(MessageAnswer::Cancel);
+        form().TButNew->click();
+        EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+        EXPECT_EQ(boxes.records()[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(form().project().Rooms.size(), 2u);
+        EXPECT_EQ(form().project().Systems.size(), 1u);
+    }
+    {
+        // No empties the project without saving.
+        MessageBoxRecorder boxes;
+        boxes.queueAnswer(MessageAnswer::No);
         form().TButNew->click();
         EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
         EXPECT_TRUE(form().project().Rooms.empty());
@@ -237,6 +251,50 @@ TEST_F(ProjectFilesTest, NewAsksOnlyForAProjectWithContent)
     MessageBoxRecorder boxes;
     EXPECT_TRUE(form().close());
     EXPECT_TRUE(boxes.records().isEmpty());
+}
+
+// Cancel on the question before Open stops it: no dialog, the project and its name stay.
+TEST_F(ProjectFilesTest, CancelBeforeOpeningKeepsTheProject)
+{
+    makeProject();
+    save(target(QStringLiteral("Kept.ppo")));
+    heat().SPom->setCurrentCell(0, 1);
+    heat().PlPom->setText(QStringLiteral("26"));
+    emit heat().PlPom->editingFinished();
+    const Project before = form().project();
+    MessageBoxRecorder boxes;
+    boxes.queueAnswer(MessageAnswer::Cancel);
+    const auto dialogs = dialogs_.records().size();
+    form().TButOpen->click();
+    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+    EXPECT_EQ(dialogs_.records().size(), dialogs);
+    EXPECT_EQ(form().project().Rooms, before.Rooms);
+    EXPECT_EQ(form().ProjectName, QStringLiteral("Kept"));
+    EXPECT_EQ(form().ProjectPath, target(QStringLiteral("Kept.ppo")));
+}
+
+// The project dialogs start beside the open project, else in the folder last used, else in the
+// user's documents folder; never in the program's folder.
+TEST_F(ProjectFilesTest, TheProjectDialogsStartBesideTheProject)
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialogs_.queueAnswer(std::nullopt);
+    form().TButOpen->click();
+    EXPECT_EQ(dialogs_.records().back().initialName, documents);
+
+    makeProject();
+    save(target(QStringLiteral("Office.ppo")));
+    dialogs_.queueAnswer(std::nullopt);
+    form().TButSave->click();
+    EXPECT_EQ(dialogs_.records().back().initialName, target(QStringLiteral("Office.ppo")));
+    dialogs_.queueAnswer(std::nullopt);
+    form().TButOpen->click();
+    EXPECT_EQ(dialogs_.records().back().initialName, out_.path());
+
+    form().TButNew->click();  // saved: no question
+    dialogs_.queueAnswer(std::nullopt);
+    form().TButSave->click();
+    EXPECT_EQ(dialogs_.records().back().initialName, target(QStringLiteral("Project1.ppo")));
 }
 
 TEST_F(ProjectFilesTest, ADamagedFileLeavesTheOpenProjectAsItWas)
@@ -281,7 +339,7 @@ TEST_F(ProjectFilesTest, APipeOrAnOversizedFileIsRefusedBeforeReading)
     for (const QString& path : {pipe, huge}) {
         SCOPED_TRACE(path.toStdString());
         MessageBoxRecorder boxes;
-        boxes.setDefaultAnswer(MessageAnswer::Cancel);  // no saving first
+        boxes.setDefaultAnswer(MessageAnswer::No);  // no saving first
         dialogs_.queueAnswer(path);
         form().TButOpen->click();
         EXPECT_EQ(MessageTexts(boxes).last(), refusals[k]);
@@ -358,3 +416,4 @@ TEST_F(ProjectFilesTest, NumbersWithASemicolonSeparatorEndTheProgram)
 }
 
 }  // namespace
+

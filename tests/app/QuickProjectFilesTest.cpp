@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,7 +70,7 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     dialogs_.queueAnswer(target(QStringLiteral("Office")));
     form().TButSave->click();
     ASSERT_TRUE(form().SaveDone);
-    EXPECT_EQ(dialogs_.records().back().initialName, QStringLiteral("Project1") + extension());
+    EXPECT_EQ(QFileInfo(dialogs_.records().back().initialName).fileName(), QStringLiteral("Project1") + extension());
     EXPECT_EQ(dialogs_.records().back().filter, QStringLiteral("Проект подбора оборудования|*") + extension());
     EXPECT_EQ(form().windowTitle(), title() + QStringLiteral(" - Office"));
     EXPECT_EQ(TextFile::readLines(path).first(), QStringLiteral("#1408"));
@@ -104,13 +105,15 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
         dialogs_.queueAnswer(path);
         EXPECT_TRUE(reopened.close());
         EXPECT_EQ(MessageTexts(boxes), QStringList({AppMessages::saveChanges, ProjectMessages::overwriteFile}));
-        EXPECT_EQ(dialogs_.records().back().initialName, QStringLiteral("Office") + extension());
+        EXPECT_EQ(dialogs_.records().back().initialName, path);  // beside the file opened
     }
 
     // The Open button of a fresh window finds the changed records.
     ProgramWindows third = CreateProgramWindows(GetParam().edition(), folder_.environment());
     ShowMainWindow(*third.Form1);
     dialogs_.queueAnswer(path);
+    MessageBoxRecorder boxes;
+    boxes.queueAnswer(MessageAnswer::No);  // the fresh window's first system is not saved
     third.Form1->TButOpen->click();
     QTest::qWait(30);
     expectSameRecords(third.Form1->project(), changed);
@@ -123,6 +126,28 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     third.Form1->close();
 }
 
+// Cancel on the question before New or Open stops the command: the project and its name stay.
+TEST_P(QuickProjectFilesTest, CancelBeforeNewOrOpenKeepsTheProject)
+{
+    buildSystem();
+    dialogs_.queueAnswer(target(QStringLiteral("Kept") + extension()));
+    form().TButSave->click();
+    pressCandidate(QString::fromUtf8(GetParam().unit1));  // a third unit, not saved
+    const Project before = form().project();
+    ASSERT_EQ(before.Systems[0].UnitCount, 3);
+    const auto dialogs = dialogs_.records().size();
+    for (QToolButton* command : {form().TButNew, form().TButOpen}) {
+        MessageBoxRecorder boxes;
+        boxes.queueAnswer(MessageAnswer::Cancel);
+        command->click();
+        ASSERT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+        EXPECT_EQ(boxes.records()[0].buttons, MessageButtons::YesNoCancel);
+    }
+    EXPECT_EQ(dialogs_.records().size(), dialogs);
+    expectSameRecords(form().project(), before);
+    EXPECT_EQ(form().ProjectName, QStringLiteral("Kept"));
+}
+
 TEST_P(QuickProjectFilesTest, ADamagedFileLeavesTheOpenProject)
 {
     buildSystem();
@@ -131,7 +156,7 @@ TEST_P(QuickProjectFilesTest, ADamagedFileLeavesTheOpenProject)
     QStringList lines = {QStringLiteral("#1408"), QStringLiteral("systems:1"), QStringLiteral("system1")};
     TextFile::writeLines(path, lines);
     MessageBoxRecorder boxes;
-    boxes.setDefaultAnswer(MessageAnswer::Cancel);  // no saving first
+    boxes.setDefaultAnswer(MessageAnswer::No);  // no saving first
     dialogs_.queueAnswer(path);
     form().TButOpen->click();
     ASSERT_EQ(boxes.records().size(), 2);
@@ -174,7 +199,7 @@ TEST_P(QuickProjectFilesTest, AnEarlierReleaseIsSavedAgainWithItsAdapterCodes)
     dialogs_.queueAnswer(path);       // the file to open
     dialogs_.queueAnswer(converted);  // the name the converted project is saved under
     MessageBoxRecorder boxes;
-    boxes.setDefaultAnswer(MessageAnswer::Cancel);
+    boxes.setDefaultAnswer(MessageAnswer::No);
     second.Form1->TButOpen->click();
     ASSERT_GE(dialogs_.records().size(), 3);
     EXPECT_EQ(dialogs_.records().back().kind, FileDialogRecorder::Kind::Save);
@@ -219,7 +244,7 @@ TEST_P(QuickProjectFilesTest, WhatIsNotARegularFileIsRefusedBeforeReading)
     const QString pipe = target(QStringLiteral("Pipe") + extension());
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     MessageBoxRecorder openBoxes;
-    openBoxes.setDefaultAnswer(MessageAnswer::Cancel);  // no saving first
+    openBoxes.setDefaultAnswer(MessageAnswer::No);  // no saving first
     dialogs_.queueAnswer(pipe);
     form().TButOpen->click();
     EXPECT_EQ(MessageTexts(openBoxes).last(), PlatformMessages::notARegularFile(pipe));

@@ -116,3 +116,18 @@ void QuickWindowTest::typeInto(QLineEdit* edit, const QString& text)
 {
     TypeInto(edit, text);
 }
+
+StartupEnvironment QuickWindowTest::environment() const
+{
+    StartupEnvironment environment = folder_.environment();
+    environment.decimalSeparator = separator_;
+    return environment;
+}
+
+void QuickWindowTest::restartWithSeparator(QChar separator)
+{
+    separator_ = separator;
+    restarted_.reset();
+    restarted_.emplace(CreateProgramWindows(GetParam().edition(), environment()));
+    ShowMainWindow(form());
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ class QuickWindowTest : public testing::TestWithParam<QuickEdition> {
 protected:
     void SetUp() override;
 
-    TForm1& form() { return *windows_.Form1; }
+    TForm1& form() { return *(restarted_ ? restarted_->Form1 : windows_.Form1); }
     QuickSelectionTab& page();
     TSystemas& systems();
 
@@ -63,8 +64,14 @@ protected:
     void showPage(int index);
     // Types the text key by key, as the keyboard would (any letters, not only Latin ones).
     static void typeInto(QLineEdit* edit, const QString& text);
+    // Goes on with a new window of the edition started with this decimal separator, shown after
+    // its start-up has made the first system; environment() gives its start.
+    void restartWithSeparator(QChar separator);
+    StartupEnvironment environment() const;
 
     ProgramFolder folder_{GetParam().edition()};
     MessageBoxRecorder boxes_;
     ProgramWindows windows_ = CreateProgramWindows(GetParam().edition(), folder_.environment());
+    std::optional<ProgramWindows> restarted_;
+    QChar separator_ = QLatin1Char(',');
 };

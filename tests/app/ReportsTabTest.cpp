@@ -6,6 +6,7 @@
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
 #include "app/TForm7.h"
+#include "documents/messages.h"
 #include "documents/ui/ReportsTab.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "platform/ui/FileDialogs.h"
@@ -165,6 +166,24 @@ TEST_F(ReportsTabTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(generate(path).size(), 1);
     EXPECT_GT(QFile(path).size(), 3);
     EXPECT_EQ(shown(), QStringList{path});
+}
+
+// A file of the program's own folder (the document template among them) is never offered for
+// replacing: the document is refused with a message and the file stays as it was.
+TEST_F(ReportsTabTest, AFileOfTheProgramFolderIsNeverReplaced)
+{
+    makeProject();
+    const QString template_ = folder_.path("1.docx");
+    const QByteArray before = [&] {
+        QFile file(template_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_EQ(generate(folder_.path("1")), QStringList{DocumentMessages::programFile});
+    QFile file(template_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(shown().isEmpty());
 }
 
 // A missing template or a failure while writing: the message, the window usable again, and no

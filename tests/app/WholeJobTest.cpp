@@ -46,10 +46,8 @@
 
 namespace {
 
-// The Open button still replaces the option lists a file holds by each system's default list
-// (opening from the command line keeps them). Until it keeps them, a project opened with the
-// button is not compared for its option lists: switch this on then.
-constexpr bool openButtonKeepsOptionLists = false;
+// The Open button keeps the option lists a file holds, as opening from the command line does.
+constexpr bool openButtonKeepsOptionLists = true;
 
 const TSystema* currentSystem(TForm1& form)
 {
@@ -581,6 +579,7 @@ TEST_P(QuickJob, ConditionsUnitsPipingOptionsOrdersAndTheFileBack)
     EXPECT_TRUE(all[0].Blocks.empty());
     checkViews("new project");
     dialogs_.queueAnswer(path);
+    boxes_.queueAnswer(MessageAnswer::No);  // the fresh first system is not saved
     form().TButOpen->click();
     QTest::qWait(30);
     checkViews("opened project");

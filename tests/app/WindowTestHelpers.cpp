@@ -2,12 +2,20 @@
 
 #include "app/TForm1.h"
 #include "app/TForm5.h"
+#include "piping/SchemeLayout.h"
+#include "piping/ui/PipingPage.h"
+#include "piping/ui/SchemeView.h"
 #include "platform/ui/MessageBox.h"
+#include "selection/ui/OptionsTab.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -68,4 +76,42 @@ void ExpectSameSystems(const Project& read, const Project& saved,
         EXPECT_EQ(a.UnitCount, b.UnitCount);
         more(a, b);
     }
+}
+
+void ClickTab(TForm1& form, QTabWidget& tabs, int index)
+{
+    QTabBar* bar = tabs.tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    ASSERT_EQ(tabs.currentIndex(), index);
+    if (tabs.currentWidget() == form.TS23) {
+        ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.Pic->isActive(); }));
+    }
+}
+
+void TypeOptionQuantity(OptionsTab& options, const QString& quantity)
+{
+    QTableWidget& grid = *options.StringGrid3;
+    int row = 0;
+    while (row < grid.rowCount() && !(grid.item(row, 4) && (grid.item(row, 4)->flags() & Qt::ItemIsEditable)))
+        ++row;
+    ASSERT_LT(row, grid.rowCount()) << "no quantity to type";
+    grid.setCurrentCell(row, 4);
+    grid.editItem(grid.item(row, 4));
+    auto* editor = grid.findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    QTest::keyClicks(editor, quantity);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_EQ(grid.item(row, 4)->text(), quantity);
+}
+
+void TypeFirstPipeLength(TForm1& form, const QString& length)
+{
+    PipingPage& page = *form.pipingPage();
+    const SchemeLayout& layout = page.layout();
+    QTest::mouseClick(page.Image2, Qt::LeftButton, {}, QPoint(layout.columnX(layout.P) + layout.C / 2, layout.y(0)));
+    ASSERT_TRUE(page.Panel3->isVisible());
+    page.MaskEdit1->setText(length);
+    page.BitBtn1->click();
+    ASSERT_FALSE(page.Panel3->isVisible());
 }

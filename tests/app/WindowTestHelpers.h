@@ -8,7 +8,9 @@
 #include <functional>
 
 class MessageBoxRecorder;
+class OptionsTab;
 class QLineEdit;
+class QTabWidget;
 class TForm1;
 
 // The texts of the message boxes the recorder took, from the `from`-th on.
@@ -32,3 +34,15 @@ void WriteOldFile(const QString& path);
 // count, and whatever `more` expects of each pair (read, saved).
 void ExpectSameSystems(const Project& read, const Project& saved,
                        const std::function<void(const TSystema&, const TSystema&)>& more);
+
+// Clicks the tab of the page as the user does (the page-change guards run); on the scheme page,
+// waits for its drawing.
+void ClickTab(TForm1& form, QTabWidget& tabs, int index);
+
+// Types a quantity into the first editable quantity cell of the options page, as the user does,
+// ending with Enter.
+void TypeOptionQuantity(OptionsTab& options, const QString& quantity);
+
+// Gives the pipe of the first unit row of the scheme page in front a length, as the user does:
+// a press on the pipe, the length typed, OK.
+void TypeFirstPipeLength(TForm1& form, const QString& length);

@@ -24,11 +24,15 @@ TEST(NumberFormatTest, WritesGeneralFormatWith15Digits)
         {1, "1"},
         {-1234.5L, "-1234,5"},
         {100, "100"},
-        // fixed from exponent -3 (0,0001) up to 15 digits before the separator
+        // fixed from 0,00001 up to 15 digits before the separator
         {0.0001L, "0,0001"},
         {0.00012345L, "0,00012345"},
-        {0.00001L, "1E-5"},
-        {-0.000015L, "-1,5E-5"},
+        {0.00001L, "0,00001"},
+        {-0.000015L, "-0,000015"},
+        {-0.0000556L, "-0,0000556"},
+        {0.0000099999999999999999L, "0,00001"},  // rounds up to 0,00001
+        {0.0000015L, "1,5E-6"},
+        {-0.0000099L, "-9,9E-6"},
         {999999999999999.0L, "999999999999999"},
         {999999999999999.5L, "1E15"},  // rounds up into the next exponent
         {1e15L, "1E15"},
@@ -46,8 +50,38 @@ TEST(NumberFormatTest, WritesGeneralFormatWith15Digits)
     };
     for (const Case& c : cases)
         EXPECT_EQ(comma.toText(c.value), QString::fromLatin1(c.text)) << c.text;
-    EXPECT_EQ(point.toText(-1.5e-5L), QStringLiteral("-1.5E-5"));
+    EXPECT_EQ(point.toText(-1.5e-6L), QStringLiteral("-1.5E-6"));
     EXPECT_EQ(point.toText(0.25L), QStringLiteral("0.25"));
+}
+
+// A value written exactly reads back as the same double: 15 digits when they are enough (the
+// text is then the general one), more when the double needs them.
+TEST(NumberFormatTest, ExactTextReadsBackAsTheSameDouble)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {12.5, "12,5"},
+        {0.00107349, "0,00107349"},
+        {0.000107349, "0,000107349"},
+        {0.1 + 0.2, "0,30000000000000004"},
+        {45.30126377544085, "45,30126377544085"},
+        {-1.0 / 3, "-0,3333333333333333"},
+        {1e20, "1E20"},
+        {1.5e-6, "1,5E-6"},
+        {123456789012345.67, "123456789012345,67"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(comma.toExactText(c.value), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_EQ(comma.toDouble(comma.toExactText(c.value)), c.value) << c.text;
+        EXPECT_EQ(point.toDouble(point.toExactText(c.value)), c.value) << c.text;
+    }
+    // Values of 15 digits or fewer are written as the general format writes them.
+    for (double value : {0.00107349, 2819.63274533579, -0.0000556, 1e-300})
+        EXPECT_EQ(comma.toExactText(value), comma.toText(value));
+    EXPECT_EQ(comma.toDouble(u"1E400"), std::nullopt);
+    EXPECT_EQ(comma.toDouble(u"2.5"), std::nullopt);
 }
 
 TEST(NumberFormatTest, WritesNonFiniteValuesAsWords)

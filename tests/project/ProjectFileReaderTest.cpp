@@ -81,7 +81,7 @@ TEST(ProjectFileReader, ReadsTheSystemsOfTheCurrentVersion)
     ASSERT_EQ(system.Slots.size(), 1u);
     ASSERT_EQ(system.Slots[0].Blocks.size(), 2u);
     EXPECT_EQ(system.Slots[0].Blocks[1].Ind, 28);
-    EXPECT_EQ(system.Slots[0].Blocks[1].Coefs[5], 1e-6L);
+    EXPECT_EQ(system.Slots[0].Blocks[1].Coefs[5], 1e-6);  // to the nearest double, as the catalogue gives it
     EXPECT_EQ(system.Slots[0].VerdictText, QStringLiteral("Система кондиционирования подобрана оптимально"));
     EXPECT_EQ(system.UnitCount, 2);
     EXPECT_EQ(system.CalcEnabled, 1);

@@ -111,7 +111,8 @@ TEST(ProjectFileWriter, WritingTwiceGivesTheSameBytes)
     SaveInPpo(first, project, ProjectFileTexts{}, comma);
     SaveInPpo(second, project, ProjectFileTexts{}, comma);
     EXPECT_EQ(fileBytes(first), fileBytes(second));
-    EXPECT_TRUE(fileBytes(first).contains("\r\n0,333333333333333\r\n"));
+    // A third takes the 16 digits it needs to read back as the same value.
+    EXPECT_TRUE(fileBytes(first).contains("\r\n0,3333333333333333\r\n"));
 }
 
 TEST(ProjectFileWriter, AFailedSaveLeavesNoFileBehind)

@@ -67,17 +67,21 @@ TEST(AdapterCodes, OnlySystemsWithOptionListsAreRecomputed)
 class Repricing : public testing::Test {
 protected:
     TestCatalogue file{{QStringLiteral("DELETE FROM Opzii; INSERT INTO Opzii (Kod, Price) VALUES "
-                                       "('2301005', 12.5), ('2500105', 40), ('3000105', 7), ('4000001', 0.1);")}};
+                                       "('2301005', 12.46), ('2500105', 40), ('3000105', 7), ('4000001', 0.14);")}};
     Catalogue catalogue{file.path(), comma};
 };
 
-TEST_F(Repricing, TotalsFollowTodaysPricesUnrounded)
+// The total is the one the options page shows for the same list: prices 12,5 and 0,1 there.
+TEST_F(Repricing, TotalsFollowTodaysPricesAsTheOptionsPageTotalsThem)
 {
     Project project;
     project.Systems = {withOptions("2301005;2512105;3007105;4000001", "2;1,5;0;3", 999),
                        withOptions(QString(), QString(), 77)};
     ProvPrice(project, catalogue, comma);
     EXPECT_DOUBLE_EQ(project.Systems[0].OptTotal, 2 * 12.5 + 1.5 * 40 + 3 * 0.1);
+    project.Systems = {withOptions("2301005", "0,25", 0)};
+    ProvPrice(project, catalogue, comma);
+    EXPECT_DOUBLE_EQ(project.Systems[0].OptTotal, 3.1);  // 0,25 × 12,5 = 3,125, a tenth: 3,1
     EXPECT_EQ(project.Systems[1].OptTotal, 77);  // no option list: kept
 }
 
@@ -86,7 +90,7 @@ TEST_F(Repricing, UnknownCodesAddNothingAndBadQuantitiesStopIt)
     Project project;
     project.Systems = {withOptions("9999999;2301005", "4;1", 5)};
     ProvPrice(project, catalogue, comma);
-    EXPECT_EQ(project.Systems[0].OptTotal, 12.5);
+    EXPECT_DOUBLE_EQ(project.Systems[0].OptTotal, 12.5);
 
     project.Systems = {withOptions("2301005", "много", 5)};
     EXPECT_THROW(ProvPrice(project, catalogue, comma), FileFormatError);

@@ -87,6 +87,8 @@ void ReportsTab::buildHeaderFields(QWidget& page)
         edit->setObjectName(QStringLiteral("Edit%1").arg(25 + k));
         edit->setGeometry(FieldsLeft + 100, 16 + 32 * k, 420, 24);
     }
+    for (QLineEdit* edit : {Edit25, Edit26, Edit27})
+        connect(edit, &QLineEdit::textEdited, this, [this] { StoreReportTexts(context_.project, reportTexts()); });
 }
 
 void ReportsTab::buildBoxes(QWidget& page)
@@ -198,11 +200,17 @@ std::optional<QString> ReportsTab::askTargetPath()
     return confirmedTarget(ReportTargetPath(*chosen, version));
 }
 
-// The path, unless a file there is to be kept: the user does not agree to replace it, or it
-// cannot be replaced.
+// The path, unless a file there is to be kept: one of the program's own files (the document
+// template among them), which is never offered for replacing, or one the user does not agree to
+// replace, or that cannot be replaced.
 std::optional<QString> ReportsTab::confirmedTarget(const QString& path)
 {
-    if (QFileInfo::exists(path)) {
+    const QFileInfo target(path);
+    if (target.exists() && target.absoluteDir() == QDir(context_.programDir)) {
+        ShowError(DocumentMessages::programFile, &page_);
+        return std::nullopt;
+    }
+    if (target.exists()) {
         if (ShowMessage(MessageKind::Warning, DocumentMessages::fileExists, MessageButtons::YesCancel, &page_)
             != MessageAnswer::Yes)
             return std::nullopt;

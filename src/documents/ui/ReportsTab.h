@@ -30,7 +30,7 @@ class WordDocument;
 
 // What the reports tab works on, owned by the main window.
 struct ReportsTabContext {
-    const Project& project;
+    Project& project;  // the reports read it; the header texts typed here go into its systems
     Catalogue& catalogue;
     EditionId edition;
     NumberFormat numbers;
@@ -56,7 +56,8 @@ public:
 
     // The date and the current system's header texts, as the tab is entered.
     void showFields(const QString& date, const QString& project, const QString& customer, const QString& executor);
-    // The project, customer and executor texts a project file keeps; a new project clears them.
+    // The project, customer and executor texts as the edits show them; what is typed into them
+    // goes into every system of the project at once. A new project clears them.
     ReportTexts reportTexts() const;
     void showReportTexts(const ReportTexts& texts);
 

@@ -1,6 +1,7 @@
 #include "FileDialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -15,8 +16,10 @@ std::optional<QString> runDialog(QFileDialog::AcceptMode mode, const QString& fi
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(qtFileFilter(filter));
-    if (!initialName.isEmpty())
-        dialog.selectFile(initialName);
+    if (QFileInfo(initialName).isDir())
+        dialog.setDirectory(initialName);
+    else if (!initialName.isEmpty())
+        dialog.selectFile(initialName);  // a full path starts the dialog in its folder
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();

@@ -8,9 +8,9 @@
 class QWidget;
 
 // File dialogs as the program asks them: a filter in the form "Описание|*.ext" (pairs of a
-// description and ';'-separated patterns, all joined by '|') and a preset file name. The
-// dialogs never ask themselves whether to overwrite a file: the callers ask with their own
-// texts.
+// description and ';'-separated patterns, all joined by '|') and a preset file name, which may
+// be a full path (the dialog then starts in its folder) or a folder. The dialogs never ask
+// themselves whether to overwrite a file: the callers ask with their own texts.
 
 // The path the user chose to save to, or nothing when the dialog was cancelled.
 std::optional<QString> AskSaveFileName(const QString& filter, const QString& initialName, QWidget* parent = nullptr);
