@@ -13,7 +13,7 @@ namespace {
 
 constexpr int significantDigits = 15;
 
-// The shortest digits of a value rounded to 15 significant digits, and its decimal exponent:
+// The significant digits of a value, without trailing zeros, and its decimal exponent:
 // value = ±0.<digits> × 10^exponent.
 struct Decimal {
     bool negative = false;
@@ -35,7 +35,8 @@ Decimal fromScientific(const std::string& text)
     return decimal;
 }
 
-// value must be finite and not zero. to_chars rounds correctly and ignores the C locale.
+// Rounded to 15 significant digits. value must be finite and not zero. to_chars rounds
+// correctly and ignores the C locale.
 Decimal toDecimal(long double value)
 {
     char buffer[64];

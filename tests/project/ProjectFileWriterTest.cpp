@@ -1,3 +1,4 @@
+#include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
 #include "project/SchemeShapes.h"
 #include "platform/Errors.h"
@@ -113,6 +114,38 @@ TEST(ProjectFileWriter, WritingTwiceGivesTheSameBytes)
     EXPECT_EQ(fileBytes(first), fileBytes(second));
     // A third takes the 16 digits it needs to read back as the same value.
     EXPECT_TRUE(fileBytes(first).contains("\r\n0,3333333333333333\r\n"));
+}
+
+// Computed values and the catalogue's coefficients come back from the file as the very same
+// numbers under either separator, so that what is recomputed from them after opening is what
+// was saved.
+TEST(ProjectFileWriter, ValuesReadBackAsTheyWereWritten)
+{
+    Project project;
+    project.Rooms.resize(1);
+    project.Rooms[0].LoadK1 = 2.0 / 3;
+    project.Rooms[0].LoadK5 = 45.30126377544085;
+    project.Rooms[0].Walls[0].Length = 0.1 + 0.2;
+    project.Systems.push_back(systemWithUnits(1));
+    TBlocks& block = project.Systems[0].Slots[0].Blocks[0];
+    block.Coefs[3] = 0.00107349;  // as the catalogue gives it: a double
+    block.Coefs[4] = -0.0000556;
+    block.Sensible = 2819.632745335785;
+    project.Systems[0].SysPrice = 1.0 / 7;
+    for (const NumberFormat& numbers : {comma, NumberFormat(QLatin1Char('.'))}) {
+        const Project read = ReadProjectLines(ProjectFileLines(project, ProjectFileTexts{}, numbers), numbers).project;
+        const TRoom& room = read.Rooms[0];
+        EXPECT_EQ(room.LoadK1, project.Rooms[0].LoadK1);
+        EXPECT_EQ(room.LoadK5, project.Rooms[0].LoadK5);
+        EXPECT_EQ(room.Walls[0].Length, project.Rooms[0].Walls[0].Length);
+        const TBlocks& readBlock = read.Systems[0].Slots[0].Blocks[0];
+        EXPECT_EQ(readBlock.Coefs, block.Coefs);
+        EXPECT_EQ(readBlock.Sensible, block.Sensible);
+        EXPECT_EQ(read.Systems[0].SysPrice, project.Systems[0].SysPrice);
+    }
+    const QStringList lines = ProjectFileLines(project, ProjectFileTexts{}, comma);
+    EXPECT_TRUE(lines.contains(QStringLiteral("0,00107349")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("-0,0000556")));  // not in exponent form
 }
 
 TEST(ProjectFileWriter, AFailedSaveLeavesNoFileBehind)
