@@ -8,6 +8,8 @@
 #include "quick/ui/QuickSelectionTab.h"
 #include "selection/ui/GridCells.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +84,19 @@ TEST_P(QuickSelectionTest, SelectingAUnitShowsItsValuesAndItsRequirementIsKept)
     typeInto(page().Edit2, QStringLiteral("2500"));
     QTest::qWait(40);
     EXPECT_EQ(systems()[0].Blocks[0].RequiredCap, 2500);
+    // A requirement pasted is kept as a typed one; a text that is no number is refused whole.
+    const auto paste = [this](const char* text) {
+        QApplication::clipboard()->setText(QString::fromUtf8(text));
+        page().Edit2->setFocus();
+        page().Edit2->selectAll();
+        QTest::keyClick(page().Edit2, Qt::Key_V, Qt::ControlModifier);
+        QTest::qWait(40);
+    };
+    paste("3100");
+    EXPECT_EQ(systems()[0].Blocks[0].RequiredCap, 3100);
+    paste("31a0");
+    EXPECT_EQ(page().Edit2->text(), QStringLiteral("3100"));
+    EXPECT_EQ(systems()[0].Blocks[0].RequiredCap, 3100);
     typeInto(page().Edit7a, QStringLiteral("Холл"));
     EXPECT_EQ(systems()[0].Blocks[0].PlaceName.text(), QStringLiteral("Холл"));
     EXPECT_EQ(page().Tr->topLevelItem(0)->child(0)->child(0)->text(0),

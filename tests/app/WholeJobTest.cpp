@@ -354,7 +354,7 @@ TEST_F(PlannerJob, RoomsSystemsPipingOptionsReportsAndTheFileBack)
     EXPECT_EQ(form().project().Rooms[1].Walls[0].GlazingArea, 2.4);
     // The fourth room's area pasted.
     heat().selectRoomRow(4);
-    QApplication::clipboard()->setText(QStringLiteral("12,5"));
+    QApplication::clipboard()->setText(QStringLiteral("12.5"));  // with a point for the comma
     heat().PlPom->setFocus();
     heat().PlPom->selectAll();
     heat().PlPom->paste();  // what Ctrl+V and the context menu's paste do

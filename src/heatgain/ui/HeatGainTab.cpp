@@ -5,6 +5,7 @@
 #include "HeatGainLinks.h"
 #include "heatgain/HeatGainGuard.h"
 #include "platform/Errors.h"
+#include "platform/ui/KeyRuleValidator.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
@@ -21,34 +22,46 @@ const QColor navy(0, 0, 128);
 const QColor buttonFace(240, 240, 240);
 const QColor activeBorder(180, 180, 180);
 
-// Keeps the user's keys in the editor's number fields to what they may hold.
+}  // namespace
+
+// Keeps what reaches the editor's number fields to what they may hold: typed keys one by one,
+// and pasted or dropped text as if it were typed.
 class EntryKeyFilter : public QObject {
 public:
     EntryKeyFilter(QObject* parent, QChar separator) : QObject(parent), separator_(separator) {}
 
-protected:
+    void install(QLineEdit& edit)
+    {
+        edit.installEventFilter(this);
+        const bool whole = edit.property("wholeNumber").toBool();
+        new KeyRuleValidator(edit, [whole, separator = separator_](QChar key, const QString& text) {
+            return FilterEntryKey(key, text, whole, separator);
+        });
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (!edit || event->type() != QEvent::KeyPress)
             return false;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;  // shortcuts (paste among them) are the edit's; its validator checks the text
+        const QString text = key.text();
         if (text.size() != 1 || !text[0].isPrint())
             return false;  // Enter, backspace, navigation: the edit's own
         const bool whole = edit->property("wholeNumber").toBool();
-        const std::optional<QChar> key = FilterEntryKey(text[0], edit->text(), whole, separator_);
-        if (key && *key == text[0])
+        const std::optional<QChar> put = FilterEntryKey(text[0], edit->text(), whole, separator_);
+        if (put && *put == text[0])
             return false;
-        if (key)
-            edit->insert(QString(*key));
+        if (put)
+            edit->insert(QString(*put));
         return true;
     }
 
 private:
     QChar separator_;
 };
-
-}  // namespace
 
 HeatGainTab::HeatGainTab(QWidget& page, const HeatGainTabContext& context)
     : page_(page),
@@ -100,7 +113,7 @@ void HeatGainTab::wireHandlers()
     connect(Otchet, &QPushButton::clicked, this, [this] { guarded([this] { links_.OtchCl(); }); });
     connect(Instr, &QPushButton::clicked, this, [this] { links_.doHelp(); });
 
-    PlPom->installEventFilter(entryKeys_);
+    filterEntryKeys(*PlPom);
     connect(PlPom, &QLineEdit::editingFinished, this, [this] { guarded([this] { TemKeyPress(); }); });
     const std::pair<QLineEdit*, RoomEntry> parameters[] = {
         {EH, RoomEntry::Height},       {ETr, RoomEntry::RoomTemp}, {ETs, RoomEntry::OutdoorTemp},
@@ -120,14 +133,14 @@ void HeatGainTab::wireHandlers()
 void HeatGainTab::connectEntry(QLineEdit* edit, RoomEntry entry, int wall)
 {
     edit->setProperty("wholeNumber", IsWholeNumberEntry(entry));
-    edit->installEventFilter(entryKeys_);
+    filterEntryKeys(*edit);
     connect(edit, &QLineEdit::editingFinished, this,
             [this, edit, entry, wall] { guarded([this, edit, entry, wall] { EditKeyPress(*edit, entry, wall); }); });
 }
 
 void HeatGainTab::filterEntryKeys(QLineEdit& edit)
 {
-    edit.installEventFilter(entryKeys_);
+    entryKeys_->install(edit);
 }
 
 void HeatGainTab::DelAll()

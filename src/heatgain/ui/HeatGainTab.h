@@ -14,6 +14,7 @@
 #include <functional>
 
 class Catalogue;
+class EntryKeyFilter;
 class HeatGainLinks;
 class QComboBox;
 class QLabel;
@@ -170,7 +171,7 @@ private:
     NumberFormat numbers_;
     int fontCorrection_;
     QString programDir_;
-    QObject* entryKeys_ = nullptr;  // the key rule of the number fields, owned by this tab
+    EntryKeyFilter* entryKeys_ = nullptr;  // the key rule of the number fields, owned by this tab
     bool built_ = false;
     bool fillingGrid_ = false;
     int selRoomRow_ = 1;

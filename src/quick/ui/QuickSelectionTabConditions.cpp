@@ -2,6 +2,7 @@
 // humidity and the required capacity, and the temperatures stored when their edit is left.
 #include "QuickSelectionTab.h"
 
+#include "platform/ui/KeyRuleValidator.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PressedLook.h"
 #include "quick/ConditionEntry.h"
@@ -45,6 +46,21 @@ public:
         : QObject(page), edit_(edit), filter_(std::move(filter)), separator_(separator)
     {
         edit.installEventFilter(this);
+        if (!filter_)
+            return;
+        // Pasted or dropped text is taken as if typed key by key, and is stored as typed keys are.
+        new KeyRuleValidator(edit, [this](QChar key, const QString& text) -> std::optional<QChar> {
+            switch (filter_(key, text).verdict) {
+            case KeyVerdict::Pass: return key;
+            case KeyVerdict::InsertSeparator: return separator_;
+            case KeyVerdict::Drop: break;
+            }
+            return std::nullopt;
+        });
+        connect(&edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (startTimer && !isSeparatorTyped(text))
+                startTimer();
+        });
     }
 
     std::function<void()> startTimer;  // the value is stored a moment later
@@ -65,8 +81,17 @@ protected:
     }
 
 private:
+    // The one change a typed key makes without storing: the decimal separator put in.
+    bool isSeparatorTyped(const QString& text) const
+    {
+        return text.size() == before_.size() + 1 && text.count(separator_) == before_.count(separator_) + 1;
+    }
+
     bool keyPressed(const QKeyEvent& key)
     {
+        before_ = edit_.text();
+        if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            return false;  // shortcuts (paste among them) are the edit's; its validator checks the text
         if (key.key() == Qt::Key_Delete) {
             if (startTimer)
                 startTimer();
@@ -90,6 +115,7 @@ private:
     QLineEdit& edit_;
     Filter filter_;
     QChar separator_;
+    QString before_;  // the text before the last key press
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "heatgain/messages.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPushButton>
 
@@ -118,6 +120,41 @@ TEST_F(HeatGainTabTest, KeysOutsideANumberAreNotTyped)
     tab().Enp->clear();
     QTest::keyClicks(tab().Enp, QStringLiteral("1,2"));
     EXPECT_EQ(tab().Enp->text(), QStringLiteral("12"));
+}
+
+// Text pasted into a number field (Ctrl+V, as QTest and some desktops send it, or the context
+// menu) is taken as if typed: a point becomes the separator, and a text with any other key is
+// refused whole, the field keeping what it held. Clearing a field is always allowed.
+TEST_F(HeatGainTabTest, PastedTextIsTakenAsIfTyped)
+{
+    addRoom(QStringLiteral("Офис"), QStringLiteral("40"));
+    struct Case {
+        QLineEdit* edit;
+        const char* pasted;
+        const char* shown;  // nothing: refused, the field keeps its text
+    };
+    const Case cases[] = {
+        {tab().EH, "2.5", "2,5"},    {tab().EH, "abc", nullptr}, {tab().EH, "2,5,1", nullptr},
+        {tab().EH, "-2", nullptr},   {tab().Enp, "2.5", nullptr}, {tab().Enp, "4", "4"},
+        {tab().PlPom, "12.5", "12,5"},
+    };
+    for (const Case& c : cases) {
+        const QString before = c.edit->text();
+        c.edit->setFocus();
+        c.edit->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(c.edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(c.edit->text(), c.shown ? QString::fromUtf8(c.shown) : before) << c.pasted;
+        if (c.edit != tab().PlPom)
+            c.edit->setText(before);
+    }
+    QTest::keyClick(tab().PlPom, Qt::Key_Return);
+    EXPECT_EQ(room(0).Area, 12.5);
+    EXPECT_EQ(cell(4, 1), QStringLiteral("12,5"));
+    tab().EH->selectAll();
+    QTest::keyClick(tab().EH, Qt::Key_Backspace);
+    EXPECT_EQ(tab().EH->text(), QString());
+    EXPECT_TRUE(boxes_.records().isEmpty());
 }
 
 // A text that is no number (the decimal separator alone) gives its message once and leaves the

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QValidator>
+
+#include <functional>
+#include <optional>
+
+class QLineEdit;
+
+// Holds an edit to what its key rule lets a user type, whichever way the text arrives: a text
+// pasted, dropped or put in from the context menu is taken as if typed key by key into an empty
+// edit, so ',' and '.' become the decimal separator exactly as typed ones do. A text with a key
+// the rule refuses is refused whole and the edit keeps what it held. Taking characters away is
+// always allowed, so a value the program put into the edit can still be cleared.
+class KeyRuleValidator : public QValidator {
+public:
+    // The character a key puts into an edit holding `text`, or nothing when the rule refuses it.
+    using KeyRule = std::function<std::optional<QChar>(QChar key, const QString& text)>;
+
+    // Installs itself on `edit`, which owns it.
+    KeyRuleValidator(QLineEdit& edit, KeyRule rule);
+
+    State validate(QString& input, int& position) const override;
+
+    // The text as the rule would have typed it, or nothing when a key of it is refused.
+    static std::optional<QString> Replay(const QString& text, const KeyRule& rule);
+
+private:
+    QLineEdit& edit_;
+    KeyRule rule_;
+};
