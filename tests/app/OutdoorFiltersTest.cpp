@@ -8,7 +8,6 @@
 #include "WindowTestHelpers.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
-#include "heatgain/ui/HeatGainTab.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "quick/ui/QuickSelectionTab.h"
@@ -24,7 +23,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -55,18 +53,6 @@ void expectShowsSystem(const OutdoorSide& side, const TSystema& system)
     EXPECT_EQ(side.indexSum->text(), QString::number(system.IndexSum));
 }
 
-// Presses "Выбрать" on the first listed unit whose limits take the system.
-void chooseFittingOutdoorUnit(QWidget& page, const QTableWidget& grid, const TSystema& system)
-{
-    for (int row = 1; row <= grid.rowCount() && system.OutdoorModel.isEmpty(); ++row) {
-        const QStringList units = GridCell(grid, 5, row).split('/');
-        const QStringList sums = GridCell(grid, 6, row).split('/');
-        if (units[0].toInt() <= system.UnitCount && system.UnitCount <= units[1].toInt()
-            && sums[0].toDouble() <= system.IndexSum && system.IndexSum <= sums[1].toDouble())
-            page.findChild<QPushButton*>(QStringLiteral("Vib%1").arg(row - 1))->click();
-    }
-}
-
 // ---- The planner ------------------------------------------------------------------------------
 
 class PlannerOutdoorFiltersTest : public ::testing::Test {
@@ -93,43 +79,23 @@ protected:
     // another type than the first system's.
     void makeSecondSystem()
     {
-        HeatGainTab& heat = *form().heatGainTab();
         form().PC1->setCurrentIndex(0);
-        heat.StartPom->click();
-        heat.tPom->setCurrentIndex(0);
-        emit heat.tPom->activated(0);
-        heat.PlPom->setText(QStringLiteral("40"));
-        emit heat.PlPom->editingFinished();
+        AddPlannerRooms(form(), {QStringLiteral("40")});
         form().PC1->setCurrentIndex(1);
         page().Button1->click();
         ASSERT_EQ(form().project().Systems.size(), 2u);
         form().TS21->findChild<QPushButton*>(QStringLiteral("Dob1"))->click();
-        for (int k = 0; k < 2; ++k) {
-            for (int row = 1; row <= GridRowCount(*page().Ob); ++row) {
-                if (GridCell(*page().Ob, 3, row) == QStringLiteral("71")) {
-                    form().TS21->findChild<QPushButton*>(QStringLiteral("DobK%1").arg(row))->click();
-                    break;
-                }
-            }
-        }
+        AddPlannerUnits(form(), 2, QStringLiteral("71"));
         ASSERT_EQ(system(1).UnitCount, 2);
         for (int type = 0; type < page().ComboBox5->count() && system(1).OutdoorModel.isEmpty(); ++type) {
             if (page().ComboBox5->itemText(type) == system(0).SysType.text())
                 continue;
             page().ComboBox5->setCurrentIndex(type);
             emit page().ComboBox5->activated(type);
-            chooseFittingOutdoorUnit(*form().TS21, *page().NiceGrid1, system(1));
+            ChooseListedPlannerOutdoorUnit(form());
         }
         ASSERT_FALSE(system(1).OutdoorModel.isEmpty());
         ASSERT_NE(system(1).SysType, system(0).SysType);
-    }
-
-    QTreeWidgetItem* nodeWithIndex(int index)
-    {
-        for (QTreeWidgetItemIterator it(page().Tr); *it; ++it)
-            if ((*it)->data(0, Qt::UserRole).toInt() == index)
-                return *it;
-        return nullptr;
     }
 
     ProgramFolder folder_{Edition::planner()};
@@ -163,7 +129,7 @@ TEST_F(PlannerOutdoorFiltersTest, TheListsShowTheCurrentSystemsOwnTypeAndSeries)
 
     // The second system deleted: the first is current again.
     chooseSystem(1);
-    page().Tr->setCurrentItem(nodeWithIndex(system(1).TreeNode));
+    SelectPlannerTreeNode(form(), system(1).TreeNode);
     page().Button3->click();
     ASSERT_EQ(form().project().Systems.size(), 1u);
     expectShowsSystem(side(), system(0));

@@ -16,20 +16,18 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void chooseOutdoorUnitOfType(TForm1& form, SelectionTab& selection, const TSystema& system)
+void ChooseListedPlannerOutdoorUnit(TForm1& form)
 {
-    for (int row = 0; row < selection.NiceGrid1->rowCount() && system.OutdoorModel.isEmpty(); ++row) {
-        const QStringList units = selection.NiceGrid1->item(row, 5)->text().split('/');
-        const QStringList sums = selection.NiceGrid1->item(row, 6)->text().split('/');
+    const QTableWidget& grid = *form.selectionTab()->NiceGrid1;
+    const TSystema& system = form.project().Systems[std::size_t(form.selection().CurSys)];
+    for (int row = 0; row < grid.rowCount() && system.OutdoorModel.isEmpty(); ++row) {
+        const QStringList units = grid.item(row, 5)->text().split('/');
+        const QStringList sums = grid.item(row, 6)->text().split('/');
         if (units[0].toInt() <= system.UnitCount && system.UnitCount <= units[1].toInt()
             && sums[0].toDouble() <= system.IndexSum && system.IndexSum <= sums[1].toDouble())
             form.TS21->findChild<QPushButton*>(QStringLiteral("Vib%1").arg(row))->click();
     }
 }
-
-}  // namespace
 
 // Looks through the system types in their order for an outdoor unit that takes the system.
 void ChoosePlannerOutdoorUnit(TForm1& form)
@@ -39,7 +37,7 @@ void ChoosePlannerOutdoorUnit(TForm1& form)
     for (int type = 0; type < selection.ComboBox5->count() && system.OutdoorModel.isEmpty(); ++type) {
         selection.ComboBox5->setCurrentIndex(type);
         emit selection.ComboBox5->activated(type);
-        chooseOutdoorUnitOfType(form, selection, system);
+        ChooseListedPlannerOutdoorUnit(form);
     }
 }
 

@@ -26,6 +26,9 @@ void AddPlannerUnits(TForm1& form, int count, const QString& unitIndex);
 // Chooses for the current system the first listed outdoor unit (of the first system type that
 // has one) whose limits take it.
 void ChoosePlannerOutdoorUnit(TForm1& form);
+// Presses "Выбрать" on the first outdoor unit the grid lists now whose limits take the current
+// system.
+void ChooseListedPlannerOutdoorUnit(TForm1& form);
 // The node of the selection page's systems tree with that absolute index; null when none.
 QTreeWidgetItem* PlannerTreeNode(TForm1& form, int index);
 // Selects that node, as a click on it does.
