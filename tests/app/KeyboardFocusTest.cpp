@@ -18,7 +18,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -43,14 +42,12 @@ bool focusIsIn(const TForm1& form, const QWidget& page)
     return focused && focused->window() == &form && page.isAncestorOf(focused);
 }
 
+// The click of a user who comes back to the window.
 void clickTab(TForm1& form, QTabWidget& pages, int index)
 {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    QTabBar* bar = pages.tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    ASSERT_EQ(pages.currentIndex(), index);
-    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.Pic->isActive(); }));
+    ClickTab(form, pages, index);
 }
 
 class PlannerFocus : public PlannerWindowTest {

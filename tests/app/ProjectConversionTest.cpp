@@ -34,15 +34,9 @@ const NumberFormat comma(QLatin1Char(','));
 // The systems of the file written against those read, field by field as the file keeps them.
 void expectSameSystems(const Project& written, const Project& read)
 {
-    ASSERT_EQ(written.Systems.size(), read.Systems.size());
-    for (std::size_t i = 0; i < read.Systems.size(); ++i) {
-        SCOPED_TRACE(i);
-        const TSystema &a = written.Systems[i], &b = read.Systems[i];
-        EXPECT_EQ(a.Name, b.Name);
+    ExpectSameSystems(written, read, [](const TSystema& a, const TSystema& b) {
         EXPECT_EQ(a.SysType, b.SysType);
         EXPECT_EQ(a.Series, b.Series);
-        EXPECT_EQ(a.OutdoorModel, b.OutdoorModel);
-        EXPECT_EQ(a.UnitCount, b.UnitCount);
         EXPECT_EQ(a.IndoorTemp, b.IndoorTemp);
         EXPECT_EQ(a.OutdoorTemp, b.OutdoorTemp);
         EXPECT_EQ(a.HLengths, b.HLengths);
@@ -52,19 +46,8 @@ void expectSameSystems(const Project& written, const Project& read)
         EXPECT_EQ(a.ProjectText, b.ProjectText);
         EXPECT_EQ(a.CustomerText, b.CustomerText);
         EXPECT_EQ(a.ExecutorText, b.ExecutorText);
-        ASSERT_EQ(a.Slots.size(), b.Slots.size());
-        for (std::size_t j = 0; j < b.Slots.size(); ++j) {
-            EXPECT_EQ(a.Slots[j].Room, b.Slots[j].Room);
-            ASSERT_EQ(a.Slots[j].Blocks.size(), b.Slots[j].Blocks.size());
-            for (std::size_t m = 0; m < b.Slots[j].Blocks.size(); ++m)
-                EXPECT_EQ(a.Slots[j].Blocks[m].Mod, b.Slots[j].Blocks[m].Mod);
-        }
-        ASSERT_EQ(a.Blocks.size(), b.Blocks.size());
-        for (std::size_t m = 0; m < b.Blocks.size(); ++m) {
-            EXPECT_EQ(a.Blocks[m].Mod, b.Blocks[m].Mod);
-            EXPECT_EQ(a.Blocks[m].PlaceName, b.Blocks[m].PlaceName);
-        }
-    }
+        ExpectSameUnits(a, b);
+    });
 }
 
 // The rooms of the file written against those read: every value the dealer entered and the

@@ -104,15 +104,7 @@ void expectSameRecords(const Project& read, const Project& saved)
         EXPECT_EQ(a.TotalGain, b.TotalGain);
         EXPECT_EQ(a.SensibleGain, b.SensibleGain);
     }
-    ExpectSameSystems(read, saved, [](const TSystema& a, const TSystema& b) {
-        ASSERT_EQ(a.Slots.size(), b.Slots.size());
-        for (std::size_t j = 0; j < b.Slots.size(); ++j) {
-            EXPECT_EQ(a.Slots[j].Room, b.Slots[j].Room);
-            ASSERT_EQ(a.Slots[j].Blocks.size(), b.Slots[j].Blocks.size());
-            for (std::size_t m = 0; m < b.Slots[j].Blocks.size(); ++m)
-                EXPECT_EQ(a.Slots[j].Blocks[m].Mod, b.Slots[j].Blocks[m].Mod);
-        }
-    });
+    ExpectSameSystems(read, saved, ExpectSameUnits);
 }
 
 TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)

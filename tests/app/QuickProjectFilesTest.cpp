@@ -35,12 +35,9 @@ void expectSameRecords(const Project& read, const Project& saved)
         EXPECT_EQ(a.IndoorTemp, b.IndoorTemp);
         EXPECT_EQ(a.OutdoorTemp, b.OutdoorTemp);
         EXPECT_EQ(a.HumidityPct, b.HumidityPct);
-        ASSERT_EQ(a.Blocks.size(), b.Blocks.size());
-        for (std::size_t j = 0; j < b.Blocks.size(); ++j) {
-            EXPECT_EQ(a.Blocks[j].Mod, b.Blocks[j].Mod);
-            EXPECT_EQ(a.Blocks[j].PlaceName, b.Blocks[j].PlaceName);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameUnits(a, b));
+        for (std::size_t j = 0; j < b.Blocks.size(); ++j)
             EXPECT_EQ(a.Blocks[j].Ind, b.Blocks[j].Ind);
-        }
     });
 }
 

@@ -12,14 +12,12 @@
 #include "documents/ui/ReportsTab.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "piping/ui/PipingPage.h"
-#include "piping/ui/SchemeView.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "quick/messages.h"
 #include "quick/ui/QuickPageSwitch.h"
 #include "quick/ui/QuickSelectionTab.h"
 #include "selection/messages.h"
-#include "selection/ui/GridCells.h"
 #include "selection/ui/InformationTab.h"
 #include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
@@ -33,7 +31,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -146,14 +143,6 @@ void ExpectQuickShowsTheCurrentSystem(TForm1& form)
                                 form.quickPageSwitch()->Label46->text(), *system);
 }
 
-// Clicks the tab of a page, as the user does (the page control may refuse to leave its page).
-void clickTab(QTabWidget& pages, int index)
-{
-    QTabBar* tabs = pages.tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
-    ASSERT_EQ(pages.currentIndex(), index);
-}
-
 // Types into a field key by key and presses Enter, as the keyboard does.
 void typeAndEnter(QLineEdit* edit, const QString& text)
 {
@@ -167,43 +156,6 @@ void choose(QComboBox* combo, const QString& text)
     ASSERT_GE(index, 0) << text.toStdString();
     combo->setCurrentIndex(index);
     emit combo->activated(index);
-}
-
-// A quantity typed into the first option of the options page whose quantity can be typed; the
-// option's code.
-QString typeOptionQuantity(OptionsTab& options, const QString& quantity)
-{
-    QTableWidget& grid = *options.StringGrid3;
-    for (int row = 1; row < GridRowCount(grid); ++row) {
-        const QTableWidgetItem* item = grid.item(row - 1, 4);
-        if (!item || !(item->flags() & Qt::ItemIsEditable))
-            continue;
-        grid.setCurrentCell(row - 1, 4);
-        grid.editItem(grid.item(row - 1, 4));
-        auto* editor = grid.findChild<QLineEdit*>();
-        if (!editor) {
-            ADD_FAILURE() << "the quantity has no editor";
-            return {};
-        }
-        editor->clear();
-        QTest::keyClicks(editor, quantity);
-        QTest::keyClick(editor, Qt::Key_Return);
-        EXPECT_EQ(GridCell(grid, 4, row), quantity);
-        return GridCell(grid, 6, row);
-    }
-    ADD_FAILURE() << "no option quantity can be typed";
-    return {};
-}
-
-// The length of the pipe from the first row's unit to its branch, typed into its panel.
-void typeFirstUnitPipeLength(PipingPage& piping, const QString& length)
-{
-    const SchemeLayout layout = piping.layout();
-    QTest::mouseClick(piping.Image2, Qt::LeftButton, {},
-                      QPoint(layout.columnX(layout.P) + layout.C / 2, layout.y(0)));
-    ASSERT_TRUE(piping.Panel3->isVisible());
-    piping.MaskEdit1->setText(length);
-    piping.BitBtn1->click();
 }
 
 // Reals as the file keeps them: 15 significant digits.
@@ -258,19 +210,9 @@ void expectSameProject(const Project& read, const Project& saved, bool optionsKe
         EXPECT_EQ(a.IndoorTemp, b.IndoorTemp);
         EXPECT_EQ(a.OutdoorTemp, b.OutdoorTemp);
         EXPECT_EQ(a.HumidityPct, b.HumidityPct);
-        ASSERT_EQ(a.Slots.size(), b.Slots.size());
-        for (std::size_t j = 0; j < b.Slots.size(); ++j) {
-            EXPECT_EQ(a.Slots[j].Room, b.Slots[j].Room);
-            ASSERT_EQ(a.Slots[j].Blocks.size(), b.Slots[j].Blocks.size());
-            for (std::size_t m = 0; m < b.Slots[j].Blocks.size(); ++m)
-                EXPECT_EQ(a.Slots[j].Blocks[m].Mod, b.Slots[j].Blocks[m].Mod);
-        }
-        ASSERT_EQ(a.Blocks.size(), b.Blocks.size());
-        for (std::size_t m = 0; m < b.Blocks.size(); ++m) {
-            EXPECT_EQ(a.Blocks[m].Mod, b.Blocks[m].Mod);
-            EXPECT_EQ(a.Blocks[m].PlaceName, b.Blocks[m].PlaceName);
+        ASSERT_NO_FATAL_FAILURE(ExpectSameUnits(a, b));
+        for (std::size_t m = 0; m < b.Blocks.size(); ++m)
             EXPECT_EQ(a.Blocks[m].RequiredCap, b.Blocks[m].RequiredCap);
-        }
         EXPECT_EQ(a.RowSlot, b.RowSlot);
         EXPECT_TRUE(a.Links == b.Links);
         EXPECT_TRUE(a.HLengths == b.HLengths);
@@ -308,7 +250,7 @@ protected:
 
     void showSystem(int s)
     {
-        clickTab(*form().PC2, 0);
+        ClickTab(form(), *form().PC2, 0);
         units().ComboBox1->setCurrentIndex(s);
         emit units().ComboBox1->activated(s);
         checkViews("system shown");
@@ -316,11 +258,7 @@ protected:
 
     void showSelectionPage(int page)
     {
-        clickTab(*form().PC2, page);
-        if (page == 2) {
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !form().Pic->isActive(); }, 1000)
-                        || !hasScheme(*currentSystem(form())));
-        }
+        ClickTab(form(), *form().PC2, page);  // on the scheme page, once it is drawn
         checkViews("selection page");
     }
 
@@ -366,7 +304,7 @@ TEST_F(PlannerJob, RoomsSystemsPipingOptionsReportsAndTheFileBack)
     checkViews("rooms and city");
 
     // Two systems: rooms 1 and 2 with two units each, room 3 with two smaller ones.
-    clickTab(*form().PC1, 1);
+    ClickTab(form(), *form().PC1, 1);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form().project().Systems.empty() && form().isEnabled(); }));
     checkViews("first system made");
     for (int room = 0; room < 2; ++room) {
@@ -411,11 +349,12 @@ TEST_F(PlannerJob, RoomsSystemsPipingOptionsReportsAndTheFileBack)
     EXPECT_EQ(system(0).CalcEnabled, 1);
     checkViews("first system calculated");
     showSelectionPage(2);
-    typeFirstUnitPipeLength(*form().pipingPage(), QStringLiteral("5,5"));
+    TypeFirstPipeLength(form(), QStringLiteral("5,5"));
     const auto firstRow = system(0).HLengths[0];
     EXPECT_NE(std::find(firstRow.begin(), firstRow.end(), 5.5), firstRow.end());
     showSelectionPage(3);
-    const QString code = typeOptionQuantity(*form().optionsTab(), QStringLiteral("3"));
+    QString code;
+    TypeOptionQuantity(*form().optionsTab(), QStringLiteral("3"), &code);
     showSelectionPage(1);  // leaving the options page stores them
     EXPECT_TRUE(system(0).OptCodes.split(QLatin1Char(';')).contains(code));
     showSystem(1);
@@ -424,7 +363,7 @@ TEST_F(PlannerJob, RoomsSystemsPipingOptionsReportsAndTheFileBack)
     showSelectionPage(0);
 
     // The reports: the document written under the name chosen.
-    clickTab(*form().PC1, 2);
+    ClickTab(form(), *form().PC1, 2);
     checkViews("reports page");
     ReportsTab& reports = *form().reportsTab();
     const QString document = out_.filePath(QStringLiteral("Предложение"));
@@ -453,7 +392,7 @@ TEST_F(PlannerJob, RoomsSystemsPipingOptionsReportsAndTheFileBack)
     form().TButOpen->click();
     checkViews("opened project");
     expectSameProject(form().project(), saved, openButtonKeepsOptionLists);
-    clickTab(*form().PC1, 1);
+    ClickTab(form(), *form().PC1, 1);
     ASSERT_TRUE(QTest::qWaitFor([this] { return form().isEnabled(); }));
     checkViews("selection of the opened project");
     showSelectionPage(2);
@@ -547,11 +486,12 @@ TEST_P(QuickJob, ConditionsUnitsPipingOptionsOrdersAndTheFileBack)
 
     // A length on the scheme, an option quantity kept.
     showQuickPage(1);
-    typeFirstUnitPipeLength(*form().pipingPage(), QStringLiteral("4,5"));
+    TypeFirstPipeLength(form(), QStringLiteral("4,5"));
     const auto firstRow = all[0].HLengths[0];
     EXPECT_NE(std::find(firstRow.begin(), firstRow.end(), 4.5), firstRow.end());
     showQuickPage(2);
-    const QString code = typeOptionQuantity(*form().optionsTab(), QStringLiteral("2"));
+    QString code;
+    TypeOptionQuantity(*form().optionsTab(), QStringLiteral("2"), &code);
     showQuickPage(3);  // leaving the options page stores them
     EXPECT_TRUE(all[0].OptCodes.split(QLatin1Char(';')).contains(code));
 

@@ -70,11 +70,28 @@ void ExpectSameSystems(const Project& read, const Project& saved,
 {
     ASSERT_EQ(read.Systems.size(), saved.Systems.size());
     for (std::size_t i = 0; i < saved.Systems.size(); ++i) {
+        SCOPED_TRACE(i);
         const TSystema &a = read.Systems[i], &b = saved.Systems[i];
         EXPECT_EQ(a.Name, b.Name);
         EXPECT_EQ(a.OutdoorModel, b.OutdoorModel);
         EXPECT_EQ(a.UnitCount, b.UnitCount);
         more(a, b);
+    }
+}
+
+void ExpectSameUnits(const TSystema& a, const TSystema& b)
+{
+    ASSERT_EQ(a.Slots.size(), b.Slots.size());
+    for (std::size_t j = 0; j < b.Slots.size(); ++j) {
+        EXPECT_EQ(a.Slots[j].Room, b.Slots[j].Room);
+        ASSERT_EQ(a.Slots[j].Blocks.size(), b.Slots[j].Blocks.size());
+        for (std::size_t m = 0; m < b.Slots[j].Blocks.size(); ++m)
+            EXPECT_EQ(a.Slots[j].Blocks[m].Mod, b.Slots[j].Blocks[m].Mod);
+    }
+    ASSERT_EQ(a.Blocks.size(), b.Blocks.size());
+    for (std::size_t m = 0; m < b.Blocks.size(); ++m) {
+        EXPECT_EQ(a.Blocks[m].Mod, b.Blocks[m].Mod);
+        EXPECT_EQ(a.Blocks[m].PlaceName, b.Blocks[m].PlaceName);
     }
 }
 
@@ -88,7 +105,7 @@ void ClickTab(TForm1& form, QTabWidget& tabs, int index)
     }
 }
 
-void TypeOptionQuantity(OptionsTab& options, const QString& quantity)
+void TypeOptionQuantity(OptionsTab& options, const QString& quantity, QString* code)
 {
     QTableWidget& grid = *options.StringGrid3;
     int row = 0;
@@ -103,6 +120,8 @@ void TypeOptionQuantity(OptionsTab& options, const QString& quantity)
     QTest::keyClicks(editor, quantity);
     QTest::keyClick(editor, Qt::Key_Return);
     ASSERT_EQ(grid.item(row, 4)->text(), quantity);
+    if (code)
+        *code = grid.item(row, 6)->text();
 }
 
 void TypeFirstPipeLength(TForm1& form, const QString& length)

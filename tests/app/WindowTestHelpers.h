@@ -35,13 +35,17 @@ void WriteOldFile(const QString& path);
 void ExpectSameSystems(const Project& read, const Project& saved,
                        const std::function<void(const TSystema&, const TSystema&)>& more);
 
+// Expects the same units in both systems: the same rooms, each with units of the same models,
+// and the same units of the system itself (the quick editions'), with their models and places.
+void ExpectSameUnits(const TSystema& a, const TSystema& b);
+
 // Clicks the tab of the page as the user does (the page-change guards run); on the scheme page,
 // waits for its drawing.
 void ClickTab(TForm1& form, QTabWidget& tabs, int index);
 
 // Types a quantity into the first editable quantity cell of the options page, as the user does,
-// ending with Enter.
-void TypeOptionQuantity(OptionsTab& options, const QString& quantity);
+// ending with Enter; `code`, when given, gets that option's code.
+void TypeOptionQuantity(OptionsTab& options, const QString& quantity, QString* code = nullptr);
 
 // Gives the pipe of the first unit row of the scheme page in front a length, as the user does:
 // a press on the pipe, the length typed, OK.
