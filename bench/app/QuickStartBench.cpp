@@ -3,6 +3,7 @@
 // window closed. The program folder is the build's, but for the catalogue and the own settings
 // (no news feed).
 #include "TestCatalogue.h"
+#include "TestFiles.h"
 #include "app/ProgramMain.h"
 #include "app/StartupEnvironment.h"
 #include "app/TForm1.h"
@@ -32,9 +33,7 @@ public:
         TestCatalogue::copyWithIndoorUnits(build.filePath(edition.catalogueFile),
                                            QDir(programDir()).filePath(edition.catalogueFile), QStringLiteral("PW-56A"),
                                            units);
-        QFile settings(QDir(programDir()).filePath(QStringLiteral("vrf.ini")));
-        if (settings.open(QIODevice::WriteOnly))
-            settings.write("[support]\nemail=help@example.ru\n");
+        TestFiles::write(QDir(programDir()).filePath(QStringLiteral("vrf.ini")), "[support]\nemail=help@example.ru\n");
     }
 
     QString programDir() const { return dir_.filePath(QStringLiteral("program")); }

@@ -1,4 +1,5 @@
 #include "ProgramFolder.h"
+#include "TestFiles.h"
 #include "TestHttpServer.h"
 #include "app/NewsFeed.h"
 #include "app/TForm1.h"
@@ -237,20 +238,14 @@ TEST_F(NewsStrip, TheWindowClosesWhileTheFeedIsOnItsWay)
 {
     const QString copy = QDir(folder.dataDir()).filePath("rss.xml");
     QDir().mkpath(folder.dataDir());
-    {
-        QFile file(copy);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("earlier copy");
-    }
+    TestFiles::write(copy, "earlier copy");
     server.setReply("/rss.xml", {200, feed({item("First")}), {}, true});
     start(server.url("/rss.xml"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests() == 1; }, 20000));
     EXPECT_TRUE(form->close());
     form.reset();
     EXPECT_TRUE(QTest::qWaitFor([this] { return server.abandoned() == 1; }, 20000));
-    QFile file(copy);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "earlier copy");
+    EXPECT_EQ(TestFiles::read(copy), "earlier copy");
 }
 
 // The feed's fetch alone, with a time limit of an hour: dropping it while the server stalls

@@ -1,6 +1,7 @@
 // The reports tab of the planner: its boxes and "Сгенерировать" from the file name to the
 // document shown, with the refusals and failures a user meets.
 #include "PlannerProject.h"
+#include "TestFiles.h"
 #include "ProgramFolder.h"
 #include "WindowTestHelpers.h"
 #include "app/ProgramMain.h"
@@ -174,15 +175,10 @@ TEST_F(ReportsTabTest, AFileOfTheProgramFolderIsNeverReplaced)
 {
     makeProject();
     const QString template_ = folder_.path("1.docx");
-    const QByteArray before = [&] {
-        QFile file(template_);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray before = TestFiles::read(template_);
     ASSERT_FALSE(before.isEmpty());
     EXPECT_EQ(generate(folder_.path("1")), QStringList{DocumentMessages::programFile});
-    QFile file(template_);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(TestFiles::read(template_), before);
     EXPECT_TRUE(shown().isEmpty());
 }
 
