@@ -2,6 +2,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QSet>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTimer>
@@ -27,10 +28,19 @@ int neededWidth(const QTableWidget& grid, int column)
     option.font = grid.font();
     option.fontMetrics = QFontMetrics(option.font);
     option.decorationSize = grid.iconSize();
+    // A list of many rows repeats its texts (types, indices, prices): a text in a font is measured
+    // once. Cells with a picture or a check box are measured each.
+    QSet<QString> measured;
     for (int row = 0; row < grid.rowCount(); ++row) {
         const QTableWidgetItem* item = grid.item(row, column);
         if (!item || item->text().isEmpty() || grid.columnSpan(row, column) > 1)
             continue;
+        if (item->icon().isNull() && !item->data(Qt::CheckStateRole).isValid()) {
+            const QString key = item->font().key() + QChar(0) + item->text();
+            if (measured.contains(key))
+                continue;
+            measured.insert(key);
+        }
         const QModelIndex index = grid.model()->index(row, column);
         needed = std::max(needed, grid.itemDelegateForIndex(index)->sizeHint(option, index).width() + gridLine);
     }
