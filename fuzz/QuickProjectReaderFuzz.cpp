@@ -9,5 +9,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const NumberFormat numbers(QLatin1Char(','));
     return CheckReadWriteRoundTrip(
         data, size, [&](const QStringList& lines) { return QuickProjectFile::ReadLines(lines, numbers).project; },
-        [&](const Project& project) { return QuickProjectFile::ProjectLines(project, std::nullopt, numbers); });
+        [&](const Project& project) { return QuickProjectFile::ProjectLines(project, numbers); });
 }

@@ -72,7 +72,7 @@ void QuickFileCommands::save()
                        // The systems in line with what the window shows, with the quick
                        // editions' arrays; each system keeps its own report texts.
                        prepareSystemsForSaving(FitQuickSchemeForSaving);
-                       QuickProjectFile::SaveInPpo(path, window().project(), std::nullopt, window().numbers());
+                       QuickProjectFile::SaveInPpo(path, window().project(), window().numbers());
                    });
 }
 

@@ -77,7 +77,7 @@ void writeSlot(ProjectLineWriter& out, const TNum& slot, int j)
     out.text(slot.VerdictText);
 }
 
-void writeSystem(ProjectLineWriter& out, const TSystema& system, int i, const ReportTexts& texts)
+void writeSystem(ProjectLineWriter& out, const TSystema& system, int i)
 {
     WriteSystemHead(out, system, i);
     out.line(QStringLiteral("roomsys,s:%1").arg(system.Slots.size()));
@@ -87,7 +87,7 @@ void writeSystem(ProjectLineWriter& out, const TSystema& system, int i, const Re
     out.integer(system.CalcEnabled ? 1 : 0);
     out.real(system.OutdoorPrice);
     WriteSchemeMatrices(out, system, true);
-    WriteSystemEnd(out, system, texts);
+    WriteSystemEnd(out, system);
 }
 
 }  // namespace
@@ -115,11 +115,8 @@ QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& tex
         writeRoom(out, room, k + 1, fromGrid ? texts.roomNames[k] : room.Name.text());
     }
     out.line(QStringLiteral("systems:%1").arg(project.Systems.size()));
-    for (int i = 0; i < int(project.Systems.size()); ++i) {
-        const TSystema& system = project.Systems[i];
-        const ReportTexts own{system.ProjectText, system.CustomerText, system.ExecutorText};
-        writeSystem(out, system, i + 1, texts.reportTexts.value_or(own));
-    }
+    for (int i = 0; i < int(project.Systems.size()); ++i)
+        writeSystem(out, project.Systems[i], i + 1);
     return lines;
 }
 

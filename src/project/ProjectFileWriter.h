@@ -1,23 +1,19 @@
 #pragma once
 
 #include "Project.h"
-#include "ReportTexts.h"
 #include "platform/NumberFormat.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
-
-// What the writer takes from the window rather than from the records.
+// What the writer takes from the window rather than from the records. (Each system writes its
+// own report texts, which the reports page stores in every system as they are typed.)
 struct ProjectFileTexts {
     // The room grid's name cell of each room, as it stands (it may be longer than a room's name);
     // empty: the records' names.
     std::vector<QString> roomNames;
-    // The report-header edits, written into every system block; none: each system's own texts.
-    std::optional<ReportTexts> reportTexts;
 };
 
 // The lines of the current version of the project file (ProjectFileFormat::ProjectVersion), in

@@ -128,13 +128,13 @@ void WriteUnitLimits(ProjectLineWriter& out, const TSystema& system)
     out.integer(system.MinUnits);
 }
 
-void WriteSystemEnd(ProjectLineWriter& out, const TSystema& system, const ReportTexts& texts)
+void WriteSystemEnd(ProjectLineWriter& out, const TSystema& system)
 {
     writeOutdoorData(out, system);
     out.text(system.OptCodes);
     out.text(system.OptQuantities);
     out.real(system.OptTotal);
-    out.text(texts.project);
-    out.text(texts.customer);
-    out.text(texts.executor);
+    out.text(system.ProjectText);
+    out.text(system.CustomerText);
+    out.text(system.ExecutorText);
 }

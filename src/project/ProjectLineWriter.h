@@ -2,7 +2,6 @@
 
 #include "platform/NumberFormat.h"
 #include "project/Project.h"
-#include "project/ProjectFileWriter.h"
 
 #include <QStringList>
 
@@ -61,5 +60,5 @@ void WriteUnitLimits(ProjectLineWriter& out, const TSystema& system);
 void WriteSchemeMatrices(ProjectLineWriter& out, const TSystema& system, bool withRowUnits);
 
 // What closes a system block: the outdoor unit's data (main line, positions, modules, limits
-// and price), the options and the three report texts.
-void WriteSystemEnd(ProjectLineWriter& out, const TSystema& system, const ReportTexts& texts);
+// and price), the options and the system's three report texts.
+void WriteSystemEnd(ProjectLineWriter& out, const TSystema& system);

@@ -13,7 +13,7 @@ bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLine
     if (!std::all_of(project.Systems.begin(), project.Systems.end(), QuickSchemeFits))
         return true;
     std::vector<bool> compared;
-    const QStringList lines = ProjectLines(project, std::nullopt, numbers, &compared);
+    const QStringList lines = ProjectLines(project, numbers, &compared);
     if (lines.size() != fileLines.size())
         return true;
     for (qsizetype k = 0; k < lines.size(); ++k)

@@ -44,7 +44,7 @@ void writeMatrices(ProjectLineWriter& out, const TSystema& system)
     WriteSchemeMatrices(out, system, false);
 }
 
-void writeSystem(ProjectLineWriter& out, const TSystema& system, int i, const ReportTexts& texts)
+void writeSystem(ProjectLineWriter& out, const TSystema& system, int i)
 {
     WriteSystemHead(out, system, i);
     writeConditions(out, system);
@@ -55,32 +55,27 @@ void writeSystem(ProjectLineWriter& out, const TSystema& system, int i, const Re
     WriteUnitLimits(out, system);
     out.real(system.OutdoorPrice);
     writeMatrices(out, system);
-    WriteSystemEnd(out, system, texts);
+    WriteSystemEnd(out, system);
 }
 
 }  // namespace
 
 namespace QuickProjectFile {
 
-QStringList ProjectLines(const Project& project, const std::optional<ReportTexts>& reportTexts,
-                         const NumberFormat& numbers, std::vector<bool>* compared)
+QStringList ProjectLines(const Project& project, const NumberFormat& numbers, std::vector<bool>* compared)
 {
     QStringList lines;
     ProjectLineWriter out(lines, numbers, compared);
     out.label(QChar(CurrentMark) + IntegerText(ProjectVersion));
     out.line(QStringLiteral("systems:%1").arg(project.Systems.size()));
-    for (int i = 0; i < int(project.Systems.size()); ++i) {
-        const TSystema& system = project.Systems[std::size_t(i)];
-        const ReportTexts own{system.ProjectText, system.CustomerText, system.ExecutorText};
-        writeSystem(out, system, i + 1, reportTexts.value_or(own));
-    }
+    for (int i = 0; i < int(project.Systems.size()); ++i)
+        writeSystem(out, project.Systems[std::size_t(i)], i + 1);
     return lines;
 }
 
-void SaveInPpo(const QString& path, const Project& project, const std::optional<ReportTexts>& reportTexts,
-               const NumberFormat& numbers)
+void SaveInPpo(const QString& path, const Project& project, const NumberFormat& numbers)
 {
-    SaveProjectLines(path, ProjectLines(project, reportTexts, numbers));
+    SaveProjectLines(path, ProjectLines(project, numbers));
 }
 
 }  // namespace QuickProjectFile

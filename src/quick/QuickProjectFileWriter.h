@@ -1,13 +1,11 @@
 #pragma once
 
 #include "project/Project.h"
-#include "project/ProjectFileWriter.h"
 #include "platform/NumberFormat.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 #include <vector>
 
 // The quick editions' project file: the lines of the project and their writing.
@@ -15,17 +13,15 @@ namespace QuickProjectFile {
 
 // The lines of the current version, in the given number format. Every system's row list and
 // scheme matrices must have the shapes its UnitCount asks for (FitQuickSchemeForSaving);
-// std::out_of_range otherwise. `reportTexts` are written into every system block; none: each
-// system's own texts. A line break inside a text would split its line, so it becomes a blank.
+// std::out_of_range otherwise. Each system block ends with the system's own report texts; a line
+// break inside a text would split its line, so it becomes a blank.
 // When `compared` is given, it gets one mark per line: whether the change check compares it
 // (the version, the labels, the unit coefficients and carried values and the two load limits
 // are not compared).
-QStringList ProjectLines(const Project& project, const std::optional<ReportTexts>& reportTexts,
-                         const NumberFormat& numbers, std::vector<bool>* compared = nullptr);
+QStringList ProjectLines(const Project& project, const NumberFormat& numbers, std::vector<bool>* compared = nullptr);
 
 // Writes those lines to the file at path: to a temporary file first, which replaces the old one
 // only when complete. Throws FileError when the file cannot be written.
-void SaveInPpo(const QString& path, const Project& project, const std::optional<ReportTexts>& reportTexts,
-               const NumberFormat& numbers);
+void SaveInPpo(const QString& path, const Project& project, const NumberFormat& numbers);
 
 }  // namespace QuickProjectFile

@@ -52,7 +52,7 @@ TEST(FullDisk, EveryKindOfFileKeepsTheOldFileWhenTheDiskRefusesWrites)
          [&](const QString&, const QString& path) { return SaveInPpo(path, project, {}, numbers), true; }},
         {"quick project", "Office.pprj",
          [&](const QString&, const QString& path) {
-             return QuickProjectFile::SaveInPpo(path, project, std::nullopt, numbers), true;
+             return QuickProjectFile::SaveInPpo(path, project, numbers), true;
          }},
         {"document", "Proposal.docx",
          [&](const QString&, const QString& path) {

@@ -2,6 +2,7 @@
 #include "project/ProjectChangeCheck.h"
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
+#include "project/ReportTexts.h"
 
 #include <functional>
 
@@ -60,12 +61,12 @@ TEST(ChangeCheck, AnotherSeparatorCountsAsAChangeUntilSaved)
     EXPECT_FALSE(ProjectDiffersFromLines(project, ProjectFileLines(project, {}, point), point));
 }
 
-TEST(ChangeCheck, ReportEditsOtherThanTheStoredTextsCountAfterASave)
+TEST(ChangeCheck, ReportTextsOtherThanTheSavedOnesCount)
 {
     const Project project = fixtureProject();
-    ProjectFileTexts edits;
-    edits.reportTexts = ReportTexts{"Офис", "ООО «Заказчик»", "Петров"};
-    EXPECT_TRUE(ProjectDiffersFromLines(project, ProjectFileLines(project, edits, comma), comma));
+    Project edited = project;
+    StoreReportTexts(edited, ReportTexts{"Офис", "ООО «Заказчик»", "Петров"});
+    EXPECT_TRUE(ProjectDiffersFromLines(project, ProjectFileLines(edited, {}, comma), comma));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "project/ProjectFileReader.h"
 #include "project/ProjectFileWriter.h"
+#include "project/ReportTexts.h"
 #include "project/SchemeShapes.h"
 #include "platform/Errors.h"
 
@@ -80,7 +81,7 @@ TEST(ProjectFileWriter, MatrixLinesFollowTheUnitCount)
     }
 }
 
-TEST(ProjectFileWriter, TakesGridNamesAndReportTextsFromTheWindowSnapshot)
+TEST(ProjectFileWriter, TakesGridNamesFromTheWindowSnapshotAndTheReportTextsStoredInEverySystem)
 {
     Project project;
     project.Rooms.resize(1);
@@ -89,11 +90,11 @@ TEST(ProjectFileWriter, TakesGridNamesAndReportTextsFromTheWindowSnapshot)
     project.Systems[0].ProjectText = QStringLiteral("старый");
     ProjectFileTexts texts;
     texts.roomNames = {QStringLiteral("Очень длинное название помещения; с точкой с запятой")};
-    texts.reportTexts = ReportTexts{QStringLiteral("Проект\r\nвторой строкой"), QStringLiteral("Заказчик"),
-                                    QStringLiteral("Исполнитель")};
+    StoreReportTexts(project, {QStringLiteral("Проект\r\nвторой строкой"), QStringLiteral("Заказчик"),
+                               QStringLiteral("Исполнитель")});
     const QStringList lines = ProjectFileLines(project, texts, comma);
     EXPECT_EQ(lines[5], texts.roomNames[0]);  // whole, longer than a room's name
-    // Both systems end with the edits' texts; the line break became blanks.
+    // Both systems end with the texts typed; the line break became blanks.
     for (qsizetype end : {lines.indexOf(QStringLiteral("system2")), lines.size()}) {
         EXPECT_EQ(lines.mid(end - 3, 3),
                   QStringList({"Проект  второй строкой", "Заказчик", "Исполнитель"}));

@@ -18,7 +18,7 @@ const NumberFormat point(QLatin1Char('.'));
 
 QStringList linesOf(const Project& project, const NumberFormat& numbers)
 {
-    return QuickProjectFile::ProjectLines(project, std::nullopt, numbers);
+    return QuickProjectFile::ProjectLines(project, numbers);
 }
 
 QString fixture(const QString& name)

@@ -1,5 +1,6 @@
 // The quick editions' project file as it is written.
 #include "QuickProjectFiles.h"
+#include "project/ReportTexts.h"
 #include "quick/QuickProjectFileWriter.h"
 #include "quick/QuickSchemeForSaving.h"
 #include "platform/TextFile.h"
@@ -28,7 +29,7 @@ TEST(QuickProjectFileWriter, ANewSystemIsItsFiftySevenLinesAfterTheHead)
     project.Systems[0].ProjectText = QStringLiteral("Дом");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("new.rqk"));
-    QuickProjectFile::SaveInPpo(path, project, std::nullopt, comma);
+    QuickProjectFile::SaveInPpo(path, project, comma);
     QByteArray expected = "#1408\r\nsystems:1\r\nsystem1\r\n" + TextFile::encode(QStringLiteral("Система1"))
                           + "\r\n\r\n\r\n0\r\n0\r\n24\r\n30\r\n50\r\n47,75\r\nblocksys,s:0\r\n";
     expected += "0\r\n\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";  // S12..S22
@@ -37,14 +38,14 @@ TEST(QuickProjectFileWriter, ANewSystemIsItsFiftySevenLinesAfterTheHead)
     expected += QByteArray("0\r\n").repeated(10);                         // S42..S51
     expected += "\r\n\r\n0\r\n" + TextFile::encode(QStringLiteral("Дом")) + "\r\n\r\n\r\n";
     EXPECT_EQ(fileBytes(path), expected);
-    EXPECT_EQ(QuickProjectFile::ProjectLines(project, std::nullopt, comma).size(), 2 + 57);
+    EXPECT_EQ(QuickProjectFile::ProjectLines(project, comma).size(), 2 + 57);
 }
 
 TEST(QuickProjectFileWriter, UnitLinesCarryModelPlaceAndRequiredCapacity)
 {
     Project project;
     project.Systems.push_back(CompleteQuickSystem());
-    const QStringList lines = QuickProjectFile::ProjectLines(project, std::nullopt, comma);
+    const QStringList lines = QuickProjectFile::ProjectLines(project, comma);
     ASSERT_EQ(lines.size(), 2 + 57 + 2 * 37 + 2 * 3);
     const QStringList firstUnit = lines.mid(2 + 11, 9);
     EXPECT_EQ(firstUnit, (QStringList{"block1", "PRW-28;пом. 1", "Настенный", "28", "2500", "2812,5", "2000,25",
@@ -73,7 +74,7 @@ TEST(QuickProjectFileWriter, SchemeLinesFollowTheUnitCount)
         FitQuickSchemeForSaving(system);
         Project project;
         project.Systems.push_back(system);
-        const QStringList lines = QuickProjectFile::ProjectLines(project, std::nullopt, comma);
+        const QStringList lines = QuickProjectFile::ProjectLines(project, comma);
         EXPECT_EQ(lines.mid(2 + 11 + 37 * c.n + 11, 10), c.expected) << "n = " << c.n;
     }
 }
@@ -90,20 +91,20 @@ TEST(QuickProjectFileWriter, MatrixCellsAreRoundedToATenthButPlainRealsAreNot)
     system.OutdoorPos15 = 2.75;
     Project project;
     project.Systems.push_back(system);
-    const QStringList lines = QuickProjectFile::ProjectLines(project, std::nullopt, comma);
+    const QStringList lines = QuickProjectFile::ProjectLines(project, comma);
     const int s23 = 2 + 11 + 37 + 11;
     EXPECT_EQ(lines[s23 + 3], "2,2;");
     EXPECT_EQ(lines[s23 + 5], "2,8;");
     EXPECT_EQ(lines[s23 + 10], "2,25");
     EXPECT_EQ(lines[s23 + 12], "2,75");
-    EXPECT_EQ(QuickProjectFile::ProjectLines(project, std::nullopt, point)[s23 + 10], "2.25");
+    EXPECT_EQ(QuickProjectFile::ProjectLines(project, point)[s23 + 10], "2.25");
 }
 
 TEST(QuickProjectFileWriter, ReportTextsGoIntoEverySystemAndLineBreaksBecomeBlanks)
 {
     Project project = TwoSystemProject();
-    const ReportTexts edits{QStringLiteral("Проект\r\nдва"), QStringLiteral("Заказчик"), QStringLiteral("Я")};
-    const QStringList lines = QuickProjectFile::ProjectLines(project, edits, comma);
+    StoreReportTexts(project, {QStringLiteral("Проект\r\nдва"), QStringLiteral("Заказчик"), QStringLiteral("Я")});
+    const QStringList lines = QuickProjectFile::ProjectLines(project, comma);
     const int firstEnd = 2 + 57 + 2 * 37 + 2 * 3;
     EXPECT_EQ(lines.mid(firstEnd - 3, 3), (QStringList{"Проект  два", "Заказчик", "Я"}));
     EXPECT_EQ(lines.mid(lines.size() - 3), (QStringList{"Проект  два", "Заказчик", "Я"}));
@@ -115,7 +116,7 @@ TEST(QuickProjectFileWriter, ASchemeThatDoesNotFitItsUnitsIsNotWritten)
     system.RowSlot.pop_back();
     Project project;
     project.Systems.push_back(system);
-    EXPECT_THROW(QuickProjectFile::ProjectLines(project, std::nullopt, comma), std::out_of_range);
+    EXPECT_THROW(QuickProjectFile::ProjectLines(project, comma), std::out_of_range);
     FitQuickSchemeForSaving(project.Systems[0]);
     EXPECT_EQ(project.Systems[0].RowSlot, (std::vector<std::int32_t>{0, 1}));
 }
@@ -124,11 +125,11 @@ TEST(QuickProjectFileWriter, AFailedSaveLeavesTheOldFile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("kept.ppq"));
-    QuickProjectFile::SaveInPpo(path, TwoSystemProject(), std::nullopt, comma);
+    QuickProjectFile::SaveInPpo(path, TwoSystemProject(), comma);
     const QByteArray before = fileBytes(path);
     Project broken = TwoSystemProject();
     broken.Systems[0].ModuleCount = 5;  // no fifth module in the record
-    EXPECT_ANY_THROW(QuickProjectFile::SaveInPpo(path, broken, std::nullopt, comma));
+    EXPECT_ANY_THROW(QuickProjectFile::SaveInPpo(path, broken, comma));
     EXPECT_EQ(fileBytes(path), before);
 }
 

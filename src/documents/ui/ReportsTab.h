@@ -5,7 +5,7 @@
 #include "platform/Edition.h"
 #include "platform/NumberFormat.h"
 #include "project/Project.h"
-#include "project/ProjectFileWriter.h"
+#include "project/ReportTexts.h"
 
 #include <QObject>
 #include <QString>
