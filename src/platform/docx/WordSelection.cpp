@@ -3,7 +3,6 @@
 #include "platform/docx/WordDocument.h"
 
 #include <utility>
-#include <utility>
 
 void WordPageSetup::SetPaperA4()
 {

@@ -150,6 +150,7 @@ private:
     void evaluateAfterChoice();
     void reportUnratedOutdoorUnits(const OutdoorRatings& ratings);
     std::exception_ptr evaluateRooms();
+    void deleteSystem();
     std::exception_ptr balanceAfterDeletion();
 
     void addSystemAndSetUp(ProgressScope* progress);

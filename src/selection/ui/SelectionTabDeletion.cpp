@@ -29,28 +29,9 @@ void SelectionTab::Button3Click()
     std::exception_ptr failed;
     panel_.forget();
     switch (target) {
-    case DeletionTarget::System: {
-        const bool only = project_.Systems.size() == 1;
-        const bool last = !only && std::size_t(selection_.CurSys) + 1 == project_.Systems.size();
-        DeleteCurrentSystem(project_, selection_);
-        if (only) {
-            Tr->clear();
-            ComboBox1->clear();
-            ComboBox1->setEnabled(false);
-            Button3->setEnabled(false);
-            selection_.TrNodeIndex = -1;
-            selection_.ModelStatus.clear();
-            enterSelectionPage();
-            showPicture(Image1, QStringLiteral("syst.bmp"));
-            Zag4->clear();
-        } else if (last) {
-            ShowTree(selection_.CurSys);
-        }
-        selection_.SysSelected = false;
-        enterSelectionPage();
-        selection_.SysSelected = selection_.SysSelected && !only;
+    case DeletionTarget::System:
+        deleteSystem();
         break;
-    }
     case DeletionTarget::Slot:
         Tr->clear();
         selection_.ModelStatus.clear();
@@ -75,6 +56,31 @@ void SelectionTab::Button3Click()
     }
     if (failed)
         std::rethrow_exception(failed);
+}
+
+// The current system goes; the page is set up again for the one that becomes current, or, when
+// it was the only one, for a first system made anew.
+void SelectionTab::deleteSystem()
+{
+    const bool only = project_.Systems.size() == 1;
+    const bool last = !only && std::size_t(selection_.CurSys) + 1 == project_.Systems.size();
+    DeleteCurrentSystem(project_, selection_);
+    if (only) {
+        Tr->clear();
+        ComboBox1->clear();
+        ComboBox1->setEnabled(false);
+        Button3->setEnabled(false);
+        selection_.TrNodeIndex = -1;
+        selection_.ModelStatus.clear();
+        enterSelectionPage();
+        showPicture(Image1, QStringLiteral("syst.bmp"));
+        Zag4->clear();
+    } else if (last) {
+        ShowTree(selection_.CurSys);
+    }
+    selection_.SysSelected = false;
+    enterSelectionPage();
+    selection_.SysSelected = selection_.SysSelected && !only;
 }
 
 // The balance test after a deletion; a calculated system has its rooms evaluated again (a
