@@ -47,19 +47,14 @@ bool gridEmpty(const QTableWidget& grid)
     return true;
 }
 
-class PlannerViews : public ::testing::Test {
+// One system of two offices (20 and 30 m²) with two units of index 36 in each.
+class PlannerViews : public PlannerWindowTest {
 protected:
-    // `prepare` changes the program folder before the program starts in it.
-    explicit PlannerViews(bool (*prepare)(const ProgramFolder&) = nullptr) : prepared_(!prepare || prepare(folder_)) {}
-
-    void SetUp() override
+    explicit PlannerViews(bool (*prepare)(const ProgramFolder&) = nullptr)
+        : PlannerWindowTest({QStringLiteral("20"), QStringLiteral("30")}, 2, QStringLiteral("36"), prepare)
     {
-        boxes_.setDefaultAnswer(MessageAnswer::Ok);
-        ShowMainWindow(form());
-        MakePlannerSystem(form(), {QStringLiteral("20"), QStringLiteral("30")}, 2, QStringLiteral("36"));
     }
 
-    TForm1& form() { return *windows_.Form1; }
     SelectionTab& page() { return *form().selectionTab(); }
 
     void showSchemePage()
@@ -67,11 +62,6 @@ protected:
         form().PC2->setCurrentIndex(2);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !form().Pic->isActive(); }, 500) || !schemeShown(form()));
     }
-
-    ProgramFolder folder_{Edition::planner()};
-    bool prepared_;
-    MessageBoxRecorder boxes_;
-    ProgramWindows windows_ = CreateProgramWindows(Edition::planner(), folder_.environment());
 };
 
 // A second system without units, a computation that fails: the scheme page shows no picture of

@@ -35,11 +35,16 @@ QTreeWidgetItem* PlannerTreeNode(TForm1& form, int index);
 void SelectPlannerTreeNode(TForm1& form, int index);
 
 // The planner's main window, shown, with the system MakePlannerSystem makes of these offices and
-// units; message boxes answered OK.
+// units; message boxes answered OK. `prepare`, when given, changes the program folder before the
+// program starts in it; prepared_ tells whether it could.
 class PlannerWindowTest : public ::testing::Test {
 protected:
-    PlannerWindowTest(QStringList areas, int unitsPerRoom, QString unitIndex)
-        : areas_(std::move(areas)), unitsPerRoom_(unitsPerRoom), unitIndex_(std::move(unitIndex))
+    PlannerWindowTest(QStringList areas, int unitsPerRoom, QString unitIndex,
+                      bool (*prepare)(const ProgramFolder&) = nullptr)
+        : prepared_(!prepare || prepare(folder_)),
+          areas_(std::move(areas)),
+          unitsPerRoom_(unitsPerRoom),
+          unitIndex_(std::move(unitIndex))
     {
     }
 
@@ -48,6 +53,7 @@ protected:
     TForm1& form() { return *windows_.Form1; }
 
     ProgramFolder folder_{Edition::planner()};
+    bool prepared_;
     MessageBoxRecorder boxes_;
     ProgramWindows windows_ = CreateProgramWindows(Edition::planner(), folder_.environment());
 
