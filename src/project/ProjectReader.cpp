@@ -122,6 +122,8 @@ double ProjectReader::finite(long double value, QStringView text)
 // then used for the rest of the file.
 double ProjectReader::detectedDouble(QStringView text)
 {
+    if (const auto value = numbers_.toDouble(text))
+        return *value;
     if (!numbers_.toNumber(text)) {
         detected_ = DetectDecimalSeparator(text, numbers_.decimalSeparator());
         numbers_ = NumberFormat(detected_);
