@@ -37,8 +37,8 @@ struct ReportBoxes {
 // What a report writer reads and where it writes: the document, at whose insertion point it
 // writes; the project; the catalogue (its reports query MS_QOt); the edition; the number format
 // of the amounts and capacities; the header values and the logo of the header table (read when
-// a header first prints it; none leaves its cell empty); and where a writer reports a problem it shows to the user and
-// goes on past (none: the problem is passed over).
+// a header first prints it; none leaves its cell empty); and where a writer reports a problem it
+// shows to the user and goes on past (none: the problem is passed over).
 struct ReportContext {
     WordDocument& document;
     const Project& project;

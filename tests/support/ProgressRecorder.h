@@ -15,8 +15,7 @@
 // Counts operations run inside one another as the main window does and, like it, disables the
 // watched pages while one runs: a page an operation left disabled takes no more clicks. It
 // records the text (or "begin" for the selection's own), the positions and "end" of the
-// outermost operation, and fails the test when
-// an operation is still open as it goes.
+// outermost operation, and fails the test when an operation is still open as it goes.
 class ProgressRecorder : public NestedProgress {
 public:
     explicit ProgressRecorder(QStringList* calls = nullptr) : calls_(calls) {}
