@@ -242,7 +242,7 @@ TEST_P(QuickConversionTest, AnEarlierReleaseIsWrittenAsRead)
     // with a quantity of 9 typed.
     page().Button1->click();
     buildSystem();
-    typeInto(page().Edit5, QStringLiteral("22"));
+    TypeInto(page().Edit5, QStringLiteral("22"));
     page().Edit4->setFocus();
     showPage(2);
     TypeOptionQuantity(*form().optionsTab(), QStringLiteral("9"));

@@ -260,8 +260,8 @@ TEST_P(QuickRoundTrip, ReportTextsTypedAreKeptInEverySystem)
     buildSystem();
     page().Button1->click();  // a second system
     showPage(3);
-    typeInto(form().reportsTab()->Edit25, QStringLiteral("Офис на Лесной"));
-    typeInto(form().reportsTab()->Edit27, QStringLiteral("Петров"));
+    TypeInto(form().reportsTab()->Edit25, QStringLiteral("Офис на Лесной"));
+    TypeInto(form().reportsTab()->Edit27, QStringLiteral("Петров"));
     for (const TSystema& system : systems()) {
         EXPECT_EQ(system.ProjectText, QStringLiteral("Офис на Лесной"));
         EXPECT_EQ(system.ExecutorText, QStringLiteral("Петров"));

@@ -89,7 +89,7 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     EXPECT_EQ(reopened.quickSelectionTab()->Edit5->text(), QStringLiteral("26"));
 
     // A changed condition makes closing ask; Yes saves over the file.
-    typeInto(reopened.quickSelectionTab()->Edit5, QStringLiteral("25"));
+    TypeInto(reopened.quickSelectionTab()->Edit5, QStringLiteral("25"));
     reopened.quickSelectionTab()->Edit4->setFocus();
     QTest::qWait(30);
     ASSERT_EQ(reopened.project().Systems[0].IndoorTemp, 25);

@@ -81,7 +81,7 @@ TEST_P(QuickSelectionTest, SelectingAUnitShowsItsValuesAndItsRequirementIsKept)
     EXPECT_EQ(page().Zag3->text(), QuickMessages::ReplaceHeading);
     EXPECT_EQ(page().Edit7a->text(), QStringLiteral("пом. 1"));
     EXPECT_TRUE(page().Button3->isEnabled());
-    typeInto(page().Edit2, QStringLiteral("2500"));
+    TypeInto(page().Edit2, QStringLiteral("2500"));
     QTest::qWait(40);
     EXPECT_EQ(systems()[0].Blocks[0].RequiredCap, 2500);
     // A requirement pasted is kept as a typed one; a text that is no number is refused whole.
@@ -97,7 +97,7 @@ TEST_P(QuickSelectionTest, SelectingAUnitShowsItsValuesAndItsRequirementIsKept)
     paste("31a0");
     EXPECT_EQ(page().Edit2->text(), QStringLiteral("3100"));
     EXPECT_EQ(systems()[0].Blocks[0].RequiredCap, 3100);
-    typeInto(page().Edit7a, QStringLiteral("Холл"));
+    TypeInto(page().Edit7a, QStringLiteral("Холл"));
     EXPECT_EQ(systems()[0].Blocks[0].PlaceName.text(), QStringLiteral("Холл"));
     EXPECT_EQ(page().Tr->topLevelItem(0)->child(0)->child(0)->text(0),
               QString::fromUtf8(GetParam().unit1) + QStringLiteral(" * Холл"));
@@ -105,7 +105,7 @@ TEST_P(QuickSelectionTest, SelectingAUnitShowsItsValuesAndItsRequirementIsKept)
 
 TEST_P(QuickSelectionTest, ATemperatureOutOfRangeIsRefusedWithItsRange)
 {
-    typeInto(page().Edit4, QStringLiteral("05"));
+    TypeInto(page().Edit4, QStringLiteral("05"));
     QTest::mousePress(page().Edit3, Qt::LeftButton);  // "Рассчитать" held down: the message takes the release
     EXPECT_TRUE(page().Edit3->styleSheet().contains(QStringLiteral("inset")));
     QTest::qWait(40);
@@ -113,7 +113,7 @@ TEST_P(QuickSelectionTest, ATemperatureOutOfRangeIsRefusedWithItsRange)
     EXPECT_EQ(page().Edit4->text(), "30");
     EXPECT_TRUE(boxTexts().contains(QuickMessages::OutdoorTempRange));
     EXPECT_TRUE(page().Edit3->styleSheet().contains(QStringLiteral("outset")));
-    typeInto(page().Edit17, QStringLiteral("655"));  // a third digit is not taken
+    TypeInto(page().Edit17, QStringLiteral("655"));  // a third digit is not taken
     QTest::qWait(40);
     EXPECT_EQ(page().Edit17->text(), "65");
     EXPECT_EQ(systems()[0].HumidityPct, 65);

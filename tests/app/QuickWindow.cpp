@@ -95,7 +95,7 @@ void QuickWindowTest::addUnits()
 // wait for it.
 void QuickWindowTest::buildSystem()
 {
-    typeInto(page().Edit5, QStringLiteral("26"));
+    TypeInto(page().Edit5, QStringLiteral("26"));
     page().Edit4->setFocus();
     addUnits();
     chooseOutdoor();
@@ -110,11 +110,6 @@ void QuickWindowTest::showPage(int index)
     if (index == 1) {
         ASSERT_TRUE(QTest::qWaitFor([this] { return !form().Pic->isActive(); }));
     }
-}
-
-void QuickWindowTest::typeInto(QLineEdit* edit, const QString& text)
-{
-    TypeInto(edit, text);
 }
 
 StartupEnvironment QuickWindowTest::environment() const

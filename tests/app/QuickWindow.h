@@ -62,8 +62,6 @@ protected:
     // Clicks the tab of the page (0 units, 1 scheme, 2 options, 3 reports), as the user does, and
     // waits for the scheme page's drawing.
     void showPage(int index);
-    // Types the text key by key, as the keyboard would (any letters, not only Latin ones).
-    static void typeInto(QLineEdit* edit, const QString& text);
     // Goes on with a new window of the edition started with this decimal separator, shown after
     // its start-up has made the first system; environment() gives its start.
     void restartWithSeparator(QChar separator);

@@ -420,7 +420,7 @@ protected:
     // The unit of the model added with the required capacity typed before.
     void addUnit(const char* model, const QString& required)
     {
-        typeInto(page().Edit2, required);
+        TypeInto(page().Edit2, required);
         QTest::qWait(30);
         pressCandidate(QString::fromUtf8(model));
         checkViews("unit added");
@@ -445,7 +445,7 @@ TEST_P(QuickJob, ConditionsUnitsPipingOptionsOrdersAndTheFileBack)
 
     // Conditions, two units with the capacities they must deliver, the outdoor unit.
     for (QLineEdit* edit : {page().Edit5, page().Edit17}) {
-        typeInto(edit, edit == page().Edit5 ? QStringLiteral("26") : QStringLiteral("45"));
+        TypeInto(edit, edit == page().Edit5 ? QStringLiteral("26") : QStringLiteral("45"));
         QTest::qWait(30);
     }
     page().Edit4->setFocus();
