@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // An Access file starts with a four-byte page signature and the engine's name.
@@ -28,17 +32,32 @@ CatalogueError errorFor(const char* message, const QString& path)
     return CatalogueError(QString::fromUtf8(message).arg(path));
 }
 
+// The first bytes of a regular file. The file is opened without waiting, since a pipe put in
+// the catalogue's place would wait for a writer for ever, and its kind is taken from the opened
+// file itself: a pipe, a device or a folder is no catalogue.
+QByteArray regularFileHead(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        throw errorFor(CatalogueMessages::FileUnreadable, path);
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw errorFor(CatalogueMessages::FileUnreadable, path);
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        throw errorFor(CatalogueMessages::FileUnreadable, path);
+    return file.read(32);
+}
+
 }  // namespace
 
 CatalogueFormat DetectCatalogueFormat(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         throw errorFor(CatalogueMessages::FileMissing, path);
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw errorFor(CatalogueMessages::FileUnreadable, path);
-    const QByteArray head = file.read(32);
+    const QByteArray head = regularFileHead(path);
     if (isAccessHeader(head))
         return CatalogueFormat::Access;
     if (isSqliteHeader(head))

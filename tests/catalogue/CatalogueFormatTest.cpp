@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -54,6 +58,29 @@ TEST(CatalogueFormat, UnusableFilesGiveAnErrorNamingTheFile)
             EXPECT_TRUE(error.message().contains(path)) << error.message().toStdString();
         }
     }
+}
+
+// A pipe in the catalogue's place would keep the start waiting for a writer for ever; it is
+// refused at once with the message of a catalogue that cannot be read.
+TEST(CatalogueFormat, APipeInPlaceOfTheCatalogueIsRefusedAtOnce)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("1.mdb"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    auto opening = std::async(std::launch::async, [&path]() -> QString {
+        try {
+            Catalogue catalogue(path, NumberFormat());
+        } catch (const CatalogueError& error) {
+            return error.message();
+        }
+        return QStringLiteral("opened");
+    });
+    if (opening.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+        ADD_FAILURE() << "still waiting on the pipe";
+        QFile writer(path);  // a writer lets the waiting open go on
+        writer.open(QIODevice::WriteOnly);
+    }
+    EXPECT_EQ(opening.get(), QString::fromUtf8("Файл каталога \"%1\" не удаётся прочитать.").arg(path));
 }
 
 TEST(CatalogueFormat, AnAccessFileCutShortIsRefused)
