@@ -7,12 +7,15 @@
 #include <QtEndian>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 
 #include <sqlite3.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 #include <optional>
@@ -22,8 +25,12 @@ namespace {
 // The helper copies a catalogue of a few megabytes in a few tens of milliseconds.
 constexpr std::chrono::milliseconds TimeLimit{15000};
 // Room for the helper's libraries and the copy in memory, which is a few times the file's size.
+// The file's size counts only as far as it is stored on disk: padding a file with a hole adds to
+// its size but gives the reading library nothing to read. And whatever the file, the helper gets
+// no more than a fixed ceiling, far above what a catalogue of the distributor needs.
 constexpr qint64 BaseMemoryLimit = qint64(768) << 20;
 constexpr qint64 MemoryPerFileByte = 16;
+constexpr qint64 MemoryCeiling = qint64(2) << 30;
 // The longest message of a refusal that is shown.
 constexpr qsizetype MessageLimit = 2000;
 
@@ -45,8 +52,10 @@ struct DatabaseCloser {
 // a crash, and an end to the helper when the program ends first.
 void limitHelper(qint64 memoryLimit, std::chrono::milliseconds timeLimit)
 {
-    const rlimit memory{rlim_t(memoryLimit), rlim_t(memoryLimit)};
-    setrlimit(RLIMIT_AS, &memory);
+    if (AccessImportHelper::AddressSpaceLimited) {
+        const rlimit memory{rlim_t(memoryLimit), rlim_t(memoryLimit)};
+        setrlimit(RLIMIT_AS, &memory);
+    }
     const auto seconds = rlim_t(std::chrono::ceil<std::chrono::seconds>(timeLimit).count() + 1);
     const rlimit processorTime{seconds, seconds};
     setrlimit(RLIMIT_CPU, &processorTime);
@@ -119,7 +128,16 @@ AccessImportRun DefaultAccessImportRun(qint64 fileSize)
 {
     const QString helper = QDir(QCoreApplication::applicationDirPath())
                                .filePath(QString::fromLatin1(AccessImportHelper::ProgramName));
-    return {helper, {}, TimeLimit, BaseMemoryLimit + MemoryPerFileByte * std::max<qint64>(fileSize, 0)};
+    const qint64 counted = std::clamp<qint64>(fileSize, 0, MemoryCeiling);
+    return {helper, {}, TimeLimit, std::min(BaseMemoryLimit + MemoryPerFileByte * counted, MemoryCeiling)};
+}
+
+qint64 StoredFileSize(const QString& path)
+{
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return 0;
+    return std::min<qint64>(status.st_size, qint64(status.st_blocks) * 512);
 }
 
 void ImportAccessFileApart(const QString& path, sqlite3* destination, const AccessImportRun& run)

@@ -16,6 +16,20 @@ namespace AccessImportHelper {
 inline constexpr char ProgramName[] = "catalogue_import";
 inline constexpr int Imported = 0;
 inline constexpr int Refused = 3;
+// A build with the address sanitizer reserves terabytes of address space for its own books,
+// which no address-space limit admits: there the helper runs under its time limit and the limit
+// on its output alone.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool AddressSpaceLimited = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool AddressSpaceLimited = false;
+#else
+inline constexpr bool AddressSpaceLimited = true;
+#endif
+#else
+inline constexpr bool AddressSpaceLimited = true;
+#endif
 }  // namespace AccessImportHelper
 
 // How the helper is run: the program and the arguments before the file's path, and the limits
@@ -27,8 +41,12 @@ struct AccessImportRun {
     qint64 memoryLimit;  // bytes of address space; the helper's output may not exceed it either
 };
 
-// The helper beside the running program, with the limits for a catalogue file of this size.
+// The helper beside the running program, with the limits for a catalogue file of this size:
+// room for the copy in memory, never more than a fixed ceiling.
 AccessImportRun DefaultAccessImportRun(qint64 fileSize);
+
+// The bytes of the file that are stored on disk: its size, less the holes of a sparse file.
+qint64 StoredFileSize(const QString& path);
 
 // Copies an Access file into destination as ImportAccessFile does, reading it in the helper.
 // Throws CatalogueError naming the file: the helper's own message for a file it refuses, and the

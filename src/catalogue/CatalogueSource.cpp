@@ -5,7 +5,6 @@
 #include "TextCollation.h"
 #include "messages.h"
 
-#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -71,7 +70,7 @@ void CatalogueSource::importAccessFile()
         throw CatalogueError(QString::fromUtf8(CatalogueMessages::AccessImportFailed).arg(path_, detail));
     }
     try {
-        ImportAccessFileApart(path_, handle, DefaultAccessImportRun(QFileInfo(path_).size()));
+        ImportAccessFileApart(path_, handle, DefaultAccessImportRun(StoredFileSize(path_)));
     } catch (...) {
         keeper = QSqlDatabase();
         CloseCatalogueConnection(keeperName_);

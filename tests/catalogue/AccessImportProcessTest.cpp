@@ -3,6 +3,9 @@
 #include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueSource.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -135,10 +138,35 @@ TEST(AccessImportProcess, TheHelperIsStoppedByItsLimits)
     slow.timeLimit = 500ms;
     EXPECT_EQ(Destination().refusal(circle, slow), damagedFileMessage(circle));
 
+    if (!AccessImportHelper::AddressSpaceLimited)
+        GTEST_SKIP() << "a sanitizer build runs the helper without an address-space limit";
     const QString nwind = TestPaths::fixture(QStringLiteral("mdb/nwind.mdb"));
     AccessImportRun small = DefaultAccessImportRun(0);
     small.memoryLimit = qint64(16) << 20;
     EXPECT_EQ(Destination().refusal(nwind, small), damagedFileMessage(nwind));
+}
+
+// A damaged file padded with a hole to a great size gives the helper no more memory: the limit
+// counts the bytes stored on disk and never passes a fixed ceiling, for its output too.
+TEST(AccessImportProcess, APaddedFileDoesNotRaiseTheHelpersMemoryLimit)
+{
+    const qint64 ceiling = qint64(2) << 30;
+    EXPECT_EQ(DefaultAccessImportRun(qint64(1) << 40).memoryLimit, ceiling);
+    EXPECT_EQ(DefaultAccessImportRun(-1).memoryLimit, DefaultAccessImportRun(0).memoryLimit);
+
+    QTemporaryDir dir;
+    const QString padded = dir.filePath(QStringLiteral("padded.mdb"));
+    ASSERT_TRUE(QFile::copy(damaged("map-page-outside-file.mdb"), padded));
+    ASSERT_TRUE(QFile(padded).resize(qint64(1) << 30));
+    EXPECT_LT(StoredFileSize(padded), qint64(16) << 20);
+    EXPECT_LE(DefaultAccessImportRun(StoredFileSize(padded)).memoryLimit, DefaultAccessImportRun(16 << 20).memoryLimit);
+    try {
+        CatalogueSource source(padded);
+        ADD_FAILURE() << "opened the padded file";
+    } catch (const CatalogueError& error) {
+        EXPECT_TRUE(error.message().startsWith(QString::fromUtf8("Ошибка при чтении каталога \"%1\"").arg(padded)))
+            << error.message().toStdString();
+    }
 }
 
 // Opening a catalogue goes through the helper: a file that would end or hang the program is
