@@ -9,7 +9,7 @@
 #include <optional>
 
 class TForm1;
-class Project;
+struct Project;
 struct TSystema;
 
 // The project-file commands of a main window: New, Open (with the dialog or a file named on the

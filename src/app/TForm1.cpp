@@ -52,7 +52,7 @@ TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QW
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(edition.mainWindowCaption);
-    openWebLink = [this](const QUrl& url) { HelpWindow::openInBrowser(url); };
+    openWebLink = [](const QUrl& url) { HelpWindow::openInBrowser(url); };
     buildCommonControls();
     if (edition.isQuick())
         buildQuickPages();

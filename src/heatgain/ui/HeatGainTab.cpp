@@ -108,8 +108,10 @@ void HeatGainTab::wireHandlers()
         {StartPom, &HeatGainTab::doPomCl}, {newPom, &HeatGainTab::copyPom}, {delPom, &HeatGainTab::ydPomCl},
         {proCh, &HeatGainTab::proChCl},    {poCh, &HeatGainTab::poChCl},    {Raschet, &HeatGainTab::doRascht},
     };
-    for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    for (const auto& button : buttons) {
+        const auto handler = button.second;  // a plain copy: lambdas take no structured binding in C++20
+        connect(button.first, &QPushButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    }
     connect(Otchet, &QPushButton::clicked, this, [this] { guarded([this] { links_.OtchCl(); }); });
     connect(Instr, &QPushButton::clicked, this, [this] { links_.doHelp(); });
 

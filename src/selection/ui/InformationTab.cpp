@@ -97,7 +97,7 @@ InformationTab::InformationTab(QWidget& page, Project& project, Selection& selec
             Tr2Change(node);
     });
     // Only system nodes may stay collapsed.
-    connect(Tr2, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* node) {
+    connect(Tr2, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* node) {
         if (node->data(0, TreeImageRole).toInt() != 1)
             node->setExpanded(true);
     });
