@@ -5,7 +5,8 @@
 
 // Deleting what the systems tree has selected ("Удалить"): the current system, its current room
 // slot (the room becomes free again) or the current slot's current unit. The window asks before
-// it deletes a system that holds units, and rebuilds the tree and the tab afterwards.
+// it deletes a system or a room slot that holds units, and rebuilds the tree and the tab
+// afterwards.
 
 enum class DeletionTarget { System, Slot, Unit, Nothing };
 

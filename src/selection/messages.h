@@ -46,6 +46,11 @@ inline QString DeleteSystemQuestion(const QString& systemName)
 {
     return QStringLiteral("Удалить систему %1?").arg(systemName);
 }
+// The room as its node in the systems tree reads.
+inline QString DeleteRoomQuestion(const QString& roomNode)
+{
+    return QStringLiteral("Удалить помещение %1 из системы?").arg(roomNode);
+}
 
 // The outdoor unit.
 inline const QString OilTraps = QString(34, QLatin1Char(' ')) + QStringLiteral("Внимание!") + QString(8, QLatin1Char(' '))

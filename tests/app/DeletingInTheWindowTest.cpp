@@ -1,6 +1,7 @@
-// "Удалить" in the programs' windows, driven with the mouse as a user does it: the window is
-// active again before each click, as it is when the user clicks after the progress window closed,
-// so that a click moves the keyboard focus as it does on the desktop.
+// "Удалить" in the programs' windows, and the clicks on the systems tree that choose what it
+// deletes or replaces, driven with the mouse as a user does it: the window is active again before
+// each click, as it is when the user clicks after the progress window closed, so that a click
+// moves the keyboard focus as it does on the desktop.
 #include "PlannerProject.h"
 #include "ProgramFolder.h"
 #include "QuickWindow.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -129,6 +131,72 @@ TEST_F(PlannerDeletion, TheLastUnitOfARoomAndTheSystemAfterTheQuestion)
     clickButton(form(), tab().Button3);
     ASSERT_EQ(systems().size(), 1u);
     EXPECT_EQ(system().Name.text(), QStringLiteral("Система2"));
+    EXPECT_TRUE(form().isEnabled());
+}
+
+// A room that holds units goes only after "Удалить помещение … из системы?"; Enter, which
+// presses the default button, answers "Нет" there as in the system's question.
+TEST_F(PlannerDeletion, ARoomWithUnitsGoesOnlyAfterTheQuestion)
+{
+    const QString room = PlannerTreeNode(form(), system().Slots[0].TreeNode)->text(0);
+    const auto deleteFirstRoom = [&](MessageAnswer answer) {
+        clickNode(form(), *tab().Tr, system().Slots[0].TreeNode);
+        boxes_.queueAnswer(answer);
+        const qsizetype before = boxes_.records().size();
+        clickButton(form(), tab().Button3);
+        ASSERT_EQ(boxes_.records().size(), before + 1);
+        const MessageBoxRecorder::Record& asked = boxes_.records().back();
+        EXPECT_EQ(asked.text, SelectionMessages::DeleteRoomQuestion(room));
+        EXPECT_EQ(asked.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(asked.defaultButton, MessageAnswer::No);
+        EXPECT_TRUE(form().isEnabled());
+    };
+    deleteFirstRoom(MessageAnswer::No);
+    ASSERT_EQ(system().Slots.size(), 2u);
+    EXPECT_EQ(system().Slots[0].Blocks.size(), 2u);
+    EXPECT_EQ(system().UnitCount, 4);
+    deleteFirstRoom(MessageAnswer::Yes);
+    ASSERT_EQ(system().Slots.size(), 1u);
+    EXPECT_EQ(system().UnitCount, 2);
+
+    clickNode(form(), *tab().Tr, system().TreeNode);
+    boxes_.queueAnswer(MessageAnswer::No);
+    clickButton(form(), tab().Button3);
+    EXPECT_EQ(boxes_.records().back().text, SelectionMessages::DeleteSystemQuestion("Система1"));
+    EXPECT_EQ(boxes_.records().back().defaultButton, MessageAnswer::No);
+    EXPECT_EQ(systems().size(), 1u);
+}
+
+// A system taller than its tree: clicks on nodes in view leave the tree where it is, so that the
+// next click lands on the node under the mouse.
+class PlannerTreeClicks : public PlannerWindowTest {
+protected:
+    PlannerTreeClicks()
+        : PlannerWindowTest({QStringLiteral("20"), QStringLiteral("22"), QStringLiteral("24"), QStringLiteral("18"),
+                             QStringLiteral("16"), QStringLiteral("26"), QStringLiteral("15"), QStringLiteral("19"),
+                             QStringLiteral("21"), QStringLiteral("17")},
+                            1, QStringLiteral("28"))
+    {
+    }
+};
+
+TEST_F(PlannerTreeClicks, AClickOnANodeInViewDoesNotScrollTheTree)
+{
+    SelectionTab& tab = *form().selectionTab();
+    const TSystema& system = form().project().Systems[0];
+    QScrollBar& bar = *tab.Tr->verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 4) << "the tree must be taller than its view";
+    bar.setValue(2);
+    for (std::size_t slot : {3, 4, 2}) {
+        SCOPED_TRACE(slot);
+        const int node = system.Slots[slot].TreeNode;
+        const QRect shown = tab.Tr->visualItemRect(PlannerTreeNode(form(), node));
+        ASSERT_TRUE(tab.Tr->viewport()->rect().contains(shown));
+        clickNode(form(), *tab.Tr, node);
+        EXPECT_EQ(bar.value(), 2);
+        EXPECT_EQ(form().selection().TrNodeIndex, node);
+        EXPECT_EQ(tab.Tr->visualItemRect(PlannerTreeNode(form(), node)).top(), shown.top());
+    }
     EXPECT_TRUE(form().isEnabled());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "QtPrinters.h"
 
@@ -34,14 +35,18 @@ TEST(MessageBoxTest, RecorderKeepsBoxesAsGiven)
     MessageBoxRecorder recorder;
     ShowError(QStringLiteral("Ошибка\r  строка 2"));
     ShowMessage(MessageKind::Question, QStringLiteral("Сохранить?"), MessageButtons::YesNoCancel);
+    ShowMessage(MessageKind::Question, QStringLiteral("Удалить?"), MessageButtons::YesNo, nullptr, MessageAnswer::No);
 
-    ASSERT_EQ(recorder.records().size(), 2);
+    ASSERT_EQ(recorder.records().size(), 3);
     const MessageBoxRecorder::Record& error = recorder.records()[0];
     EXPECT_EQ(error.kind, MessageKind::Error);
     EXPECT_EQ(error.text, QStringLiteral("Ошибка\r  строка 2"));
     EXPECT_EQ(error.buttons, MessageButtons::Ok);
     EXPECT_EQ(recorder.records()[1].kind, MessageKind::Question);
     EXPECT_EQ(recorder.records()[1].buttons, MessageButtons::YesNoCancel);
+    // the button Enter would press: the first unless another is asked for
+    EXPECT_EQ(recorder.records()[1].defaultButton, MessageAnswer::Yes);
+    EXPECT_EQ(recorder.records()[2].defaultButton, MessageAnswer::No);
 }
 
 TEST(MessageBoxTest, RecorderAnswersQueuedThenDefaultThenClose)
@@ -79,23 +84,32 @@ TEST(MessageBoxTest, BoxHasButtonsCaptionAndPlainText)
 {
     struct Case {
         MessageButtons buttons;
+        std::optional<MessageAnswer> asked;  // the default button asked for
         QMessageBox::StandardButtons shown;
+        QMessageBox::StandardButton enter;
         QMessageBox::StandardButton escape;
         MessageAnswer close;
     };
     const Case cases[] = {
-        {MessageButtons::Ok, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok},
-        {MessageButtons::OkCancel, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, MessageAnswer::Cancel},
-        {MessageButtons::YesNo, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, MessageAnswer::No},
-        {MessageButtons::YesNoCancel, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-         QMessageBox::Cancel, MessageAnswer::Cancel},
-        {MessageButtons::YesCancel, QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel,
+        {MessageButtons::Ok, {}, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok},
+        {MessageButtons::Ok, MessageAnswer::No, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok},
+        {MessageButtons::OkCancel, {}, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel,
          MessageAnswer::Cancel},
+        {MessageButtons::YesNo, {}, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No,
+         MessageAnswer::No},
+        {MessageButtons::YesNo, MessageAnswer::No, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+         QMessageBox::No, MessageAnswer::No},
+        {MessageButtons::YesNoCancel, {}, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+         QMessageBox::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesCancel, MessageAnswer::Cancel, QMessageBox::Yes | QMessageBox::Cancel,
+         QMessageBox::Cancel, QMessageBox::Cancel, MessageAnswer::Cancel},
     };
     QGuiApplication::setApplicationDisplayName(QStringLiteral("QT MAX Quick"));
     for (const Case& c : cases) {
-        const auto box = createMessageBox(MessageKind::Question, QStringLiteral("<b>a</b>\rb"), c.buttons);
+        const auto box = createMessageBox(MessageKind::Question, QStringLiteral("<b>a</b>\rb"), c.buttons, nullptr,
+                                          c.asked);
         EXPECT_EQ(box->standardButtons(), c.shown);
+        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(c.enter));
         EXPECT_EQ(box->escapeButton(), box->button(c.escape));
         EXPECT_EQ(closeAnswer(c.buttons), c.close);
         EXPECT_EQ(box->windowTitle(), QStringLiteral("QT MAX Quick"));

@@ -12,7 +12,7 @@ MessageBoxRecorder* currentRecorder = nullptr;
 
 using ButtonAnswer = std::pair<QMessageBox::StandardButton, MessageAnswer>;
 
-// The buttons of a box, in the order shown; the first is the default one.
+// The buttons of a box, in the order shown; the first is the default one unless another is asked for.
 QList<ButtonAnswer> buttonsOf(MessageButtons buttons)
 {
     const ButtonAnswer ok{QMessageBox::Ok, MessageAnswer::Ok};
@@ -66,6 +66,13 @@ QString messageTextForDisplay(const QString& text)
     return shown;
 }
 
+MessageAnswer defaultAnswer(MessageButtons buttons, std::optional<MessageAnswer> defaultButton)
+{
+    if (defaultButton && offers(buttons, *defaultButton))
+        return *defaultButton;
+    return buttonsOf(buttons).first().second;
+}
+
 MessageAnswer closeAnswer(MessageButtons buttons)
 {
     for (MessageAnswer answer : {MessageAnswer::Cancel, MessageAnswer::No})
@@ -75,7 +82,8 @@ MessageAnswer closeAnswer(MessageButtons buttons)
 }
 
 std::unique_ptr<QMessageBox> createMessageBox(MessageKind kind, const QString& text,
-                                              MessageButtons buttons, QWidget* parent)
+                                              MessageButtons buttons, QWidget* parent,
+                                              std::optional<MessageAnswer> defaultButton)
 {
     auto box = std::make_unique<QMessageBox>(parent);
     box->setIcon(iconOf(kind));
@@ -83,21 +91,23 @@ std::unique_ptr<QMessageBox> createMessageBox(MessageKind kind, const QString& t
     box->setTextFormat(Qt::PlainText);  // a '<' in a text must not turn it into markup
     box->setText(messageTextForDisplay(text));
     const QList<ButtonAnswer> shown = buttonsOf(buttons);
-    for (const ButtonAnswer& button : shown)
+    const MessageAnswer enter = defaultAnswer(buttons, defaultButton);
+    for (const ButtonAnswer& button : shown) {
         box->addButton(button.first);
-    box->setDefaultButton(shown.first().first);
-    for (const ButtonAnswer& button : shown)
+        if (button.second == enter)
+            box->setDefaultButton(button.first);
         if (button.second == closeAnswer(buttons))
             box->setEscapeButton(button.first);
+    }
     return box;
 }
 
 MessageAnswer ShowMessage(MessageKind kind, const QString& text, MessageButtons buttons,
-                          QWidget* parent)
+                          QWidget* parent, std::optional<MessageAnswer> defaultButton)
 {
     if (MessageBoxRecorder* recorder = MessageBoxRecorder::current())
-        return recorder->record(kind, text, buttons);
-    const std::unique_ptr<QMessageBox> box = createMessageBox(kind, text, buttons, parent);
+        return recorder->record(kind, text, buttons, defaultAnswer(buttons, defaultButton));
+    const std::unique_ptr<QMessageBox> box = createMessageBox(kind, text, buttons, parent, defaultButton);
     box->exec();
     return answerOf(buttons, box->standardButton(box->clickedButton()));
 }
@@ -134,9 +144,9 @@ MessageBoxRecorder* MessageBoxRecorder::current()
 }
 
 MessageAnswer MessageBoxRecorder::record(MessageKind kind, const QString& text,
-                                         MessageButtons buttons)
+                                         MessageButtons buttons, MessageAnswer defaultButton)
 {
-    records_.append({kind, text, buttons});
+    records_.append({kind, text, buttons, defaultButton});
     if (!queued_.isEmpty()) {
         const MessageAnswer answer = queued_.takeFirst();
         if (!offers(buttons, answer))

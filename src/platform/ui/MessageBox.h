@@ -15,9 +15,12 @@ enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Shows a modal message box with the application's display name as caption and returns the
 // button the user chose; closing the box counts as Cancel, else No, else Ok.
-// The text is shown as given, a CR in it as a line break.
+// The text is shown as given, a CR in it as a line break. Enter presses `defaultButton`, when
+// given and one of the box's buttons, else the first button: a question whose Yes destroys
+// something names No.
 MessageAnswer ShowMessage(MessageKind kind, const QString& text,
-                          MessageButtons buttons = MessageButtons::Ok, QWidget* parent = nullptr);
+                          MessageButtons buttons = MessageButtons::Ok, QWidget* parent = nullptr,
+                          std::optional<MessageAnswer> defaultButton = std::nullopt);
 
 void ShowError(const QString& text, QWidget* parent = nullptr);
 void ShowWarning(const QString& text, QWidget* parent = nullptr);
@@ -30,9 +33,13 @@ QString messageTextForDisplay(const QString& text);
 // The answer a box with these buttons gives when it is closed without a choice.
 MessageAnswer closeAnswer(MessageButtons buttons);
 
+// The button Enter presses in a box with these buttons asked for `defaultButton`.
+MessageAnswer defaultAnswer(MessageButtons buttons, std::optional<MessageAnswer> defaultButton);
+
 // Builds, without showing it, the box ShowMessage shows.
 std::unique_ptr<QMessageBox> createMessageBox(MessageKind kind, const QString& text,
-                                              MessageButtons buttons, QWidget* parent = nullptr);
+                                              MessageButtons buttons, QWidget* parent = nullptr,
+                                              std::optional<MessageAnswer> defaultButton = std::nullopt);
 
 // For tests: while an instance lives, message boxes are recorded instead of shown and
 // answered from the queued answers, then with the default answer. A default answer the box
@@ -44,6 +51,7 @@ public:
         MessageKind kind;
         QString text;  // as given to ShowMessage
         MessageButtons buttons;
+        MessageAnswer defaultButton;  // the button Enter would press
     };
 
     MessageBoxRecorder();
@@ -58,7 +66,8 @@ public:
     // The recorder in force, or nullptr.
     static MessageBoxRecorder* current();
 
-    MessageAnswer record(MessageKind kind, const QString& text, MessageButtons buttons);
+    MessageAnswer record(MessageKind kind, const QString& text, MessageButtons buttons,
+                         MessageAnswer defaultButton);
 
 private:
     MessageBoxRecorder* previous_;

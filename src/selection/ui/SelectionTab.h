@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+enum class DeletionTarget;
 class Catalogue;
 struct PipingState;
 class QCheckBox;
@@ -150,6 +151,7 @@ private:
     void evaluateAfterChoice();
     void reportUnratedOutdoorUnits(const OutdoorRatings& ratings);
     std::exception_ptr evaluateRooms();
+    bool deletionConfirmed(DeletionTarget target);
     void deleteSystem();
     std::exception_ptr balanceAfterDeletion();
 

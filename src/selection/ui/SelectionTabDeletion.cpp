@@ -1,5 +1,5 @@
-// "Удалить": the system, room or indoor unit the tree has selected; a system that holds units only
-// after the user said yes.
+// "Удалить": the system, room or indoor unit the tree has selected; a system or a room that holds
+// units only after the user said yes.
 #include "SelectionTab.h"
 
 #include "SelectionLinks.h"
@@ -21,7 +21,7 @@ void SelectionTab::Button3Click()
     // What the tree shows selected now: disabling the button below moves the focus on, which
     // must not change what is deleted.
     const DeletionTarget target = DeletionTargetOf(project_, selection_);
-    if (target == DeletionTarget::System && !SystemDeletionConfirmed(*currentSystem(), unitsPage_))
+    if (!deletionConfirmed(target))
         return;
     selection_.InfoValid = false;
     Button3->setEnabled(false);
@@ -56,6 +56,19 @@ void SelectionTab::Button3Click()
     }
     if (failed)
         std::rethrow_exception(failed);
+}
+
+// The system or the room slot the tree has selected may go: one that holds units only after the
+// user said yes.
+bool SelectionTab::deletionConfirmed(DeletionTarget target)
+{
+    if (target == DeletionTarget::System)
+        return SystemDeletionConfirmed(*currentSystem(), unitsPage_);
+    if (target != DeletionTarget::Slot)
+        return true;
+    const QTreeWidgetItem* node = FindTreeNode(*Tr, selection_.TrNodeIndex);
+    const TNum& slot = currentSystem()->Slots[std::size_t(selection_.CurSlot)];
+    return SlotDeletionConfirmed(slot, node ? node->text(0) : QString(), unitsPage_);
 }
 
 // The current system goes; the page is set up again for the one that becomes current, or, when

@@ -159,11 +159,15 @@ void SelectionTab::paintTree()
     refreshingTree_ = false;
 }
 
-// The row above the current slot or unit becomes the tree's first visible row.
+// The row above the current slot or unit becomes the tree's first visible row, unless the
+// current node is in full view already: a click must not move the tree under the mouse.
 void SelectionTab::ScrollTr()
 {
     const TSystema* system = currentSystem();
     if (!system)
+        return;
+    const QTreeWidgetItem* current = FindTreeNode(*Tr, selection_.TrNodeIndex);
+    if (current && Tr->viewport()->rect().contains(Tr->visualItemRect(current)))
         return;
     int count = 2;
     for (int i = 0; i < selection_.CurSlot && std::size_t(i) < system->Slots.size(); ++i)

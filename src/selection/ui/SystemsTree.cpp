@@ -62,13 +62,26 @@ void MakeTreeNodeCurrent(QTreeWidget& tree, int index)
         tree.setCurrentItem(node);
 }
 
+namespace {
+
+// A deletion the user must confirm; "Нет" is the default, so that Enter keeps what was there.
+bool deletionConfirmed(const QString& question, QWidget& parent)
+{
+    return ShowMessage(MessageKind::Question, question, MessageButtons::YesNo, &parent, MessageAnswer::No)
+           == MessageAnswer::Yes;
+}
+
+}  // namespace
+
 bool SystemDeletionConfirmed(const TSystema& system, QWidget& parent)
 {
-    if (!SystemHoldsUnits(system))
-        return true;
-    return ShowMessage(MessageKind::Question, SelectionMessages::DeleteSystemQuestion(system.Name.text()),
-                       MessageButtons::YesNo, &parent)
-           == MessageAnswer::Yes;
+    return !SystemHoldsUnits(system)
+           || deletionConfirmed(SelectionMessages::DeleteSystemQuestion(system.Name.text()), parent);
+}
+
+bool SlotDeletionConfirmed(const TNum& slot, const QString& roomNode, QWidget& parent)
+{
+    return slot.Blocks.empty() || deletionConfirmed(SelectionMessages::DeleteRoomQuestion(roomNode), parent);
 }
 
 void PaintTreeNodes(QTreeWidget& tree, int highlighted)

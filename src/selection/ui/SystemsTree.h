@@ -9,6 +9,7 @@
 class QObject;
 class QTreeWidget;
 class QWidget;
+struct TNum;
 struct TSystema;
 
 // The systems tree Tr of the unit pages: the nodes keep their absolute index (the order they were
@@ -36,8 +37,13 @@ QTreeWidgetItem* FindTreeNode(const QTreeWidget& tree, int index);
 void MakeTreeNodeCurrent(QTreeWidget& tree, int index);
 
 // "Удалить систему …?" (Да/Нет) before a system that holds units is deleted; true when the system
-// may go.
+// may go. Enter answers "Нет".
 bool SystemDeletionConfirmed(const TSystema& system, QWidget& parent);
+
+// "Удалить помещение … из системы?" (Да/Нет), the room named as its node `roomNode` reads, before
+// a room slot that holds units is taken out of its system; true when it may go. Enter answers
+// "Нет".
+bool SlotDeletionConfirmed(const TNum& slot, const QString& roomNode, QWidget& parent);
 
 // The highlighted node in red bold on silver, every other node in blue on white.
 void PaintTreeNodes(QTreeWidget& tree, int highlighted);
