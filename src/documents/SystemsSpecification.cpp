@@ -102,7 +102,7 @@ void fillUnit(RowTexts& row, const Layout& layout, const ReportContext& context,
     const std::size_t first = std::size_t(layout.firstUnitColumn - 1);
     row[first] = UnitTypeText(unit.Tip, context.edition);
     row[first + 1] = unit.Mod;
-    row[first + 2] = wattsAsKilowatts(context.numbers, unit.Total);
+    row[first + 2] = wattsAsKilowatts(context.numbers, ShownTotal(unit.Total));
     row[first + 3] = wattsAsKilowatts(context.numbers, ShownSensible(unit.Total, unit.Sensible));
     row[first + 4] = heatingText(context.numbers, unit.Heating);
 }
@@ -119,7 +119,7 @@ void fillRoom(RowTexts& row, const ReportContext& context, const TNum& slot)
         row[3] = context.numbers.toText(room.Area);
         row[4] = wattsAsKilowatts(context.numbers, room.TotalGain);
     }
-    row[5] = wattsAsKilowatts(context.numbers, slot.SlotTotal);
+    row[5] = wattsAsKilowatts(context.numbers, ShownTotal(slot.SlotTotal));
 }
 
 // The planner's rows of a system: the outdoor unit, then slot by slot the room with its first
@@ -134,7 +134,7 @@ std::vector<RowTexts> plannerRows(const ReportContext& context, const TSystema& 
             rows.push_back(row);
         for (const TBlocks& unit : slot.Blocks) {
             fillUnit(row, PlannerLayout, context, unit);
-            totalTenths += kilowattTenths(unit.Total);
+            totalTenths += kilowattTenths(ShownTotal(unit.Total));
             rows.push_back(row);
             row = RowTexts(std::size_t(PlannerLayout.columns));
         }
@@ -153,7 +153,7 @@ std::vector<RowTexts> quickRows(const ReportContext& context, const TSystema& sy
         row[1] = QString::number(++number);
         row[2] = unit.PlaceName;
         fillUnit(row, QuickLayout, context, unit);
-        totalTenths += kilowattTenths(unit.Total);
+        totalTenths += kilowattTenths(ShownTotal(unit.Total));
         rows.push_back(row);
     }
     if (rows.empty())

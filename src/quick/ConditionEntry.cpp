@@ -68,10 +68,6 @@ ConditionText ReadConditionText(const QString& editText, bool dropLeadingZero)
 TemperatureEntry EnterTemperature(double& field, const QString& text, double lowest, double highest,
                                   const NumberFormat& numbers)
 {
-    if (text.isEmpty()) {
-        field = 0;
-        return TemperatureEntry::Stored;
-    }
     const auto value = numbers.userToNumber(text);
     if (!value || *value < lowest || *value > highest)
         return TemperatureEntry::Refused;

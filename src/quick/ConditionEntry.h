@@ -12,7 +12,8 @@
 // The entry of a system's conditions and of a unit's place and required capacity: which typed
 // keys the edits take, how their texts are read and what is stored.
 
-// The accepted ranges of the temperatures, °C (0 means not given).
+// The accepted ranges of the temperatures, °C. A system read from a file may hold 0 (not
+// given); an edit left empty is refused like a value out of range.
 inline constexpr double IndoorTempMin = 20, IndoorTempMax = 28;
 inline constexpr double OutdoorTempMin = 20, OutdoorTempMax = 43;
 inline constexpr int PlaceNameWidth = 12;
@@ -45,8 +46,8 @@ struct ConditionText {
 };
 ConditionText ReadConditionText(const QString& editText, bool dropLeadingZero);
 
-// A temperature left: stored when in range, 0 for an empty text; refused (nothing stored) when
-// out of range or no number.
+// A temperature left: stored when in range; refused (nothing stored) when empty, out of range
+// or no number.
 enum class TemperatureEntry { Stored, Refused };
 TemperatureEntry EnterTemperature(double& field, const QString& text, double lowest, double highest,
                                   const NumberFormat& numbers);

@@ -1,5 +1,7 @@
 #include "QuickOutdoorRating.h"
 
+#include "selection/ShownCapacity.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -81,7 +83,7 @@ QString currentCapacity(const TSystema& system, const CatalogueTables& tables, c
     const auto capacity = OutdoorCapacityAt(tables, c.model, system, v, w);
     if (!capacity)
         return {};
-    const Extended shown = std::min(*capacity, unitsCapacity(system));
+    const Extended shown = ShownTotal(std::min(*capacity, unitsCapacity(system)));
     return numbers.toText(Round(shown / 100) / 10.0L);
 }
 

@@ -80,7 +80,7 @@ SystemSums sumsOf(const Project& project, const TSystema& system)
     for (const TNum& slot : system.Slots) {
         sums.load += slot.SlotLoad;
         sums.area += roomOf(project, slot).Area;
-        sums.capacity += slot.SlotTotal;
+        sums.capacity += ShownTotal(slot.SlotTotal);
     }
     return sums;
 }
@@ -125,13 +125,13 @@ std::array<QString, 10> roomRow(int system, const TNum& slot, const TRoom& room,
             numbers.toText(room.OutdoorTemp),
             perArea(slot.SlotLoad, room.Area, numbers),
             kWPair(slot.SlotLoad, room.SensibleGain, numbers),
-            kWPair(slot.SlotTotal, ShownSensible(slot.SlotTotal, slot.SlotSensible), numbers)};
+            kWPair(ShownTotal(slot.SlotTotal), ShownSensible(slot.SlotTotal, slot.SlotSensible), numbers)};
 }
 
 std::array<QString, 6> unitRow(const TBlocks& unit, const NumberFormat& numbers)
 {
     return {QStringLiteral("i"), unit.Tip, unit.Mod, numbers.toText(unit.Ind),
-            kWPair(unit.Total, ShownSensible(unit.Total, unit.Sensible), numbers), numbers.toText(unit.Price)};
+            kWPair(ShownTotal(unit.Total), ShownSensible(unit.Total, unit.Sensible), numbers), numbers.toText(unit.Price)};
 }
 
 void fillGrids(SystemInformation& info, const Project& project, int system, int chosenSlot,

@@ -2,5 +2,5 @@
 
 QString CapacityPairText(long long total, long long sensible)
 {
-    return QString::number(total) + QLatin1Char('/') + QString::number(ShownSensible(total, sensible));
+    return QString::number(ShownTotal(total)) + QLatin1Char('/') + QString::number(ShownSensible(total, sensible));
 }

@@ -11,12 +11,15 @@
 #include "project/messages.h"
 #include "quick/messages.h"
 #include "quick/ui/QuickSelectionTab.h"
+#include "selection/ui/GridCells.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -46,6 +49,15 @@ protected:
     QString target(const QString& name) const { return out_.filePath(name); }
     QString extension() const { return QString::fromLatin1(GetParam().extension); }
     QString title() const { return GetParam().edition().applicationTitle; }
+
+    // A system built as a user does it, saved under that path.
+    void saveBuiltSystem(const QString& path)
+    {
+        buildSystem();
+        dialogs_.queueAnswer(path);
+        form().TButSave->click();
+        ASSERT_TRUE(form().SaveDone);
+    }
 
     ProgramWindows startWith(const QString& path)
     {
@@ -181,11 +193,8 @@ TEST_P(QuickProjectFilesTest, TheCommandLineRefusesThePreviousVersion)
 
 TEST_P(QuickProjectFilesTest, AnEarlierReleaseIsSavedAgainWithItsAdapterCodes)
 {
-    buildSystem();
     const QString path = target(QStringLiteral("Early") + extension());
-    dialogs_.queueAnswer(path);
-    form().TButSave->click();
-    ASSERT_TRUE(form().SaveDone);
+    ASSERT_NO_FATAL_FAILURE(saveBuiltSystem(path));
     QStringList lines = TextFile::readLines(path);
     lines[0] = QStringLiteral("*1408");
     TextFile::writeLines(path, lines);
@@ -204,6 +213,33 @@ TEST_P(QuickProjectFilesTest, AnEarlierReleaseIsSavedAgainWithItsAdapterCodes)
     EXPECT_EQ(second.Form1->ProjectName, QStringLiteral("Converted"));
     // Only the question for the fresh window's first system, which starts with conditions.
     EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+}
+
+// A file of an earlier release may hold an indoor temperature of 0 (not given): the capacities
+// at such conditions are shown as 0 at the least, never below, in the candidates and the units.
+TEST_P(QuickProjectFilesTest, AnIndoorTemperatureOfZeroFromAFileShowsNoNegativeCapacity)
+{
+    const QString path = target(QStringLiteral("Zero") + extension());
+    ASSERT_NO_FATAL_FAILURE(saveBuiltSystem(path));
+    QStringList lines = TextFile::readLines(path);
+    const qsizetype units = lines.indexOf(QRegularExpression(QStringLiteral("^blocksys,s:.*")));
+    ASSERT_GT(units, 4);
+    ASSERT_EQ(lines[units - 4], QStringLiteral("26"));  // the indoor temperature
+    lines[units - 4] = QStringLiteral("0");
+    TextFile::writeLines(path, lines);
+
+    ProgramWindows second = startWith(path);
+    ShowMainWindow(*second.Form1);
+    QuickSelectionTab& page = *second.Form1->quickSelectionTab();
+    ASSERT_EQ(second.Form1->project().Systems[0].IndoorTemp, 0);
+    page.selectNode(second.Form1->project().Systems[0].Blocks[0].TreeNode);
+    ASSERT_GT(GridRowCount(*page.Ob), 2);
+    for (int row = 1; row < GridRowCount(*page.Ob); ++row)
+        EXPECT_FALSE(GridCell(*page.Ob, 4, row).contains(QLatin1Char('-'))) << GridCell(*page.Ob, 4, row).toStdString();
+    for (int row = 1; row <= page.NiceGrid1->rowCount(); ++row)
+        EXPECT_FALSE(GridCell(*page.NiceGrid1, 3, row).contains(QLatin1Char('-')));
+    EXPECT_TRUE(second.Form1->isEnabled());
+    second.Form1->close();
 }
 
 TEST_P(QuickProjectFilesTest, AnUnreadableCommandLineFileLeavesANewProject)

@@ -1,5 +1,6 @@
 // The unit page of the quick editions in their windows, as a user would use it: a system with its
 // conditions, indoor units and outdoor unit, and its verdict; a copied system; the size rules.
+#include "QtPrinters.h"
 #include "QuickWindow.h"
 #include "WindowTestHelpers.h"
 #include "app/TForm1.h"
@@ -117,6 +118,41 @@ TEST_P(QuickSelectionTest, ATemperatureOutOfRangeIsRefusedWithItsRange)
     QTest::qWait(40);
     EXPECT_EQ(page().Edit17->text(), "65");
     EXPECT_EQ(systems()[0].HumidityPct, 65);
+}
+
+// An emptied temperature (or 0, whose leading zero goes) is refused like one out of range: the
+// stored value stays and is shown again, the range message appears, and the candidates keep
+// their capacities at the system's conditions.
+TEST_P(QuickSelectionTest, AnEmptiedTemperatureIsRefusedWithItsRange)
+{
+    buildSystem();
+    struct Case {
+        QLineEdit* edit;
+        const char* typed;
+        const QString& message;
+    };
+    const Case cases[] = {
+        {page().Edit5, "", QuickMessages::IndoorTempRange},
+        {page().Edit5, "0", QuickMessages::IndoorTempRange},
+        {page().Edit4, "", QuickMessages::OutdoorTempRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit->objectName().toStdString() + " \"" + c.typed + "\"");
+        const qsizetype before = boxes_.records().size();
+        TypeInto(c.edit, QString::fromUtf8(c.typed));
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        QTest::mouseClick(page().Edit17, Qt::LeftButton);  // the field left for another
+        QTest::qWait(40);
+        EXPECT_EQ(MessageTexts(boxes_, before), QStringList{c.message});
+        EXPECT_EQ(systems()[0].IndoorTemp, 26);
+        EXPECT_EQ(systems()[0].OutdoorTemp, 30);
+        EXPECT_EQ(c.edit->text(), c.edit == page().Edit5 ? "26" : "30");
+        EXPECT_EQ(page().Label100->text(), QuickMessages::Operable);
+        for (int row = 1; row < GridRowCount(*page().Ob); ++row)
+            EXPECT_FALSE(GridCell(*page().Ob, 4, row).contains(QLatin1Char('-'))) << GridCell(*page().Ob, 4, row).toStdString();
+    }
+    EXPECT_TRUE(form().isEnabled());
 }
 
 TEST_P(QuickSelectionTest, ACopiedSystemBecomesCurrentWithEverythingOfTheSource)

@@ -150,7 +150,8 @@ TEST_F(SystemsSpecificationTest, SlotOfAMissingRoomLeavesTheRoomCellsEmpty)
 }
 
 // A unit whose computed sensible capacity is above its total (dry air) is listed with the total
-// in both columns, in every edition; one below keeps its own.
+// in both columns, in every edition; one below keeps its own. A capacity computed below zero (a
+// temperature of 0 from an old file) is listed as 0, and the outdoor row adds up what is listed.
 TEST_F(SystemsSpecificationTest, ASensibleCapacityAboveTheTotalShowsTheTotal)
 {
     struct Case {
@@ -164,16 +165,27 @@ TEST_F(SystemsSpecificationTest, ASensibleCapacityAboveTheTotalShowsTheTotal)
         Project project = planner ? DemoPlannerProject() : DemoQuickProject();
         project.Systems.resize(1);
         std::vector<TBlocks>& units = planner ? project.Systems[0].Slots[0].Blocks : project.Systems[0].Blocks;
-        units.resize(2);
+        units.resize(4);
         units[0].Total = 2500;
         units[0].Sensible = 2700;
         units[1].Total = 2500;
         units[1].Sensible = 2000;
+        units[2].Total = 2361;
+        units[2].Sensible = -1560;
+        units[3].Total = -700;
+        units[3].Sensible = -900;
         document_ = &application_.Documents().Add();
         const WordTable table = writeSpecification(context(project, c.edition));
         EXPECT_EQ(table.Cell(4, c.sensibleColumn - 1).Text(), QStringLiteral("2,5"));
         EXPECT_EQ(table.Cell(4, c.sensibleColumn).Text(), QStringLiteral("2,5"));
         EXPECT_EQ(table.Cell(5, c.sensibleColumn).Text(), QStringLiteral("2"));
+        EXPECT_EQ(table.Cell(6, c.sensibleColumn - 1).Text(), QStringLiteral("2,4"));
+        EXPECT_EQ(table.Cell(6, c.sensibleColumn).Text(), QStringLiteral("0"));
+        EXPECT_EQ(table.Cell(7, c.sensibleColumn - 1).Text(), QStringLiteral("0"));
+        EXPECT_EQ(table.Cell(7, c.sensibleColumn).Text(), QStringLiteral("0"));
+        if (!planner) {  // the planner's other rooms add their units too
+            EXPECT_EQ(table.Cell(3, c.sensibleColumn - 1).Text(), QStringLiteral("7,4"));
+        }
     }
 }
 

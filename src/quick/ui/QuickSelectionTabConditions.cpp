@@ -153,8 +153,8 @@ void QuickSelectionTab::showTemperature(QLineEdit& edit, double value)
     edit.setText(numbers_.toText(value));
 }
 
-// A temperature edit left: its value stored when in range (an empty edit stores 0); otherwise
-// the stored value shown again and the range message a moment later. Then the candidates, the
+// A temperature edit left: its value stored when in range; otherwise (an empty edit too) the
+// stored value shown again and the range message a moment later. Then the candidates, the
 // operability and the outdoor list follow the system's conditions.
 void QuickSelectionTab::leaveTemperature(QLineEdit& edit, double& field, double lowest, double highest,
                                          QTimer& rangeTimer, bool indoor)
