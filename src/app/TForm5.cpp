@@ -57,31 +57,51 @@ void TForm5::showEvent(QShowEvent* event)
     repaint();
 }
 
-MainWindowProgress::MainWindowProgress(QWidget& mainWindow) : mainWindow_(mainWindow) {}
+MainWindowProgress::MainWindowProgress(QWidget& mainWindow)
+{
+    input_.watch(mainWindow);
+    showLater_.setSingleShot(true);
+    QObject::connect(&showLater_, &QTimer::timeout, &input_, [this] { showNow(); });
+}
 
 void MainWindowProgress::showWindow(const QString& text)
 {
-    mainWindow_.setEnabled(false);
-    if (!window_)
-        return;
-    window_->ProgressBar1->setValue(0);
-    window_->Label1->setText(text.isEmpty() ? AppMessages::pleaseWait : text);
-    if (text.isEmpty())
-        window_->Label1->resize(465, window_->Label1->height());
-    window_->show();
+    input_.block();
+    text_ = text;
+    position_ = 0;
+    running_.start();
+    if (showDelay_.count() <= 0)
+        showNow();
+    else
+        showLater_.start(showDelay_);
 }
 
 void MainWindowProgress::moveBar(int position)
 {
-    if (!window_)
-        return;
-    window_->ProgressBar1->setValue(position);
-    window_->ProgressBar1->repaint();
+    position_ = position;
+    if (std::chrono::milliseconds(running_.elapsed()) >= showDelay_)
+        showNow();
+    if (window_ && window_->isVisible()) {
+        window_->ProgressBar1->setValue(position);
+        window_->ProgressBar1->repaint();
+    }
 }
 
 void MainWindowProgress::hideWindow()
 {
-    mainWindow_.setEnabled(true);
+    showLater_.stop();
+    input_.unblock();
     if (window_)
         window_->hide();
+}
+
+void MainWindowProgress::showNow()
+{
+    if (!window_ || window_->isVisible())
+        return;
+    window_->ProgressBar1->setValue(position_);
+    window_->Label1->setText(text_.isEmpty() ? AppMessages::pleaseWait : text_);
+    if (text_.isEmpty())
+        window_->Label1->resize(465, window_->Label1->height());
+    window_->show();
 }

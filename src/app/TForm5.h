@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/ui/InputBlocker.h"
 #include "platform/ui/ProgressScope.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <chrono>
 
 class QFrame;
 class QLabel;
@@ -26,15 +31,21 @@ protected:
 };
 
 // The progress window over the main window, shared by the operations of every tab. The outermost
-// operation disables the main window and shows the window at 0 with its text ("Подождите,
-// пожалуйста." with the label 465 pixels wide when the operation names none); its end enables
-// the main window and hides the window again.
+// operation keeps the user's input from the main window until it ends, without disabling its
+// widgets (which would repaint the whole window twice). The window itself shows only once the
+// operation has run for the show delay, at its next step or when the event loop runs again
+// meanwhile: a short operation shows nothing and its result is painted once. It shows the
+// operation's text ("Подождите, пожалуйста." with the label 465 pixels wide when the operation
+// names none) and the bar's last position; the operation's end hides it again.
 class MainWindowProgress : public NestedProgress {
 public:
+    static constexpr std::chrono::milliseconds defaultShowDelay{150};
+
     explicit MainWindowProgress(QWidget& mainWindow);
 
     // The window, once the main block has made it.
     void setWindow(TForm5* window) { window_ = window; }
+    void setShowDelay(std::chrono::milliseconds delay) { showDelay_ = delay; }
 
 protected:
     void showWindow(const QString& text) override;
@@ -42,6 +53,13 @@ protected:
     void hideWindow() override;
 
 private:
-    QWidget& mainWindow_;
+    void showNow();
+
+    InputBlocker input_;
     QPointer<TForm5> window_;
+    std::chrono::milliseconds showDelay_ = defaultShowDelay;
+    QElapsedTimer running_;
+    QTimer showLater_;
+    QString text_;
+    int position_ = 0;
 };

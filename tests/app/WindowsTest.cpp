@@ -1,4 +1,6 @@
+#include "PlannerProject.h"
 #include "ProgramFolder.h"
+#include "WindowTestHelpers.h"
 #include "app/HelpWindow.h"
 #include "app/ProgramApplication.h"
 #include "app/TForm1.h"
@@ -7,8 +9,10 @@
 #include "platform/Errors.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,24 +23,59 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
 namespace {
 
-// Every way out of an operation enables the main window and hides the progress window; an
-// operation inside another leaves the window to the outer one; a scope handed on ends once.
-TEST(MainWindowProgress, EnablesTheMainWindowAndHidesTheProgressOnEveryPathOut)
-{
+// A main window with a button and a field, shown, and the progress window over it.
+class MainWindowProgressTest : public ::testing::Test {
+protected:
+    MainWindowProgressTest()
+    {
+        main.resize(300, 200);
+        button.setGeometry(10, 10, 100, 30);
+        field.setGeometry(10, 60, 100, 30);
+        QObject::connect(&button, &QPushButton::clicked, [this] { ++clicks; });
+        main.show();
+        progress.setWindow(&window);
+    }
+
+    // Whether a click and typed keys reach the main window; the field is emptied again.
+    bool takesInput()
+    {
+        const int before = clicks;
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::keyClicks(&field, "12");
+        const bool taken = clicks > before && field.text() == "12";
+        field.clear();
+        return taken;
+    }
+
     QWidget main;
+    QPushButton button{&main};
+    QLineEdit field{&main};
+    int clicks = 0;
     TForm5 window;
-    MainWindowProgress progress(main);
-    progress.setWindow(&window);
+    MainWindowProgress progress{main};
+};
+
+// No input reaches the main window while an operation runs, yet nothing in it is disabled (which
+// would repaint it all); every way out of an operation gives the input back and hides the
+// progress window; an operation inside another leaves the window to the outer one; a scope
+// handed on ends once.
+TEST_F(MainWindowProgressTest, KeepsInputFromTheMainWindowUntilEveryPathOut)
+{
+    progress.setShowDelay(std::chrono::milliseconds(0));
+    ASSERT_TRUE(takesInput());
     try {
         ProgressScope scope(progress);
         scope.step(33);
-        EXPECT_FALSE(main.isEnabled());
+        EXPECT_FALSE(takesInput());
+        EXPECT_TRUE(main.isEnabled() && button.isEnabled() && field.isEnabled());
         EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(window.isEnabled());
         EXPECT_EQ(window.Label1->text(), "Подождите, пожалуйста.");
         EXPECT_EQ(window.Label1->width(), 465);
         EXPECT_EQ(window.ProgressBar1->value(), 33);
@@ -44,13 +83,13 @@ TEST(MainWindowProgress, EnablesTheMainWindowAndHidesTheProgressOnEveryPathOut)
             ProgressScope inner(progress, "Подождите, пожалуйста. Не пользуйтесь MS Word.");
             inner.step(80);
         }
-        EXPECT_FALSE(main.isEnabled());
+        EXPECT_FALSE(takesInput());
         EXPECT_EQ(window.Label1->text(), "Подождите, пожалуйста.");
         EXPECT_EQ(window.ProgressBar1->value(), 33);
         throw std::runtime_error("no table");
     } catch (const std::runtime_error&) {
     }
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(takesInput());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(progress.depth(), 0);
 
@@ -60,12 +99,85 @@ TEST(MainWindowProgress, EnablesTheMainWindowAndHidesTheProgressOnEveryPathOut)
         EXPECT_EQ(window.ProgressBar1->value(), 0);
         handedOn.emplace(std::move(word));
     }
-    EXPECT_FALSE(main.isEnabled());
+    EXPECT_FALSE(takesInput());
     handedOn->end();
     handedOn->end();
-    EXPECT_TRUE(main.isEnabled());
+    EXPECT_TRUE(takesInput());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(progress.depth(), 0);
+}
+
+// Busy for this long, as an operation keeps the GUI thread.
+void runFor(std::chrono::milliseconds time)
+{
+    QElapsedTimer running;
+    running.start();
+    while (std::chrono::milliseconds(running.elapsed()) <= time) {
+    }
+}
+
+// The progress window shows only once an operation has run for the show delay: at its next step
+// (with its text and that step's position) or when the event loop runs meanwhile; an operation
+// that ends sooner shows nothing.
+TEST_F(MainWindowProgressTest, ShowsOnlyForOperationsThatLastTheDelay)
+{
+    EXPECT_EQ(MainWindowProgress::defaultShowDelay, std::chrono::milliseconds(150));
+    progress.setShowDelay(std::chrono::hours(1));
+    {
+        ProgressScope quick(progress, "Подождите, пожалуйста. Не пользуйтесь MS Excel.");
+        quick.step(50);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window.isVisible());
+    }
+
+    progress.setShowDelay(std::chrono::milliseconds(5));
+    {
+        ProgressScope stepping(progress, "Подождите, пожалуйста. Не пользуйтесь MS Excel.");
+        stepping.step(10);
+        EXPECT_FALSE(window.isVisible());
+        runFor(std::chrono::milliseconds(10));
+        stepping.step(60);
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(window.Label1->text(), "Подождите, пожалуйста. Не пользуйтесь MS Excel.");
+        EXPECT_EQ(window.ProgressBar1->value(), 60);
+        EXPECT_FALSE(takesInput());
+    }
+    EXPECT_FALSE(window.isVisible());
+
+    std::optional<ProgressScope> waiting;
+    waiting.emplace(progress);
+    waiting->step(12);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window.isVisible(); }));
+    EXPECT_EQ(window.Label1->text(), "Подождите, пожалуйста.");
+    EXPECT_EQ(window.ProgressBar1->value(), 12);
+    EXPECT_FALSE(takesInput());
+    waiting.reset();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(takesInput());
+}
+
+// Through the planner's window: entering the selection with rooms and no system runs an operation
+// until the first system is made a moment later; meanwhile a click on the main window does
+// nothing, though nothing in it is disabled; afterwards it works.
+TEST(MainWindowProgress, TheMainWindowTakesNoInputUntilTheFirstSystemIsMade)
+{
+    ProgramFolder folder(Edition::planner());
+    MessageBoxRecorder boxes;
+    ProgramWindows windows = CreateProgramWindows(Edition::planner(), folder.environment());
+    TForm1& form = *windows.Form1;
+    ShowMainWindow(form);
+    AddPlannerRooms(form, {QStringLiteral("20")});
+    ClickTab(form, *form.PC1, 1);
+    ASSERT_TRUE(form.project().Systems.empty());
+    QTest::mouseClick(form.TButHelp, Qt::LeftButton);
+    EXPECT_EQ(form.helpWindow(), nullptr);
+    EXPECT_TRUE(form.isEnabled() && form.TButHelp->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.project().Systems.empty(); }));
+    QTest::mouseClick(form.TButHelp, Qt::LeftButton);
+    ASSERT_NE(form.helpWindow(), nullptr);
+    EXPECT_TRUE(form.helpWindow()->isVisible());
+    ExpectWindowUsable(form);
 }
 
 TEST(ProgramApplication, AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn)

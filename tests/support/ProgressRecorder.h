@@ -2,18 +2,16 @@
 
 // Stands in for the main window's progress window in the tests of a tab on its own.
 
+#include "platform/ui/InputBlocker.h"
 #include "platform/ui/ProgressScope.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
-// Counts operations run inside one another as the main window does and, like it, disables the
-// watched pages while one runs: a page an operation left disabled takes no more clicks. It
+// Counts operations run inside one another as the main window does and, like it, keeps input
+// from the watched pages while one runs: a page an operation left open takes no more clicks. It
 // records the text (or "begin" for the selection's own), the positions and "end" of the
 // outermost operation, and fails the test when an operation is still open as it goes.
 class ProgressRecorder : public NestedProgress {
@@ -21,23 +19,19 @@ public:
     explicit ProgressRecorder(QStringList* calls = nullptr) : calls_(calls) {}
     ~ProgressRecorder() override { EXPECT_EQ(depth(), 0) << "an operation left the progress window up"; }
 
-    void watch(QWidget& page) { pages_.emplace_back(&page); }
+    void watch(QWidget& page) { input_.watch(page); }
 
 protected:
     void showWindow(const QString& text) override
     {
         record(text.isEmpty() ? QStringLiteral("begin") : text);
-        for (QWidget* page : pages_)
-            if (page)
-                page->setEnabled(false);
+        input_.block();
     }
     void moveBar(int position) override { record(QString::number(position)); }
     void hideWindow() override
     {
         record(QStringLiteral("end"));
-        for (QWidget* page : pages_)
-            if (page)
-                page->setEnabled(true);
+        input_.unblock();
     }
 
 private:
@@ -48,5 +42,5 @@ private:
     }
 
     QStringList* calls_;
-    std::vector<QPointer<QWidget>> pages_;
+    InputBlocker input_;
 };

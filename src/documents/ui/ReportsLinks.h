@@ -16,8 +16,8 @@ public:
     virtual QString projectName() const = 0;  // ProjectName; empty when the project has no file
     virtual QString logoPath() const = 0;     // LogoPath
 
-    // The progress window, used through a ProgressScope with the operation's text: it disables
-    // the main window while a document is written.
+    // The progress window, used through a ProgressScope with the operation's text: the main
+    // window takes no input while a document is written.
     virtual ProgressDisplay& progress() = 0;
 
     // Makes the picture at the path (already read as `logo`) the logo of the report headers: the

@@ -32,7 +32,7 @@ public:
     // Help on the heat-gain tab (the tab's "Инструкция").
     virtual void doHelp() = 0;
 
-    // The progress window of long operations, used through a ProgressScope: it disables the main
-    // window while an operation runs.
+    // The progress window of long operations, used through a ProgressScope: the main window
+    // takes no input while an operation runs.
     virtual ProgressDisplay& progress() = 0;
 };

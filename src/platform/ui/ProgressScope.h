@@ -4,8 +4,8 @@
 
 // The progress window of long operations as the operations see it. Operations reach it only
 // through ProgressScope, which pairs every begin with its end on every way out of the
-// operation, a failure included; a begin without its end would leave the main window disabled
-// for good.
+// operation, a failure included; a begin without its end would leave the main window taking no
+// input for good.
 class ProgressDisplay {
 public:
     virtual ~ProgressDisplay() = default;

@@ -36,7 +36,7 @@ public:
                                   const QString& executor) = 0;
 
     // The progress window of long operations ("Подождите, пожалуйста."), used through a
-    // ProgressScope: it disables the main window while an operation runs; an operation begun
+    // ProgressScope: the main window takes no input while an operation runs; an operation begun
     // inside another leaves the outer one's window alone.
     virtual ProgressDisplay& progress() = 0;
 };
