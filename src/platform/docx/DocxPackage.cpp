@@ -66,13 +66,16 @@ PackageEditor::PackageEditor(const QByteArray& bytes, const QString& templatePat
     source_ = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
     if (!source_)
         failTemplate();
-    zip_source_keep(source_);
     archive_.reset(zip_open_from_source(source_, 0, &error));
     zip_error_fini(&error);
     if (!archive_) {
+        // The source is still ours alone: a failed open takes no share in it.
         zip_source_free(source_);
         failTemplate();
     }
+    // The archive frees the source when it is closed or discarded; the editor's own share keeps
+    // it readable after closing, when the finished package is read back from it.
+    zip_source_keep(source_);
 }
 
 PackageEditor::~PackageEditor()

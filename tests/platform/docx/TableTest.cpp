@@ -96,7 +96,8 @@ TEST_F(TableTest, HorizontalVerticalAndBlockMergesAreWrittenAsSpans)
     table.Cell(5, 2).SetText(QStringLiteral("низ"));
     table.Cell(4, 2).Merge(table.Cell(5, 2));   // texts of both cells kept
 
-    const pugi::xml_node xmlTable = saved().select_node("//w:tbl").node();
+    const pugi::xml_document xml = saved();
+    const pugi::xml_node xmlTable = xml.select_node("//w:tbl").node();
     using Cells = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(rowCells(xmlTable, 1), (Cells{{4, "-"}}));
     EXPECT_EQ(rowCells(xmlTable, 2), (Cells{{1, "restart"}, {2, "restart"}, {1, "-"}}));
@@ -122,7 +123,8 @@ TEST_F(TableTest, MergingPartOfAMergedCellTakesItWholeAndAddressesStayOnTheGrid)
     table.Cell(3, 3).SetText(QStringLiteral("3,3"));
     EXPECT_EQ(table.Cell(3, 3).Text(), QStringLiteral("3,3"));
 
-    const pugi::xml_node xmlTable = saved().select_node("//w:tbl").node();
+    const pugi::xml_document xml = saved();
+    const pugi::xml_node xmlTable = xml.select_node("//w:tbl").node();
     using Cells = std::vector<std::pair<int, std::string>>;
     EXPECT_EQ(rowCells(xmlTable, 1), (Cells{{3, "restart"}}));
     EXPECT_EQ(rowCells(xmlTable, 2), (Cells{{3, "continue"}}));
@@ -138,7 +140,8 @@ TEST_F(TableTest, BordersAreSharedByNeighbouringCells)
     table.Cells(1, 3, 4, 3).SetBorder(WdBorderSide::Bottom, WdLine::Single225pt);
     table.Cell(3, 1).SetBorder(WdBorderSide::Bottom, WdLine::Single);
 
-    const pugi::xml_node xmlTable = saved().select_node("//w:tbl").node();
+    const pugi::xml_document xml = saved();
+    const pugi::xml_node xmlTable = xml.select_node("//w:tbl").node();
     for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
         const std::string query = std::string("w:tblPr/w:tblBorders/w:") + side;
         EXPECT_EQ(attribute(xmlTable, query.c_str(), "w:val"), "single") << side;
@@ -165,7 +168,8 @@ TEST_F(TableTest, FramedMergedBlockWithoutInnerLines)
     for (WdBorderSide side : {WdBorderSide::Top, WdBorderSide::Left, WdBorderSide::Bottom, WdBorderSide::Right})
         block.SetBorder(side, WdLine::Single225pt);
 
-    const pugi::xml_node xmlTable = saved().select_node("//w:tbl").node();
+    const pugi::xml_document xml = saved();
+    const pugi::xml_node xmlTable = xml.select_node("//w:tbl").node();
     const pugi::xml_node first = cell(xmlTable, 2, 1);
     const pugi::xml_node second = cell(xmlTable, 3, 1);
     EXPECT_EQ(attribute(first, "w:tcPr/w:tcBorders/w:top", "w:sz"), "18");
@@ -189,7 +193,8 @@ TEST_F(TableTest, CellAlignmentDirectionAndRowHeight)
     table.Column(2).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
     table.Rows(2).SetHeight(70);
 
-    const pugi::xml_node xmlTable = saved().select_node("//w:tbl").node();
+    const pugi::xml_document xml = saved();
+    const pugi::xml_node xmlTable = xml.select_node("//w:tbl").node();
     const pugi::xml_node merged = cell(xmlTable, 1, 1);
     EXPECT_EQ(attribute(merged, "w:tcPr/w:vAlign", "w:val"), "center");
     EXPECT_EQ(attribute(merged, "w:tcPr/w:textDirection", "w:val"), "btLr");
