@@ -34,18 +34,20 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 
 // One bit per pixel: white stays white, every other colour (the blue and the red pipes among
-// them) prints black.
+// them) prints black. Each line's bits are set in place, the first pixel in the highest bit.
 QImage blackAndWhite(const QImage& picture)
 {
     const QImage colours = picture.convertToFormat(QImage::Format_RGB32);
     QImage result(colours.size(), QImage::Format_Mono);
     result.setColorTable({White, Black});
     result.fill(0);
+    constexpr QRgb ColourBits = 0xffffff;
     for (int y = 0; y < colours.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+        uchar* bits = result.scanLine(y);
         for (int x = 0; x < colours.width(); ++x)
-            if (qRgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) != White)
-                result.setPixel(x, y, 1);
+            if ((line[x] & ColourBits) != (White & ColourBits))
+                bits[x >> 3] |= uchar(0x80u >> (x & 7));
     }
     return result;
 }
