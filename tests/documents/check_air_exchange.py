@@ -9,13 +9,12 @@ Prints every mismatch and exits 1 when there is one (or when there is no such ta
 """
 import sys
 
-import docx
 from docx.enum.section import WD_ORIENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.oxml.ns import qn
 from docx.shared import Pt
 
-from report_checks import expect, failures, report
+from report_checks import expect, failures, open_document, report
 
 CENTER = WD_ALIGN_PARAGRAPH.CENTER
 RIGHT = WD_ALIGN_PARAGRAPH.RIGHT
@@ -165,7 +164,7 @@ def is_air_exchange(table):
 
 
 def main(path, rooms):
-    document = docx.Document(path)
+    document = open_document(path)
     places = sections_of_tables(document)
     found = [(i, t) for i, t in enumerate(document.tables) if is_air_exchange(t)]
     if not found:

@@ -6,12 +6,11 @@ the items are the expected lines of the attachment list.
 """
 import sys
 
-import docx
 from docx.enum.section import WD_ORIENT, WD_SECTION
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.shared import Pt
 
-from report_checks import expect, failures, report
+from report_checks import expect, failures, open_document, report
 
 GREETING = "Уважаемые господа!"
 TITLE = "Список приложений:"
@@ -60,7 +59,7 @@ def check_attachments(letter, items):
 
 
 def main(path, items):
-    document = docx.Document(path)
+    document = open_document(path)
     letter, after = letter_paragraphs(document)
     if len(letter) < 2:
         failures.append("no letter")

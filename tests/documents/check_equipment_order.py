@@ -6,13 +6,12 @@ one.
 """
 import sys
 
-import docx
 from docx.enum.section import WD_ORIENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.oxml.ns import qn
 from docx.shared import Pt
 
-from report_checks import expect, report
+from report_checks import expect, open_document, report
 
 CENTRE = WD_ALIGN_PARAGRAPH.CENTER
 NONE, THIN, THICK = "none", "thin", "2.25"
@@ -179,7 +178,7 @@ def check_signature(table):
 
 
 def main(path, telephone, fax, items):
-    document = docx.Document(path)
+    document = open_document(path)
     check_body(document)
     if len(document.tables) == 5:
         heading, contact, request, item_table, signature = document.tables

@@ -5,12 +5,11 @@ The first block is portrait and titled "Первый", the second landscape and 
 """
 import sys
 
-import docx
 from docx.enum.section import WD_ORIENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.shared import Pt
 
-from report_checks import expect, failures, report
+from report_checks import expect, failures, open_document, report
 
 
 def check_table(index, table):
@@ -46,7 +45,7 @@ def check_title(document, text):
 
 
 def main(path):
-    document = docx.Document(path)
+    document = open_document(path)
     expect("tables", len(document.tables), 2)
     for index, table in enumerate(document.tables):
         check_table(index + 1, table)

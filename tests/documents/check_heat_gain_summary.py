@@ -8,13 +8,12 @@ characters, bold and centred heading and totals rows, the alignment of the room 
 """
 import sys
 
-import docx
 from docx.enum.section import WD_ORIENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.oxml.ns import qn
 from docx.shared import Pt
 
-from report_checks import expect, failures, report
+from report_checks import expect, failures, open_document, report
 
 CENTER = WD_ALIGN_PARAGRAPH.CENTER
 LEFT = (None, WD_ALIGN_PARAGRAPH.LEFT)
@@ -101,7 +100,7 @@ def check_format(table):
 
 
 def main(path, rooms):
-    document = docx.Document(path)
+    document = open_document(path)
     table = document.tables[-1]
     check_page_and_title(document)
     check_shape(document, table, rooms)

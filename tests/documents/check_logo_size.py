@@ -5,13 +5,11 @@ when the logo has another size or does not fit the 100 pt logo column.
 """
 import sys
 
-import docx
-
-from report_checks import expect, report
+from report_checks import expect, open_document, report
 
 
 def main(path, width, height):
-    document = docx.Document(path)
+    document = open_document(path)
     cell = document.tables[0].cell(0, 0)
     pictures = cell._tc.xpath(".//wp:inline/wp:extent")
     expect("logo pictures", len(pictures), 1)

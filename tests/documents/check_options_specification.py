@@ -6,14 +6,13 @@ those of its systems, whose rows are bold.
 """
 import sys
 
-import docx
 from docx.enum.section import WD_ORIENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.oxml.ns import qn
 from docx.shared import Pt
 from docx.text.paragraph import Paragraph
 
-from report_checks import expect, failures, report
+from report_checks import expect, failures, open_document, report
 
 TITLE = "Спецификация дополнительного оборудования и комплектующих"
 HEADINGS = ["Наименование", "Модель", "Проиизв.", "Ед.изм.", "Кол-во", "Примечание"]
@@ -98,7 +97,7 @@ def check_rows(table, names):
 
 
 def main(path, names):
-    document = docx.Document(path)
+    document = open_document(path)
     table = document.tables[-1]
     expect("columns", len(table.columns), 6)
     check_title(document)

@@ -14,7 +14,6 @@ import struct
 import sys
 import zlib
 
-import docx
 from docx.enum.section import WD_ORIENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.oxml.ns import qn
@@ -22,7 +21,7 @@ from docx.shared import Pt
 from docx.table import Table
 from docx.text.paragraph import Paragraph
 
-from report_checks import expect, failures, report
+from report_checks import expect, failures, open_document, report
 
 TITLE = "Схема трубопровода"
 NO_UNITS = "Нет подобранных блоков."
@@ -206,7 +205,7 @@ def check_section(document, section, blocks, system):
 
 
 def main(path, systems):
-    document = docx.Document(path)
+    document = open_document(path)
     sections = sections_of(document)
     if len(sections) < len(systems):
         failures.append(f"{len(sections)} sections for {len(systems)} systems")

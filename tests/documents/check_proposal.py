@@ -5,13 +5,12 @@ exits 1 when there is one. The proposal is the last report of the document.
 """
 import sys
 
-import docx
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.shared import Pt
 from docx.table import Table
 from docx.text.paragraph import Paragraph
 
-from report_checks import expect, failures, report
+from report_checks import expect, failures, open_document, report
 
 TITLE = "Технико-коммерческое предложение № _________"
 VALIDITY = "Срок действия предложения: _____ дней"
@@ -119,7 +118,7 @@ def check_signatures(items, table):
 
 
 def main(path, models, options):
-    document = docx.Document(path)
+    document = open_document(path)
     items = body_items(document)
     titles = [i for i, item in enumerate(items) if isinstance(item, Paragraph) and item.text == TITLE]
     if not titles:

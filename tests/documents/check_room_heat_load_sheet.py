@@ -12,7 +12,6 @@ one.
 """
 import sys
 
-import docx
 from docx.enum.section import WD_ORIENT
 from docx.enum.table import WD_CELL_VERTICAL_ALIGNMENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
@@ -21,7 +20,7 @@ from docx.shared import Pt
 from docx.table import Table
 from docx.text.paragraph import Paragraph
 
-from report_checks import expect, failures, report
+from report_checks import expect, failures, open_document, report
 
 CENTER = WD_ALIGN_PARAGRAPH.CENTER
 LEFT = (None, WD_ALIGN_PARAGRAPH.LEFT)
@@ -204,7 +203,7 @@ def check_calculation(table, section):
 
 
 def main(path, sheets):
-    document = docx.Document(path)
+    document = open_document(path)
     tables = document.tables
     expect("enough tables", len(tables) >= 4 * sheets, True)
     expect("sections", len(document.sections) >= sheets, True)

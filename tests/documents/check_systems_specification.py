@@ -8,12 +8,11 @@ mismatch and exits 1 when there is one.
 """
 import sys
 
-import docx
 from docx.enum.section import WD_ORIENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.shared import Pt
 
-from report_checks import expect, failures, report
+from report_checks import expect, failures, open_document, report
 
 CENTER = WD_ALIGN_PARAGRAPH.CENTER
 LEFT = (None, WD_ALIGN_PARAGRAPH.LEFT)
@@ -90,7 +89,7 @@ def check_merges(table, row_counts):
 
 
 def main(path, mode, row_counts):
-    document = docx.Document(path)
+    document = open_document(path)
     table = document.tables[-1]
     check_page_and_widths(document, table, mode)
     check_headings(table, mode)

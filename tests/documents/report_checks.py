@@ -4,6 +4,13 @@ A check calls expect() for each thing it reads from the document and returns rep
 main(), so that the test program sees every mismatch printed and the exit status 1.
 """
 
+import os
+import sys
+
+# The documents are opened as the Word layer's own checks open them, styles written out.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "platform", "docx"))
+from styled_docx import open_document  # noqa: E402  (re-exported for the checks)
+
 failures = []
 
 

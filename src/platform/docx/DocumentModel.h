@@ -28,6 +28,8 @@ struct ParagraphFormat {
     double firstLineIndent = 0;
     double spaceBefore = 0;
     double spaceAfter = 0;
+
+    bool operator==(const ParagraphFormat&) const = default;
 };
 
 // An inline picture; it counts as one character of its paragraph.

@@ -1,5 +1,6 @@
 #include "platform/docx/DocumentXml.h"
 
+#include "platform/docx/FormattingXml.h"
 #include "platform/docx/XmlStreamWriter.h"
 #include "platform/docx/XmlText.h"
 
@@ -18,7 +19,8 @@ constexpr char DrawingNamespace[] = "http://schemas.openxmlformats.org/drawingml
 constexpr char GraphicNamespace[] = "http://schemas.openxmlformats.org/drawingml/2006/main";
 constexpr char PictureNamespace[] = "http://schemas.openxmlformats.org/drawingml/2006/picture";
 
-long long twips(double points) { return std::llround(points * 20); }
+using docx::Twips;
+
 long long emus(double points) { return std::llround(points * 12700); }
 
 void setAttribute(XmlElement node, const char* name, long long value)
@@ -34,29 +36,17 @@ XmlElement child(XmlElement parent, const char* name, const char* value = nullpt
     return node;
 }
 
-const char* alignmentValue(WdAlignment alignment)
-{
-    switch (alignment) {
-    case WdAlignment::Center: return "center";
-    case WdAlignment::Right: return "right";
-    case WdAlignment::Justify: return "both";
-    case WdAlignment::Left: break;
-    }
-    return "left";
-}
-
 // Writes the XML of one document body; pictures are collected as they come.
 class BodyWriter {
 public:
-    explicit BodyWriter(DocumentXml& result) : result_(result) {}
+    BodyWriter(DocumentXml& result, NamedStyles& styles) : result_(result), styles_(styles) {}
 
     void writeBody(XmlElement body, const docx::Body& content);
 
 private:
     void writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd);
     void writeParagraph(XmlElement parent, const docx::Paragraph& paragraph, const docx::PageSetup* sectionEnd);
-    void writeRunFormat(XmlElement parent, const docx::RunFormat& format);
-    void writeRun(XmlElement paragraph, const docx::Run& run);
+    void writeRun(XmlElement paragraph, const docx::Run& run, const docx::RunFormat& markFormat);
     void writeText(XmlElement run, const QString& text);
     void writePicture(XmlElement run, const docx::Picture& picture);
     void writeGraphic(XmlElement inlined, const QString& relationship, long long id, long long width,
@@ -69,6 +59,7 @@ private:
     void writeBorder(XmlElement borders, const char* side, WdLine line);
 
     DocumentXml& result_;
+    NamedStyles& styles_;
     std::map<qint64, QString> pictureIds_;
     long long drawingCount_ = 0;
 };
@@ -104,38 +95,17 @@ void BodyWriter::writeParagraph(XmlElement parent, const docx::Paragraph& paragr
 {
     XmlElement node = parent.append_child("w:p");
     XmlElement properties = node.append_child("w:pPr");
-    XmlElement spacing = properties.append_child("w:spacing");
-    setAttribute(spacing, "w:before", twips(paragraph.format.spaceBefore));
-    setAttribute(spacing, "w:after", twips(paragraph.format.spaceAfter));
-    const double indent = paragraph.format.firstLineIndent;
-    if (indent != 0)
-        setAttribute(properties.append_child("w:ind"), indent > 0 ? "w:firstLine" : "w:hanging", twips(std::abs(indent)));
-    child(properties, "w:jc", alignmentValue(paragraph.format.alignment));
-    writeRunFormat(properties, paragraph.markFormat);
+    styles_.writeParagraphStyle(properties, paragraph);
     if (sectionEnd)
         writeSectionSetup(properties, *sectionEnd);
     for (const docx::Run& run : paragraph.runs)
-        writeRun(node, run);
+        writeRun(node, run, paragraph.markFormat);
 }
 
-void BodyWriter::writeRunFormat(XmlElement parent, const docx::RunFormat& format)
-{
-    XmlElement properties = parent.append_child("w:rPr");
-    if (format.bold)
-        properties.append_child("w:b");
-    if (format.italic)
-        properties.append_child("w:i");
-    const long long halfPoints = std::llround(format.size * 2);
-    setAttribute(properties.append_child("w:sz"), "w:val", halfPoints);
-    setAttribute(properties.append_child("w:szCs"), "w:val", halfPoints);
-    if (format.superscript)
-        child(properties, "w:vertAlign", "superscript");
-}
-
-void BodyWriter::writeRun(XmlElement paragraph, const docx::Run& run)
+void BodyWriter::writeRun(XmlElement paragraph, const docx::Run& run, const docx::RunFormat& markFormat)
 {
     XmlElement node = paragraph.append_child("w:r");
-    writeRunFormat(node, run.format);
+    styles_.writeRunStyle(node, run.format, markFormat);
     if (run.picture)
         writePicture(node, *run.picture);
     else
@@ -225,15 +195,15 @@ void BodyWriter::writeSectionSetup(XmlElement parent, const docx::PageSetup& pag
     XmlElement section = parent.append_child("w:sectPr");
     child(section, "w:type", "nextPage");
     XmlElement size = section.append_child("w:pgSz");
-    setAttribute(size, "w:w", twips(page.pageWidth));
-    setAttribute(size, "w:h", twips(page.pageHeight));
+    setAttribute(size, "w:w", Twips(page.pageWidth));
+    setAttribute(size, "w:h", Twips(page.pageHeight));
     if (page.orientation == WdOrientation::Landscape)
         size.attribute("w:orient", "landscape");
     XmlElement margins = section.append_child("w:pgMar");
-    setAttribute(margins, "w:top", twips(page.topMargin));
-    setAttribute(margins, "w:right", twips(page.rightMargin));
-    setAttribute(margins, "w:bottom", twips(page.bottomMargin));
-    setAttribute(margins, "w:left", twips(page.leftMargin));
+    setAttribute(margins, "w:top", Twips(page.topMargin));
+    setAttribute(margins, "w:right", Twips(page.rightMargin));
+    setAttribute(margins, "w:bottom", Twips(page.bottomMargin));
+    setAttribute(margins, "w:left", Twips(page.leftMargin));
     setAttribute(margins, "w:header", 708);
     setAttribute(margins, "w:footer", 708);
     setAttribute(margins, "w:gutter", 0);
@@ -261,7 +231,7 @@ void BodyWriter::writeTableProperties(XmlElement table, const docx::TableData& d
         width += column;
     XmlElement properties = table.append_child("w:tblPr");
     XmlElement tableWidth = properties.append_child("w:tblW");
-    setAttribute(tableWidth, "w:w", twips(width));
+    setAttribute(tableWidth, "w:w", Twips(width));
     tableWidth.attribute("w:type", "dxa");
     XmlElement borders = properties.append_child("w:tblBorders");
     for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"})
@@ -275,7 +245,7 @@ void BodyWriter::writeTableProperties(XmlElement table, const docx::TableData& d
     }
     XmlElement grid = table.append_child("w:tblGrid");
     for (double column : data.columnWidths)
-        setAttribute(grid.append_child("w:gridCol"), "w:w", twips(column));
+        setAttribute(grid.append_child("w:gridCol"), "w:w", Twips(column));
 }
 
 void BodyWriter::writeTable(XmlElement parent, const docx::TableData& data)
@@ -286,7 +256,7 @@ void BodyWriter::writeTable(XmlElement parent, const docx::TableData& data)
         XmlElement rowNode = table.append_child("w:tr");
         if (const auto height = data.rowHeights[std::size_t(row)]) {
             XmlElement rule = rowNode.append_child("w:trPr").append_child("w:trHeight");
-            setAttribute(rule, "w:val", twips(*height));
+            setAttribute(rule, "w:val", Twips(*height));
             rule.attribute("w:hRule", "atLeast");
         }
         for (int column = 0; column < data.columns;) {
@@ -312,7 +282,7 @@ void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int row
     for (int c = column; c <= lastColumn; ++c)
         width += table.columnWidths[std::size_t(c)];
     XmlElement cellWidth = properties.append_child("w:tcW");
-    setAttribute(cellWidth, "w:w", twips(width));
+    setAttribute(cellWidth, "w:w", Twips(width));
     cellWidth.attribute("w:type", "dxa");
     if (owner.columnSpan > 1)
         setAttribute(properties.append_child("w:gridSpan"), "w:val", owner.columnSpan);
@@ -360,7 +330,7 @@ std::size_t estimatedXmlSize(const docx::Body& body)
 
 }  // namespace
 
-DocumentXml BuildDocumentXml(const docx::Body& body)
+DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles)
 {
     DocumentXml result;
     XmlStreamWriter writer(estimatedXmlSize(body));
@@ -370,7 +340,9 @@ DocumentXml BuildDocumentXml(const docx::Body& body)
     root.attribute("xmlns:wp", DrawingNamespace);
     root.attribute("xmlns:a", GraphicNamespace);
     root.attribute("xmlns:pic", PictureNamespace);
-    BodyWriter(result).writeBody(root.append_child("w:body"), body);
+    NamedStyles styles(templateStyles);
+    BodyWriter(result, styles).writeBody(root.append_child("w:body"), body);
     result.xml = writer.finish();
+    result.styles = styles.definitions();
     return result;
 }

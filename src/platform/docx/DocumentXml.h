@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/docx/DocumentModel.h"
+#include "platform/docx/NamedStyles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,12 +17,15 @@ struct MediaFile {
     QByteArray bytes;
 };
 
-// The main part of a .docx (word/document.xml) and the pictures it refers to.
+// The main part of a .docx (word/document.xml), the pictures it refers to and the definitions of
+// the named styles it refers to (a w:styles document whose styles go into the style part).
 struct DocumentXml {
     std::string xml;
     std::vector<MediaFile> media;
+    std::string styles;
 };
 
-// Writes the document's body as WordprocessingML. Text is cleaned of characters XML cannot
-// hold; the same picture inserted several times is stored once.
-DocumentXml BuildDocumentXml(const docx::Body& body);
+// Writes the document's body as WordprocessingML, its formatting as named styles that fit in with
+// the template's. Text is cleaned of characters XML cannot hold; the same picture inserted
+// several times is stored once.
+DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles = {});

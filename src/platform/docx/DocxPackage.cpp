@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 #include "platform/SafeSave.h"
 #include "platform/docx/DocumentXml.h"
+#include "platform/docx/StylePart.h"
 #include "platform/docx/messages.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -138,30 +140,45 @@ pugi::xml_document parsedXml(const std::string& text, const QString& templatePat
     return document;
 }
 
-std::string withPngType(const std::string& contentTypes, const QString& templatePath)
+// The template's parts that name the package's other parts and hold its styles, read to be
+// written back with what the document adds.
+struct TemplateParts {
+    pugi::xml_document contentTypes;
+    pugi::xml_document relationships;
+    pugi::xml_document styles;
+    std::string stylesName;
+
+    TemplateParts(const PackageEditor& editor, const QString& templatePath);
+    void addPictures(const std::vector<MediaFile>& media);
+};
+
+TemplateParts::TemplateParts(const PackageEditor& editor, const QString& templatePath)
+    : contentTypes(parsedXml(editor.readPart(ContentTypesPart), templatePath)),
+      relationships(parsedXml(editor.readPart(RelationshipsPart), templatePath)),
+      stylesName(StylePartName(relationships))
 {
-    pugi::xml_document document = parsedXml(contentTypes, templatePath);
-    pugi::xml_node types = document.document_element();
+    editor.readPart(DocumentPart);
+    if (stylesName.empty())
+        stylesName = AddStylePart(relationships, contentTypes, styles);
+    else
+        styles = parsedXml(editor.readPart(stylesName.c_str()), templatePath);
+}
+
+void TemplateParts::addPictures(const std::vector<MediaFile>& media)
+{
+    pugi::xml_node types = contentTypes.document_element();
     if (!types.find_child_by_attribute("Default", "Extension", "png")) {
         pugi::xml_node png = types.prepend_child("Default");
         png.append_attribute("Extension") = "png";
         png.append_attribute("ContentType") = "image/png";
     }
-    return savedXml(document);
-}
-
-std::string withPictureRelationships(const std::string& relationships, const std::vector<MediaFile>& media,
-                                     const QString& templatePath)
-{
-    pugi::xml_document document = parsedXml(relationships, templatePath);
-    pugi::xml_node list = document.document_element();
+    pugi::xml_node list = relationships.document_element();
     for (const MediaFile& file : media) {
         pugi::xml_node relationship = list.append_child("Relationship");
         relationship.append_attribute("Id") = file.relationshipId.toUtf8().constData();
         relationship.append_attribute("Type") = ImageRelationship;
         relationship.append_attribute("Target") = file.target.toUtf8().constData();
     }
-    return savedXml(document);
 }
 
 QByteArray readTemplate(const QString& templatePath)
@@ -176,17 +193,18 @@ QByteArray readTemplate(const QString& templatePath)
 
 void WriteDocxPackage(const QString& templatePath, const QString& path, const docx::Body& body)
 {
-    DocumentXml document = BuildDocumentXml(body);
     const QByteArray templateBytes = readTemplate(templatePath);
     QByteArray package;
     {
         PackageEditor editor(templateBytes, templatePath);
-        const std::string contentTypes = withPngType(editor.readPart(ContentTypesPart), templatePath);
-        const std::string relationships =
-            withPictureRelationships(editor.readPart(RelationshipsPart), document.media, templatePath);
-        editor.readPart(DocumentPart);
-        editor.putPart(ContentTypesPart, contentTypes);
-        editor.putPart(RelationshipsPart, relationships);
+        TemplateParts parts(editor, templatePath);
+        DocumentXml document = BuildDocumentXml(body, ReadTemplateStyles(parts.styles));
+        parts.addPictures(document.media);
+        if (!AddStyles(parts.styles, document.styles))
+            throw std::logic_error("document styles that are not well-formed XML");
+        editor.putPart(ContentTypesPart, savedXml(parts.contentTypes));
+        editor.putPart(RelationshipsPart, savedXml(parts.relationships));
+        editor.putPart(parts.stylesName, savedXml(parts.styles));
         editor.putPart(DocumentPart, std::move(document.xml));
         for (MediaFile& file : document.media)
             editor.putPart("word/" + file.target.toStdString(), file.bytes.toStdString(), false);
@@ -201,8 +219,7 @@ bool IsUsableDocxTemplate(const QString& templatePath)
     try {
         const QByteArray templateBytes = readTemplate(templatePath);
         PackageEditor editor(templateBytes, templatePath);
-        for (const char* part : {ContentTypesPart, RelationshipsPart, DocumentPart})
-            editor.readPart(part);
+        const TemplateParts parts(editor, templatePath);
         return true;
     } catch (const FileError&) {
         return false;

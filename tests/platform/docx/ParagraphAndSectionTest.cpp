@@ -20,11 +20,11 @@ TEST_F(ParagraphTest, NewParagraphsInheritTheSettingsOfTheOneBefore)
     const pugi::xpath_node_set paragraphs = xml.select_nodes("//w:body/w:p");
     ASSERT_EQ(paragraphs.size(), 2u);
     for (const pugi::xpath_node& paragraph : paragraphs) {
-        EXPECT_EQ(attribute(paragraph.node(), "w:pPr/w:spacing", "w:before"), "60");
-        EXPECT_EQ(attribute(paragraph.node(), "w:pPr/w:spacing", "w:after"), "60");
-        EXPECT_EQ(attribute(paragraph.node(), "w:pPr/w:ind", "w:firstLine"), "400");
-        EXPECT_EQ(attribute(paragraph.node(), "w:pPr/w:jc", "w:val"), "both");
-        EXPECT_EQ(attribute(paragraph.node(), "w:r/w:rPr/w:sz", "w:val"), "24");
+        EXPECT_EQ(paragraphProperty(paragraph.node(), "w:spacing", "w:before"), "60");
+        EXPECT_EQ(paragraphProperty(paragraph.node(), "w:spacing", "w:after"), "60");
+        EXPECT_EQ(paragraphProperty(paragraph.node(), "w:ind", "w:firstLine"), "400");
+        EXPECT_EQ(paragraphProperty(paragraph.node(), "w:jc"), "both");
+        EXPECT_EQ(runProperty(paragraph.node().child("w:r"), "w:sz"), "24");
     }
     EXPECT_EQ(paragraphText(paragraphs[1].node()), "два");
 }
@@ -53,14 +53,16 @@ TEST_F(ParagraphTest, TypedRangeFormatsOnlyWhatWasTyped)
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const pugi::xml_node run = runs[i].node();
         EXPECT_STREQ(run.child("w:t").text().get(), expected[i].text);
-        EXPECT_EQ(bool(run.select_node("w:rPr/w:b")), expected[i].bold) << i;
-        EXPECT_EQ(bool(run.select_node("w:rPr/w:i")), expected[i].italic) << i;
+        EXPECT_EQ(runIsOn(run, "w:b"), expected[i].bold) << i;
+        EXPECT_EQ(runIsOn(run, "w:i"), expected[i].italic) << i;
     }
     const pugi::xml_node second = xml.select_node("//w:body/w:p[2]").node();
-    EXPECT_EQ(attribute(second, "w:r[1]/w:rPr/w:sz", "w:val"), "20");
-    EXPECT_EQ(attribute(second, "w:r[2]/w:rPr/w:sz", "w:val"), "24");
-    EXPECT_EQ(attribute(second, "w:r[2]/w:rPr/w:vertAlign", "w:val"), "superscript");
-    EXPECT_FALSE(second.select_node("w:r[1]/w:rPr/w:vertAlign"));
+    const pugi::xml_node metre = second.select_node("w:r[1]").node();
+    const pugi::xml_node cubed = second.select_node("w:r[2]").node();
+    EXPECT_EQ(runProperty(metre, "w:sz"), "20");
+    EXPECT_EQ(runProperty(cubed, "w:sz"), "24");
+    EXPECT_EQ(runProperty(cubed, "w:vertAlign"), "superscript");
+    EXPECT_EQ(runProperty(metre, "w:vertAlign"), "");
 }
 
 TEST_F(ParagraphTest, ParagraphBreaksInTypedTextStartNewParagraphsOfTheTypedRange)
@@ -77,13 +79,13 @@ TEST_F(ParagraphTest, ParagraphBreaksInTypedTextStartNewParagraphsOfTheTypedRang
     const pugi::xpath_node_set paragraphs = xml.select_nodes("//w:body/w:p");
     ASSERT_EQ(paragraphs.size(), 5u);
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(attribute(paragraphs[i].node(), "w:pPr/w:jc", "w:val"), "center");
-        EXPECT_TRUE(paragraphs[i].node().select_node("w:r/w:rPr/w:b"));
+        EXPECT_EQ(paragraphProperty(paragraphs[i].node(), "w:jc"), "center");
+        EXPECT_TRUE(runIsOn(paragraphs[i].node().child("w:r"), "w:b"));
     }
     EXPECT_EQ(paragraphText(paragraphs[1].node()), "по методике");
-    EXPECT_EQ(attribute(paragraphs[4].node(), "w:pPr/w:jc", "w:val"), "left");
+    EXPECT_EQ(paragraphProperty(paragraphs[4].node(), "w:jc"), "left");
     EXPECT_EQ(paragraphText(paragraphs[4].node()), "тело\tпосле табуляции");
-    EXPECT_FALSE(paragraphs[4].node().select_node("w:r/w:rPr/w:b"));
+    EXPECT_FALSE(runIsOn(paragraphs[4].node().child("w:r"), "w:b"));
 }
 
 using SectionTest = DocxTest;

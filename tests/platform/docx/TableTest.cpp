@@ -56,7 +56,7 @@ TEST_F(TableTest, TableTakesTheEmptyParagraphsPlaceWithItsFontAndTheParagraphFol
     EXPECT_EQ(attribute(cell(table0, 1, 3), "w:tcPr/w:tcW", "w:w"), "6306");
     EXPECT_EQ(count(cell(table0, 1, 2), "w:p"), 3u);
     EXPECT_EQ(paragraphText(cell(table0, 1, 2).select_node("w:p[2]").node()), "произв.");
-    EXPECT_EQ(attribute(cell(table0, 1, 2), "w:p[1]/w:r/w:rPr/w:sz", "w:val"), "28");
+    EXPECT_EQ(runProperty(cell(table0, 1, 2).select_node("w:p[1]/w:r").node(), "w:sz"), "28");
     EXPECT_EQ(paragraphText(cell(table0, 2, 3).child("w:p")), "набрано");
 }
 
@@ -204,11 +204,11 @@ TEST_F(TableTest, CellAlignmentDirectionAndRowHeight)
     EXPECT_EQ(attribute(xmlTable, "w:tr[2]/w:trPr/w:trHeight", "w:hRule"), "atLeast");
     EXPECT_FALSE(xmlTable.select_node("w:tr[1]/w:trPr"));
     // Row 2 takes in the merged cell that reaches into it.
-    EXPECT_TRUE(merged.select_node("w:p/w:pPr/w:rPr/w:b"));
-    EXPECT_TRUE(cell(xmlTable, 2, 2).select_node("w:p/w:pPr/w:rPr/w:b"));
-    EXPECT_EQ(attribute(cell(xmlTable, 2, 2), "w:p/w:pPr/w:jc", "w:val"), "center");
-    EXPECT_EQ(attribute(cell(xmlTable, 1, 2), "w:p/w:pPr/w:jc", "w:val"), "center");
-    EXPECT_FALSE(cell(xmlTable, 1, 2).select_node("w:p/w:pPr/w:rPr/w:b"));
+    EXPECT_TRUE(markIsOn(merged.child("w:p"), "w:b"));
+    EXPECT_TRUE(markIsOn(cell(xmlTable, 2, 2).child("w:p"), "w:b"));
+    EXPECT_EQ(paragraphProperty(cell(xmlTable, 2, 2).child("w:p"), "w:jc"), "center");
+    EXPECT_EQ(paragraphProperty(cell(xmlTable, 1, 2).child("w:p"), "w:jc"), "center");
+    EXPECT_FALSE(markIsOn(cell(xmlTable, 1, 2).child("w:p"), "w:b"));
 }
 
 }  // namespace

@@ -4,11 +4,12 @@ Usage: check_document.py <document.docx>; prints every mismatch and exits 1 when
 """
 import sys
 
-import docx
 from docx.enum.section import WD_ORIENT
 from docx.enum.table import WD_ALIGN_VERTICAL
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.shared import Pt
+
+from styled_docx import open_document
 
 failures = []
 
@@ -105,7 +106,7 @@ def check_summary_table(table):
 
 
 def main():
-    document = docx.Document(sys.argv[1])
+    document = open_document(sys.argv[1])
     check_sections(document)
     check_cover(document)
     check_titles(document)

@@ -1,0 +1,108 @@
+#include "platform/docx/NamedStyles.h"
+
+#include "platform/docx/FormattingXml.h"
+
+namespace {
+
+constexpr char WordNamespace[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+
+// The name a user sees for a style of the id: "Report paragraph 3" for P3, "Report characters 2" for C2.
+std::string styleName(const std::string& id)
+{
+    return (id.front() == 'P' ? "Report paragraph " : "Report characters ") + id.substr(1);
+}
+
+XmlElement startStyle(XmlElement styles, const char* type, const std::string& id)
+{
+    XmlElement style = styles.append_child("w:style");
+    style.attribute("w:type", type).attribute("w:customStyle", 1).attribute("w:styleId", id);
+    style.append_child("w:name").attribute("w:val", styleName(id));
+    return style;
+}
+
+}  // namespace
+
+std::string NamedStyles::freeId(char kind)
+{
+    for (;;) {
+        const std::string id = kind + std::to_string(++lastNumber_);
+        if (!template_.taken.count(id) && !template_.taken.count(styleName(id)))
+            return id;
+    }
+}
+
+const std::string& NamedStyles::paragraphStyleId(const docx::Paragraph& paragraph)
+{
+    const auto matches = [&paragraph](const ParagraphStyle& style) {
+        return style.format == paragraph.format && style.mark == paragraph.markFormat;
+    };
+    if (lastParagraphStyle_ < paragraphStyles_.size() && matches(paragraphStyles_[lastParagraphStyle_]))
+        return paragraphStyles_[lastParagraphStyle_].id;
+    for (lastParagraphStyle_ = 0; lastParagraphStyle_ < paragraphStyles_.size(); ++lastParagraphStyle_) {
+        if (matches(paragraphStyles_[lastParagraphStyle_]))
+            return paragraphStyles_[lastParagraphStyle_].id;
+    }
+    paragraphStyles_.push_back({paragraph.format, paragraph.markFormat, freeId('P')});
+    return paragraphStyles_.back().id;
+}
+
+const std::string& NamedStyles::characterStyleId(const CharacterStyle& font)
+{
+    for (const CharacterStyle& style : characterStyles_) {
+        if (style.font == font.font && style.baseline == font.baseline)
+            return style.id;
+    }
+    CharacterStyle style = font;
+    style.id = freeId('C');
+    characterStyles_.push_back(std::move(style));
+    return characterStyles_.back().id;
+}
+
+void NamedStyles::writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph)
+{
+    properties.append_child("w:pStyle").attribute("w:val", paragraphStyleId(paragraph));
+}
+
+void NamedStyles::writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& markFormat)
+{
+    if (format == markFormat)
+        return;
+    CharacterStyle font{format, !format.superscript && markFormat.superscript, {}};
+    font.font.bold = format.bold && !markFormat.bold;
+    font.font.italic = format.italic && !markFormat.italic;
+    XmlElement properties = run.append_child("w:rPr");
+    properties.append_child("w:rStyle").attribute("w:val", characterStyleId(font));
+    if (markFormat.bold && !format.bold)
+        properties.append_child("w:b").attribute("w:val", 0);
+    if (markFormat.italic && !format.italic)
+        properties.append_child("w:i").attribute("w:val", 0);
+}
+
+void NamedStyles::writeParagraphDefinition(XmlElement styles, const ParagraphStyle& style) const
+{
+    XmlElement node = startStyle(styles, "paragraph", style.id);
+    if (!template_.defaultParagraphStyle.empty())
+        node.append_child("w:basedOn").attribute("w:val", template_.defaultParagraphStyle);
+    docx::WriteParagraphProperties(node.append_child("w:pPr"), style.format);
+    docx::WriteRunProperties(node.append_child("w:rPr"), style.mark);
+}
+
+void NamedStyles::writeCharacterDefinition(XmlElement styles, const CharacterStyle& style) const
+{
+    XmlElement properties = startStyle(styles, "character", style.id).append_child("w:rPr");
+    docx::WriteRunProperties(properties, style.font);
+    if (style.baseline)
+        properties.append_child("w:vertAlign").attribute("w:val", "baseline");
+}
+
+std::string NamedStyles::definitions() const
+{
+    XmlStreamWriter writer;
+    XmlElement styles = writer.root("w:styles");
+    styles.attribute("xmlns:w", WordNamespace);
+    for (const ParagraphStyle& style : paragraphStyles_)
+        writeParagraphDefinition(styles, style);
+    for (const CharacterStyle& style : characterStyles_)
+        writeCharacterDefinition(styles, style);
+    return writer.finish();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/docx/DocumentModel.h"
+#include "platform/docx/XmlStreamWriter.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+// What the template's style part holds that the document's own styles must fit in with.
+struct TemplateStyles {
+    std::set<std::string> taken;        // the ids and names of its styles
+    std::string defaultParagraphStyle;  // the id of the style paragraphs without one take; may be empty
+};
+
+// The formatting a document repeats, kept as named styles so that each paragraph and run refers
+// to its style instead of repeating the settings: one paragraph style for each set of paragraph
+// settings and mark font, one character style for each way a run's font differs from its
+// paragraph's. Bold and italic toggle between a paragraph style and a character style, so a
+// character style only switches them on; a run that is not bold (or italic) in a bold (or
+// italic) paragraph switches it off itself.
+class NamedStyles {
+public:
+    explicit NamedStyles(TemplateStyles templateStyles) : template_(std::move(templateStyles)) {}
+
+    // Refers the paragraph (a w:pPr) to the style of its settings and mark font.
+    void writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph);
+    // Writes the run's w:rPr where its font differs from its paragraph's mark font; the run takes
+    // the font of its paragraph's style where it does not.
+    void writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& markFormat);
+
+    // The style part's w:style elements for every style referred to, as a w:styles document.
+    std::string definitions() const;
+
+private:
+    struct ParagraphStyle {
+        docx::ParagraphFormat format;
+        docx::RunFormat mark;
+        std::string id;
+    };
+    // A run font relative to its paragraph's: what the character style sets.
+    struct CharacterStyle {
+        docx::RunFormat font;   // bold and italic only where the paragraph's are not
+        bool baseline = false;  // undoes a superscript mark font
+        std::string id;
+    };
+
+    std::string freeId(char kind);
+    const std::string& paragraphStyleId(const docx::Paragraph& paragraph);
+    const std::string& characterStyleId(const CharacterStyle& font);
+    void writeParagraphDefinition(XmlElement styles, const ParagraphStyle& style) const;
+    void writeCharacterDefinition(XmlElement styles, const CharacterStyle& style) const;
+
+    TemplateStyles template_;
+    std::vector<ParagraphStyle> paragraphStyles_;
+    std::vector<CharacterStyle> characterStyles_;
+    std::size_t lastParagraphStyle_ = 0;  // consecutive paragraphs mostly share a style
+    std::size_t lastNumber_ = 0;
+};
