@@ -42,10 +42,11 @@ QImage blackAndWhite(const QImage& picture)
     result.setColorTable({White, Black});
     result.fill(0);
     constexpr QRgb ColourBits = 0xffffff;
+    const int width = colours.width();
     for (int y = 0; y < colours.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
         uchar* bits = result.scanLine(y);
-        for (int x = 0; x < colours.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if ((line[x] & ColourBits) != (White & ColourBits))
                 bits[x >> 3] |= uchar(0x80u >> (x & 7));
     }
