@@ -12,6 +12,7 @@
 #include "quick/ui/QuickSelectionTab.h"
 #include "selection/messages.h"
 #include "selection/ui/GridCells.h"
+#include "selection/ui/InformationTab.h"
 #include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
 
@@ -94,6 +95,34 @@ TEST_F(PlannerViews, TheSchemePageShowsOnlyTheCurrentSystemsScheme)
     showSchemePage();
     EXPECT_GT(boxes_.records().size(), before);
     EXPECT_FALSE(schemeShown(form()));
+}
+
+// The information page's tree shows the chosen node alone bold, red on grey, and every other
+// node blue on white: on entering the page, after a click on another node, after another entry.
+TEST_F(PlannerViews, TheInformationTreeShowsTheChosenNodeAlone)
+{
+    ClickTab(form(), *form().PC2, 1);
+    QTreeWidget& tree = *form().informationTab()->Tr2;
+    const auto expectChosenLookOn = [&tree](const QTreeWidgetItem* chosen) {
+        ASSERT_NE(chosen, nullptr);
+        EXPECT_EQ(tree.currentItem(), chosen);
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+            const bool expected = *it == chosen;
+            SCOPED_TRACE((*it)->text(0).toStdString());
+            EXPECT_EQ((*it)->font(0).bold(), expected);
+            EXPECT_EQ((*it)->foreground(0).color(), expected ? QColor(Qt::red) : QColor(Qt::blue));
+            EXPECT_EQ((*it)->background(0).color(), expected ? QColor(192, 192, 192) : QColor(Qt::white));
+        }
+    };
+    expectChosenLookOn(tree.currentItem());
+    QTreeWidgetItem* unit = tree.topLevelItem(0)->child(0)->child(1)->child(0);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(unit).center());
+    expectChosenLookOn(unit);
+    const QString unitText = unit->text(0);
+    ClickTab(form(), *form().PC2, 0);
+    ClickTab(form(), *form().PC2, 1);
+    expectChosenLookOn(tree.currentItem());
+    EXPECT_EQ(tree.currentItem()->text(0), unitText);
 }
 
 // Outdoor units the catalogue cannot rate (no performance rows; limits that cannot be read) are

@@ -182,54 +182,68 @@ void InformationTab::enterPage()
     selectNode(selection_.Tr2NodeIndex);
 }
 
+// The nodes are made apart from the tree, each in its look, and put in at once: a node changed
+// inside the tree has the tree measure its rows again.
 void InformationTab::ShowTr2()
 {
     refreshing_ = true;
     Tr2->clear();
+    chosenNode_ = nullptr;
     const std::vector<InfoNode> nodes = InfoTreeNodes(project_);
-    QTreeWidgetItem* systemNode = nullptr;
+    QList<QTreeWidgetItem*> systems;
     QTreeWidgetItem* outdoorNode = nullptr;
     QTreeWidgetItem* slotNode = nullptr;
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const InfoNode& at = nodes[index];
         const TSystema& system = project_.Systems[std::size_t(at.system)];
-        QTreeWidgetItem* node = nullptr;
+        auto* node = new QTreeWidgetItem;
         if (at.slot < 0 && !at.outdoor) {
-            node = systemNode = new QTreeWidgetItem(Tr2, {system.Name.text()});
+            node->setText(0, system.Name.text());
             SetTreeImage(*node, 1);
+            systems.append(node);
         } else if (at.outdoor) {
-            node = outdoorNode = new QTreeWidgetItem(
-                systemNode, {system.OutdoorModel.isEmpty() ? QStringLiteral("внешний блок") : system.OutdoorModel.text()});
+            node->setText(0, system.OutdoorModel.isEmpty() ? QStringLiteral("внешний блок") : system.OutdoorModel.text());
             SetTreeImage(*node, 3);
+            systems.back()->addChild(outdoorNode = node);
         } else if (at.unit < 0) {
             const TNum& slot = system.Slots[std::size_t(at.slot)];
             const TRoom& room = project_.Rooms[std::size_t(slot.Room)];
-            node = slotNode = new QTreeWidgetItem(
-                outdoorNode, {QStringLiteral("№ %1 (%2, %3м2)").arg(room.Number).arg(room.Name.text(), numbers_.toText(room.Area))});
+            node->setText(0, QStringLiteral("№ %1 (%2, %3м2)").arg(room.Number).arg(room.Name.text(), numbers_.toText(room.Area)));
             SetTreeImage(*node, verdictImage(slot, system.CalcEnabled != 0));
+            outdoorNode->addChild(slotNode = node);
         } else {
-            node = new QTreeWidgetItem(slotNode, {system.Slots[std::size_t(at.slot)].Blocks[std::size_t(at.unit)].Mod});
+            node->setText(0, system.Slots[std::size_t(at.slot)].Blocks[std::size_t(at.unit)].Mod);
             SetTreeImage(*node, 2);
+            slotNode->addChild(node);
         }
         node->setData(0, NodeIndexRole, int(index));
+        const bool chosen = int(index) == selection_.Tr2NodeIndex;
+        styleNode(*node, chosen);
+        if (chosen)
+            chosenNode_ = node;
     }
+    Tr2->addTopLevelItems(systems);
     Tr2->expandAll();
     refreshing_ = false;
-    paintTree();
+}
+
+QTreeWidgetItem* InformationTab::findNode(int index) const
+{
+    for (QTreeWidgetItemIterator it(Tr2); *it; ++it)
+        if ((*it)->data(0, NodeIndexRole).toInt() == index)
+            return *it;
+    return nullptr;
 }
 
 void InformationTab::selectNode(int index)
 {
-    QTreeWidgetItemIterator it(Tr2);
-    for (; *it; ++it) {
-        if ((*it)->data(0, NodeIndexRole).toInt() == index) {
-            if (Tr2->currentItem() == *it)
-                Tr2Change(*it);
-            else
-                Tr2->setCurrentItem(*it);
-            return;
-        }
-    }
+    QTreeWidgetItem* node = findNode(index);
+    if (!node)
+        return;
+    if (Tr2->currentItem() == node)
+        Tr2Change(node);
+    else
+        Tr2->setCurrentItem(node);
 }
 
 // The chosen node's system, room and unit become the page's own selection.
@@ -310,15 +324,25 @@ void InformationTab::paintRows()
     }
 }
 
+// The chosen node bold, red on grey; the others blue on white.
+void InformationTab::styleNode(QTreeWidgetItem& node, bool chosen)
+{
+    QFont font = node.font(0);
+    font.setBold(chosen);
+    node.setFont(0, font);
+    node.setForeground(0, chosen ? QColor(Qt::red) : QColor(Qt::blue));
+    node.setBackground(0, chosen ? QColor(192, 192, 192) : QColor(Qt::white));
+}
+
+// Only the node chosen before and the one chosen now change their look.
 void InformationTab::paintTree()
 {
-    QTreeWidgetItemIterator it(Tr2);
-    for (; *it; ++it) {
-        const bool chosen = (*it)->data(0, NodeIndexRole).toInt() == selection_.Tr2NodeIndex;
-        QFont font = (*it)->font(0);
-        font.setBold(chosen);
-        (*it)->setFont(0, font);
-        (*it)->setForeground(0, chosen ? QColor(Qt::red) : QColor(Qt::blue));
-        (*it)->setBackground(0, chosen ? QColor(192, 192, 192) : QColor(Qt::white));
-    }
+    QTreeWidgetItem* chosen = findNode(selection_.Tr2NodeIndex);
+    if (chosen == chosenNode_)
+        return;
+    if (chosenNode_)
+        styleNode(*chosenNode_, false);
+    if (chosen)
+        styleNode(*chosen, true);
+    chosenNode_ = chosen;
 }

@@ -53,6 +53,8 @@ private:
     void buildGrids(QWidget& page);
     void paintRows();
     void paintTree();
+    static void styleNode(QTreeWidgetItem& node, bool chosen);
+    QTreeWidgetItem* findNode(int index) const;
     void selectNode(int index);
 
     Project& project_;
@@ -60,4 +62,5 @@ private:
     Catalogue& catalogue_;
     NumberFormat numbers_;
     bool refreshing_ = false;
+    QTreeWidgetItem* chosenNode_ = nullptr;  // the node in the chosen look; none after the tree is cleared
 };
