@@ -1,0 +1,99 @@
+#include "platform/ui/WholeColumnTexts.h"
+
+#include <QCoreApplication>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The cells the grid's texts were measured for, as (row, column).
+class CountingDelegate : public QStyledItemDelegate {
+public:
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        measured.emplace_back(index.row(), index.column());
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable std::vector<std::pair<int, int>> measured;
+};
+
+// A grid of three columns with headers and four rows of texts of their own, each column 40
+// pixels wide, its texts kept whole.
+class WholeColumnTextsTest : public ::testing::Test {
+protected:
+    WholeColumnTextsTest()
+    {
+        grid.setColumnCount(3);
+        grid.setHorizontalHeaderLabels({"A", "B", "C"});
+        grid.setRowCount(4);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 3; ++column)
+                set(row, column, QStringLiteral("%1%2").arg(QChar('a' + column)).arg(row));
+        for (int column = 0; column < 3; ++column)
+            grid.setColumnWidth(column, 40);
+        grid.setItemDelegate(&delegate);
+        KeepColumnTextsWhole(grid);
+        fitNow();
+    }
+
+    void set(int row, int column, const QString& text) { grid.setItem(row, column, new QTableWidgetItem(text)); }
+
+    // The fitting runs, and the cells it measured.
+    std::vector<std::pair<int, int>> fitNow()
+    {
+        delegate.measured.clear();
+        QCoreApplication::processEvents();
+        return std::exchange(delegate.measured, {});
+    }
+
+    // Every text is whole: a fitting that measures every cell again changes no width.
+    void expectEveryTextWhole()
+    {
+        std::vector<int> widths;
+        for (int column = 0; column < 3; ++column)
+            widths.push_back(grid.columnWidth(column));
+        FitColumnsToTexts(grid);
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(grid.columnWidth(column), widths[std::size_t(column)]) << column;
+    }
+
+    CountingDelegate delegate;
+    QTableWidget grid;
+};
+
+using Cells = std::vector<std::pair<int, int>>;
+
+// After a change the fitting measures the cells that changed and no other, and keeps every text
+// whole: a changed cell, a row put in above the others, a row taken out, a change of font.
+TEST_F(WholeColumnTextsTest, MeasuresOnlyTheCellsThatChanged)
+{
+    const QString wide = QStringLiteral("a text much wider than forty pixels");
+    set(2, 1, wide);
+    EXPECT_EQ(fitNow(), Cells({{2, 1}}));
+    EXPECT_GT(grid.columnWidth(1), 40);
+    expectEveryTextWhole();
+
+    grid.insertRow(0);
+    set(0, 2, wide);
+    EXPECT_EQ(fitNow(), Cells({{0, 2}}));
+    expectEveryTextWhole();
+
+    grid.removeRow(1);
+    set(2, 0, wide);
+    EXPECT_EQ(fitNow(), Cells({{2, 0}}));
+    expectEveryTextWhole();
+
+    QFont larger = grid.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    grid.setFont(larger);
+    set(0, 0, QStringLiteral("x"));
+    EXPECT_EQ(fitNow().size(), 9u);  // the eleven cells with a text, the wide text measured once
+    expectEveryTextWhole();
+}
+
+}  // namespace
