@@ -34,21 +34,27 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 
 // One bit per pixel: white stays white, every other colour (the blue and the red pipes among
-// them) prints black. Each line's bits are set in place, the first pixel in the highest bit.
+// them) prints black. Each line is packed in place, eight pixels to a byte, the first pixel in
+// the highest bit.
 QImage blackAndWhite(const QImage& picture)
 {
     const QImage colours = picture.convertToFormat(QImage::Format_RGB32);
     QImage result(colours.size(), QImage::Format_Mono);
     result.setColorTable({White, Black});
-    result.fill(0);
+    result.fill(0);  // the bytes past the last pixel of each line too
     constexpr QRgb ColourBits = 0xffffff;
     const int width = colours.width();
     for (int y = 0; y < colours.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
         uchar* bits = result.scanLine(y);
-        for (int x = 0; x < width; ++x)
-            if ((line[x] & ColourBits) != (White & ColourBits))
-                bits[x >> 3] |= uchar(0x80u >> (x & 7));
+        for (int x = 0; x < width; x += 8) {
+            uint byte = 0;
+            for (int k = 0; k < 8; ++k) {
+                const bool black = x + k < width && (line[x + k] & ColourBits) != (White & ColourBits);
+                byte |= uint(black) << (7 - k);
+            }
+            bits[x >> 3] = uchar(byte);
+        }
     }
     return result;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -20,6 +21,20 @@ constexpr char GraphicNamespace[] = "http://schemas.openxmlformats.org/drawingml
 constexpr char PictureNamespace[] = "http://schemas.openxmlformats.org/drawingml/2006/picture";
 
 using docx::Twips;
+
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r';
+}
+
+// Whether a reader that trims and joins white space would change the text.
+bool spacesMatter(std::string_view text)
+{
+    if (isSpace(text.front()) || isSpace(text.back()))
+        return true;
+    return std::adjacent_find(text.begin(), text.end(), [](char a, char b) { return isSpace(a) && isSpace(b); })
+           != text.end();
+}
 
 long long emus(double points) { return std::llround(points * 12700); }
 
@@ -112,17 +127,25 @@ void BodyWriter::writeRun(XmlElement paragraph, const docx::Run& run, const docx
         writeText(node, XmlSafeText(run.text));
 }
 
+// Tabs become w:tab elements between the pieces of text. A piece keeps its spaces as they are
+// only where a reader would otherwise drop or join some: at either end, or two in a row.
 void BodyWriter::writeText(XmlElement run, const QString& text)
 {
-    const QStringList pieces = text.split(QLatin1Char('\t'));
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            run.append_child("w:tab");
-        if (pieces[i].isEmpty())
-            continue;
-        XmlElement node = run.append_child("w:t");
-        node.attribute("xml:space", "preserve");
-        node.text(pieces[i].toUtf8().toStdString());
+    const QByteArray utf8 = XmlSafeText(text).toUtf8();
+    const std::string_view all(utf8.constData(), std::size_t(utf8.size()));
+    for (std::size_t start = 0;;) {
+        const std::size_t tab = all.find('\t', start);
+        const std::string_view piece = all.substr(start, tab == std::string_view::npos ? tab : tab - start);
+        if (!piece.empty()) {
+            XmlElement node = run.append_child("w:t");
+            if (spacesMatter(piece))
+                node.attribute("xml:space", "preserve");
+            node.text(piece);
+        }
+        if (tab == std::string_view::npos)
+            return;
+        run.append_child("w:tab");
+        start = tab + 1;
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "platform/Errors.h"
 #include "platform/SafeSave.h"
+#include "platform/docx/DeflatedZipSource.h"
 #include "platform/docx/DocumentXml.h"
 #include "platform/docx/StylePart.h"
+#include "platform/docx/ParallelDeflate.h"
 #include "platform/docx/messages.h"
 
 #include <QFile>
@@ -50,15 +52,20 @@ public:
 
     std::string readPart(const char* name) const;
     void putPart(const std::string& name, std::string content, bool compress = true);
+    // Adds or replaces a large part, packed on several threads at once.
+    void putLargePart(const std::string& name, std::string_view content);
     QByteArray finish();
 
 private:
+    zip_int64_t addPart(const std::string& name, zip_source_t* part);
     [[noreturn]] void failTemplate() const { throw FileError(DocxMessages::templateUnreadable(templatePath_)); }
 
     QString templatePath_;
     zip_source_t* source_ = nullptr;
     std::unique_ptr<zip_t, ZipDeleter> archive_;
     std::list<std::string> contents_;  // the new parts' bytes, kept until the archive is closed
+    std::list<DeflatedData> deflated_;       // as well as the large parts' packed bytes
+    std::list<DeflatedZipSource> sources_;   // and what reads them
 };
 
 PackageEditor::PackageEditor(const QByteArray& bytes, const QString& templatePath) : templatePath_(templatePath)
@@ -98,22 +105,36 @@ std::string PackageEditor::readPart(const char* name) const
     return content;
 }
 
-void PackageEditor::putPart(const std::string& name, std::string content, bool compress)
+// A part the template already holds is deleted and added anew: a replaced entry keeps the
+// template's compression settings, and with them the slowest deflate level.
+zip_int64_t PackageEditor::addPart(const std::string& name, zip_source_t* part)
 {
-    const std::string& kept = contents_.emplace_back(std::move(content));
-    // A part the template already holds is deleted and added anew: a replaced entry keeps the
-    // template's compression settings, and with them the slowest deflate level.
     const zip_int64_t existing = zip_name_locate(archive_.get(), name.c_str(), ZIP_FL_ENC_UTF_8);
-    if (existing >= 0 && zip_delete(archive_.get(), zip_uint64_t(existing)) != 0)
+    if (existing >= 0 && zip_delete(archive_.get(), zip_uint64_t(existing)) != 0) {
+        zip_source_free(part);
         failTemplate();
-    zip_source_t* part = zip_source_buffer(archive_.get(), kept.data(), kept.size(), 0);
+    }
     const zip_int64_t index = part ? zip_file_add(archive_.get(), name.c_str(), part, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
         zip_source_free(part);
         failTemplate();
     }
+    return index;
+}
+
+void PackageEditor::putPart(const std::string& name, std::string content, bool compress)
+{
+    const std::string& kept = contents_.emplace_back(std::move(content));
+    const zip_int64_t index = addPart(name, zip_source_buffer(archive_.get(), kept.data(), kept.size(), 0));
     zip_set_file_compression(archive_.get(), zip_uint64_t(index), compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
                              compress ? FastDeflateLevel : 0);
+}
+
+void PackageEditor::putLargePart(const std::string& name, std::string_view content)
+{
+    DeflatedZipSource& source = sources_.emplace_back();
+    source.data = &deflated_.emplace_back(DeflateInParallel(content, FastDeflateLevel));
+    addPart(name, MakeDeflatedZipSource(archive_.get(), source));
 }
 
 QByteArray PackageEditor::finish()
@@ -205,7 +226,7 @@ void WriteDocxPackage(const QString& templatePath, const QString& path, const do
         editor.putPart(ContentTypesPart, savedXml(parts.contentTypes));
         editor.putPart(RelationshipsPart, savedXml(parts.relationships));
         editor.putPart(parts.stylesName, savedXml(parts.styles));
-        editor.putPart(DocumentPart, std::move(document.xml));
+        editor.putLargePart(DocumentPart, document.xml);
         for (MediaFile& file : document.media)
             editor.putPart("word/" + file.target.toStdString(), file.bytes.toStdString(), false);
         package = editor.finish();

@@ -1,5 +1,7 @@
 #include "platform/docx/XmlStreamWriter.h"
 
+#include <charconv>
+#include <iterator>
 #include <stdexcept>
 
 XmlElement XmlElement::append_child(const char* name) const
@@ -21,7 +23,9 @@ const XmlElement& XmlElement::attribute(const char* name, std::string_view value
 
 const XmlElement& XmlElement::attribute(const char* name, long long value) const
 {
-    return attribute(name, std::string_view(std::to_string(value)));
+    char digits[24];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    return attribute(name, std::string_view(digits, std::size_t(end - digits)));
 }
 
 void XmlElement::text(std::string_view value) const
@@ -103,18 +107,19 @@ void XmlStreamWriter::requireOpenStartTag(const XmlElement& element) const
 
 void XmlStreamWriter::appendEscaped(std::string_view value, bool inAttribute)
 {
-    for (char c : value) {
-        switch (c) {
+    // The text between the characters to escape goes in whole.
+    const char* special = inAttribute ? "&<>\"" : "&<>";
+    for (std::size_t start = 0;;) {
+        const std::size_t next = value.find_first_of(special, start);
+        text_.append(value.substr(start, next - start));
+        if (next == std::string_view::npos)
+            return;
+        switch (value[next]) {
         case '&': text_ += "&amp;"; break;
         case '<': text_ += "&lt;"; break;
         case '>': text_ += "&gt;"; break;
-        case '"':
-            if (inAttribute) {
-                text_ += "&quot;";
-                break;
-            }
-            [[fallthrough]];
-        default: text_ += c;
+        default: text_ += "&quot;"; break;
         }
+        start = next + 1;
     }
 }

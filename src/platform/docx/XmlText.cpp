@@ -1,5 +1,7 @@
 #include "platform/docx/XmlText.h"
 
+#include <algorithm>
+
 namespace {
 
 bool allowedInXml(char32_t code)
@@ -12,6 +14,10 @@ bool allowedInXml(char32_t code)
 
 QString XmlSafeText(const QString& text)
 {
+    // Nearly every text is clean already and is handed back as it is, without a copy.
+    const auto clean = [](QChar unit) { return !unit.isSurrogate() && allowedInXml(unit.unicode()); };
+    if (std::all_of(text.cbegin(), text.cend(), clean))
+        return text;
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

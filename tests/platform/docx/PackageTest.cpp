@@ -86,6 +86,33 @@ TEST_F(PackageTest, TextIsEscapedAndCleanedInTheWrittenXml)
     EXPECT_EQ(paragraphText(xml.select_node("//w:body/w:p").node()), "<b>&amp;\"Q\"конец");
 }
 
+// Spaces a reader would trim or join are marked to be kept; a text without any is left plain.
+TEST_F(PackageTest, TextKeepsItsSpacesWhereAReaderCouldLoseThem)
+{
+    const struct {
+        QString text;
+        std::vector<std::pair<std::string, bool>> pieces;  // text and whether its spaces are marked
+    } cases[] = {
+        {QStringLiteral("один два"), {{"один два", false}}},
+        {QStringLiteral(" впереди"), {{" впереди", true}}},
+        {QStringLiteral("позади "), {{"позади ", true}}},
+        {QStringLiteral("два  пробела"), {{"два  пробела", true}}},
+        {QStringLiteral("R =\t 1,17"), {{"R =", false}, {" 1,17", true}}},
+    };
+    for (const auto& c : cases) {
+        selection.TypeText(c.text);
+        selection.InsertParagraph();
+    }
+    const pugi::xml_document xml = saved();
+    const pugi::xpath_node_set paragraphs = xml.select_nodes("//w:body/w:p");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        std::vector<std::pair<std::string, bool>> pieces;
+        for (const pugi::xpath_node& piece : paragraphs[i].node().select_nodes("w:r/w:t"))
+            pieces.emplace_back(piece.node().text().get(), bool(piece.node().attribute("xml:space")));
+        EXPECT_EQ(pieces, cases[i].pieces) << i;
+    }
+}
+
 TEST_F(PackageTest, SaveReplacesAnOldFileAndSaveWritesUnderTheSameName)
 {
     QFile old(path());
