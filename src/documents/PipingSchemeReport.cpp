@@ -33,28 +33,40 @@ constexpr std::array<double, 8> ClassLiquidDiameters{6.4, 9.5, 12.7, 15.9, 19.1,
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 
+constexpr QRgb ColourBits = 0xffffff;
+
+// The byte of up to eight pixels, the first in the highest bit: 1 where a pixel is not white.
+uchar packedPixels(const QRgb* pixels, int count)
+{
+    uint byte = 0;
+    for (int k = 0; k < count; ++k)
+        byte |= uint((pixels[k] & ColourBits) != (White & ColourBits)) << (7 - k);
+    return uchar(byte);
+}
+
 // One bit per pixel: white stays white, every other colour (the blue and the red pipes among
-// them) prints black. Each line is packed in place, eight pixels to a byte, the first pixel in
-// the highest bit.
+// them) prints black. Each line is packed in place, eight pixels to a byte; most of a scheme is
+// white, so eight white pixels are told at once.
 QImage blackAndWhite(const QImage& picture)
 {
     const QImage colours = picture.convertToFormat(QImage::Format_RGB32);
     QImage result(colours.size(), QImage::Format_Mono);
     result.setColorTable({White, Black});
     result.fill(0);  // the bytes past the last pixel of each line too
-    constexpr QRgb ColourBits = 0xffffff;
     const int width = colours.width();
     for (int y = 0; y < colours.height(); ++y) {
         const QRgb* line = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
         uchar* bits = result.scanLine(y);
-        for (int x = 0; x < width; x += 8) {
-            uint byte = 0;
-            for (int k = 0; k < 8; ++k) {
-                const bool black = x + k < width && (line[x + k] & ColourBits) != (White & ColourBits);
-                byte |= uint(black) << (7 - k);
-            }
-            bits[x >> 3] = uchar(byte);
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            QRgb common = White;
+            for (int k = 0; k < 8; ++k)
+                common &= line[x + k];
+            if ((common & ColourBits) != (White & ColourBits))
+                bits[x >> 3] = packedPixels(line + x, 8);
         }
+        if (x < width)
+            bits[x >> 3] = packedPixels(line + x, width - x);
     }
     return result;
 }
