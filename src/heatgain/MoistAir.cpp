@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+// exp10l gives 10^x to the same precision as powl(10, x) at a fraction of its time; the
+// operating point of a unit computes it twice.
 Extended SaturationPressure(Extended t)
 {
-    return std::pow(10.0L, 2.125L + (156 + 8.12L * t) / (236 + t));
+    return exp10l(2.125L + (156 + 8.12L * t) / (236 + t));
 }
 
 Extended MoistureContent(Extended t, Extended phi)
