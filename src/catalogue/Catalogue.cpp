@@ -3,8 +3,8 @@
 #include "CatalogueSql.h"
 
 CatalogueConnection::CatalogueConnection(const CatalogueSource& source, const QString& name,
-                                         const NumberFormat& numbers)
-    : query_(source.path(), numbers)
+                                         const NumberFormat& numbers, CatalogueQuery::Results results)
+    : query_(source.path(), numbers, results)
 {
     QSqlDatabase db = source.connect(name);
     connectionName_ = db.connectionName();
@@ -32,7 +32,7 @@ Catalogue::Catalogue(const QString& path, const NumberFormat& numbers)
       MS_CA(source_, QStringLiteral("MS_CA"), numbers),
       MS_CN(source_, QStringLiteral("MS_CN"), numbers),
       MS_CR(source_, QStringLiteral("MS_CR"), numbers),
-      MS_CRnew(source_, QStringLiteral("MS_CRnew"), numbers),
+      MS_CRnew(source_, QStringLiteral("MS_CRnew"), numbers, CatalogueQuery::Results::Kept),
       MS_CO(source_, QStringLiteral("MS_CO"), numbers),
       MS_COt(source_, QStringLiteral("MS_COt"), numbers),
       MS_QA(MS_CA.query()),
@@ -49,7 +49,8 @@ Catalogue::~Catalogue() = default;
 CatalogueQuery& Catalogue::MS_QT()
 {
     if (!MS_CT)
-        MS_CT = std::make_unique<CatalogueConnection>(source_, QStringLiteral("MS_CT"), numbers_);
+        MS_CT = std::make_unique<CatalogueConnection>(source_, QStringLiteral("MS_CT"), numbers_,
+                                                     CatalogueQuery::Results::Kept);
     return MS_CT->query();
 }
 

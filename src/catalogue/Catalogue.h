@@ -8,12 +8,16 @@
 #include <QString>
 #include <QVariantList>
 
+#include <map>
 #include <memory>
+#include <typeindex>
+#include <utility>
 
 // One connection to the catalogue with its query, as each part of the program uses its own.
 class CatalogueConnection {
 public:
-    CatalogueConnection(const CatalogueSource& source, const QString& name, const NumberFormat& numbers);
+    CatalogueConnection(const CatalogueSource& source, const QString& name, const NumberFormat& numbers,
+                        CatalogueQuery::Results results = CatalogueQuery::Results::Read);
     ~CatalogueConnection();
 
     CatalogueConnection(const CatalogueConnection&) = delete;
@@ -34,6 +38,11 @@ private:
 //   MS_QR  the chosen outdoor unit                MS_QRnew  piping rules and items
 //   MS_QO  the options tab                        MS_QOt  reports, orders, information pages
 //   MS_QT  the heat-gain tab's own query (planner only, made on first use)
+//
+// MS_QRnew and MS_QT look up rows by key (a series' rules, a joint's reducers, a city, a room
+// type's coefficients), the same keys again and again: they keep the rows of each lookup for
+// the life of the catalogue object (CatalogueQuery::Results::Kept). A new catalogue object
+// starts with nothing kept.
 class Catalogue {
 public:
     // Opens the file and the six pairs in their order; each runs the opening check on room_.
@@ -55,11 +64,24 @@ public:
     void Zapros(const QString& sql, const QVariantList& values = {});
     CatalogueQuery& MS_QT();
 
+    // A value made from catalogue rows under a key (a series' rules, say), made by read() the
+    // first time it is asked for and kept while this object lives. Values of each type have
+    // keys of their own. A read that throws keeps nothing.
+    template <class Value, class Read>
+    const Value& Remembered(const QString& key, Read&& read)
+    {
+        std::shared_ptr<const void>& kept = remembered_[{std::type_index(typeid(Value)), key}];
+        if (!kept)
+            kept = std::make_shared<const Value>(read());
+        return *static_cast<const Value*>(kept.get());
+    }
+
 private:
     CatalogueSource source_;
     NumberFormat numbers_;
     CatalogueConnection MS_CA, MS_CN, MS_CR, MS_CRnew, MS_CO, MS_COt;
     std::unique_ptr<CatalogueConnection> MS_CT;
+    std::map<std::pair<std::type_index, QString>, std::shared_ptr<const void>> remembered_;
 
 public:
     CatalogueQuery& MS_QA;

@@ -16,6 +16,19 @@ QString message(const char* text)
     return QString::fromUtf8(text);
 }
 
+// The statement with its values as one text: a value is told apart by its type as well, as the
+// catalogue may compare the number 1 and the text "1" differently.
+QString rowsKey(const QString& sql, const QVariantList& values)
+{
+    QString key = sql;
+    for (const QVariant& value : values) {
+        key += QChar(0) + QString::number(value.typeId()) + QLatin1Char(':');
+        if (!value.isNull())
+            key += value.toString();
+    }
+    return key;
+}
+
 }  // namespace
 
 QString CatalogueField::AsString() const
@@ -59,9 +72,28 @@ int CatalogueField::AsInteger() const
     return static_cast<int>(Round(AsFloat()));
 }
 
-CatalogueQuery::CatalogueQuery(QString catalogueFile, NumberFormat numbers)
-    : catalogueFile_(std::move(catalogueFile)), numbers_(numbers)
+// A prepared statement with the number of values its first run bound: a run with another
+// number is prepared afresh, so that a wrong count is refused as on a fresh statement instead
+// of running with values left from before.
+struct CatalogueQuery::Statement {
+    explicit Statement(const QSqlDatabase& connection) : query(connection) { query.setForwardOnly(true); }
+
+    QSqlQuery query;
+    qsizetype valueCount = -1;
+};
+
+CatalogueQuery::CatalogueQuery(QString catalogueFile, NumberFormat numbers, Results results)
+    : catalogueFile_(std::move(catalogueFile)), numbers_(numbers), results_(results)
 {
+}
+
+CatalogueQuery::~CatalogueQuery() = default;
+
+void CatalogueQuery::setConnection(QSqlDatabase connection)
+{
+    statements_.clear();
+    keptRows_.clear();
+    connection_ = std::move(connection);
 }
 
 void CatalogueQuery::Close()
@@ -75,22 +107,60 @@ void CatalogueQuery::Open(const QString& sql, const QVariantList& values)
 {
     Close();
     sql_ = sql;
-    QSqlQuery query(connection_);
-    query.setForwardOnly(true);
-    bool ok = query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    ok = ok && query.exec();
-    if (!ok)
-        throw CatalogueError(message(CatalogueMessages::QueryFailed)
-                                 .arg(catalogueFile_, query.lastError().text(), sql));
+    if (results_ == Results::Read) {
+        run(sql, values);
+        return;
+    }
+    const QString key = rowsKey(sql, values);
+    if (const auto kept = keptRows_.constFind(key); kept != keptRows_.constEnd()) {
+        cells_ = kept->cells;
+        rowCount_ = kept->rowCount;
+        columnCount_ = kept->columnCount;
+    } else {
+        run(sql, values);
+        keptRows_.insert(key, Rows{cells_, rowCount_, columnCount_});
+    }
+    eof_ = rowCount_ == 0;
+}
+
+void CatalogueQuery::run(const QString& sql, const QVariantList& values)
+{
+    Statement& prepared = statement(sql, values.size());
+    QSqlQuery& query = prepared.query;
+    for (qsizetype k = 0; k < values.size(); ++k)
+        query.bindValue(int(k), values[k]);
+    if (!query.exec()) {
+        const QString reason = query.lastError().text();
+        statements_.remove(sql);
+        refuse(reason);
+    }
+    prepared.valueCount = values.size();
     columnCount_ = query.record().count();
     while (query.next()) {
         for (int column = 0; column < columnCount_; ++column)
             cells_.push_back(query.value(column));
         ++rowCount_;
     }
+    query.finish();
     eof_ = rowCount_ == 0;
+}
+
+CatalogueQuery::Statement& CatalogueQuery::statement(const QString& sql, qsizetype valueCount)
+{
+    if (const auto kept = statements_.constFind(sql); kept != statements_.constEnd() && (*kept)->valueCount == valueCount)
+        return **kept;
+    if (statements_.size() >= MaxKeptStatements)
+        statements_.clear();
+    auto made = std::make_shared<Statement>(connection_);
+    if (!made->query.prepare(sql))
+        refuse(made->query.lastError().text());
+    statements_.insert(sql, made);
+    return *made;
+}
+
+void CatalogueQuery::refuse(const QString& reason) const
+{
+    throw CatalogueError(message(CatalogueMessages::QueryFailed).arg(catalogueFile_, reason, sql_));
 }
 
 void CatalogueQuery::Next()

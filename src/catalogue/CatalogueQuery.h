@@ -7,9 +7,13 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <QHash>
+
+#include <memory>
 #include <vector>
 
 class CatalogueQuery;
+class QSqlQuery;
 
 // One cell of a query's current row, read the way the callers ask for it.
 class CatalogueField {
@@ -35,12 +39,25 @@ private:
 
 // A query on one catalogue connection. Each Open replaces the previous result: the whole
 // result is read at once, its first row becomes current, and fields are read by position.
+//
+// Preparing a statement costs more than running it, and the program runs the same few texts
+// over and over: each statement is prepared once and kept for later runs. A query made to keep
+// its results also keeps the rows of every statement it ran with its values and answers the
+// same statement with the same values from memory; that is sound because every catalogue
+// connection is read-only.
 class CatalogueQuery {
 public:
-    CatalogueQuery(QString catalogueFile, NumberFormat numbers);
+    enum class Results { Read, Kept };
 
-    // Binds the query to an open connection; the query runs nothing until Open.
-    void setConnection(QSqlDatabase connection) { connection_ = std::move(connection); }
+    CatalogueQuery(QString catalogueFile, NumberFormat numbers, Results results = Results::Read);
+    ~CatalogueQuery();
+
+    CatalogueQuery(const CatalogueQuery&) = delete;
+    CatalogueQuery& operator=(const CatalogueQuery&) = delete;
+
+    // Binds the query to an open connection; the query runs nothing until Open. The statements
+    // prepared on the previous connection (and the rows kept from it) are dropped.
+    void setConnection(QSqlDatabase connection);
 
     // Runs one statement with the values bound to its '?' places in order. A statement the
     // catalogue refuses (a missing table or column, a syntax error) throws CatalogueError and
@@ -63,10 +80,28 @@ public:
     const QString& sql() const { return sql_; }
     const NumberFormat& numbers() const { return numbers_; }
 
+    // Statements prepared and kept at most; past this (texts made up from varying parts) the
+    // kept ones are dropped and preparing starts afresh.
+    static constexpr int MaxKeptStatements = 64;
+
 private:
+    struct Statement;
+    struct Rows {
+        std::vector<QVariant> cells;
+        int rowCount = 0;
+        int columnCount = 0;
+    };
+
+    void run(const QString& sql, const QVariantList& values);
+    Statement& statement(const QString& sql, qsizetype valueCount);
+    [[noreturn]] void refuse(const QString& reason) const;
+
     QString catalogueFile_;
     NumberFormat numbers_;
+    Results results_;
     QSqlDatabase connection_;
+    QHash<QString, std::shared_ptr<Statement>> statements_;
+    QHash<QString, Rows> keptRows_;  // by statement and values
     QString sql_;
     std::vector<QVariant> cells_;  // row after row
     int rowCount_ = 0;

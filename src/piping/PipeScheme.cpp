@@ -3,6 +3,7 @@
 #include "PipingError.h"
 #include "SchemeContract.h"
 #include "SchemeWork.h"
+#include "catalogue/Catalogue.h"
 #include "messages.h"
 
 namespace {
@@ -40,7 +41,9 @@ void computeScheme(SchemeWork& w)
 void ComputePipeScheme(TSystema& system, Catalogue& catalogue, PipingState& state)
 {
     CheckSchemeSetUp(system);
-    TRefnetRules rules = LoadRefnetRules(catalogue, system.Series.text());
+    const QString series = system.Series.text();
+    TRefnetRules rules =
+        catalogue.Remembered<TRefnetRules>(series, [&] { return LoadRefnetRules(catalogue, series); });
     state.Buffers.load(system);
     SchemeWork work(state.Buffers, rules, catalogue);
     if (work.n == 1)

@@ -99,6 +99,93 @@ TEST_F(CatalogueQueryTest, TheCatalogueCannotBeChanged)
     EXPECT_EQ(catalogue.MS_QA.Fields(0).AsInteger(), 4);
 }
 
+// A statement run again with other values answers for those values, on a query that reads each
+// time and on one that keeps its lookups; a lookup that finds nothing is no hindrance to the next.
+TEST_F(CatalogueQueryTest, AStatementRunAgainAnswersForItsNewValues)
+{
+    const QString sql = QStringLiteral("select Price from Opzii where Kod = ?");
+    const struct {
+        QString code;
+        int rows;
+        int price;
+    } cases[] = {{QStringLiteral("2301005"), 1, 30}, {QStringLiteral("нет"), 0, 0},
+                 {QStringLiteral("2302005"), 1, 45}, {QStringLiteral("2301005"), 1, 30}};
+    for (const auto& c : cases) {
+        catalogue.ZaprosO(sql, {c.code});
+        catalogue.Zapros(sql, {c.code});
+        for (CatalogueQuery* query : {&q, &catalogue.MS_QT()}) {
+            ASSERT_EQ(query->RecordCount(), c.rows) << c.code.toStdString();
+            if (c.rows != 0) {
+                EXPECT_EQ(query->Fields(0).AsInteger(), c.price) << c.code.toStdString();
+            }
+        }
+    }
+    catalogue.Zapros(QStringLiteral("select Price from Opzii where Price = ?"), {30});
+    EXPECT_EQ(catalogue.MS_QT().RecordCount(), 1);
+    catalogue.Zapros(QStringLiteral("select Price from Opzii where Price = ?"), {45.0});
+    EXPECT_EQ(catalogue.MS_QT().Fields(0).AsInteger(), 45);
+}
+
+// A statement that ran before with its values is refused without them, as the first time, and
+// never runs with values left from the run before.
+TEST_F(CatalogueQueryTest, AStatementRunAgainWithTooFewValuesIsRefused)
+{
+    const QString sql = QStringLiteral("select Kod from Opzii where Kod = ?");
+    catalogue.ZaprosO(sql, {QStringLiteral("2301005")});
+    catalogue.Zapros(sql, {QStringLiteral("2301005")});
+    EXPECT_THROW(catalogue.ZaprosO(sql, {}), CatalogueError);
+    EXPECT_THROW(catalogue.Zapros(sql, {}), CatalogueError);
+    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_THROW(catalogue.Zapros(QStringLiteral("select Nothing from Nowhere")), CatalogueError);
+    EXPECT_THROW(catalogue.Zapros(QStringLiteral("select Nothing from Nowhere")), CatalogueError);
+    catalogue.ZaprosO(sql, {QStringLiteral("2302005")});
+    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("2302005"));
+}
+
+// More statement texts than are kept prepared (texts made up of varying parts): each still
+// answers, the first ones included once they were dropped.
+TEST_F(CatalogueQueryTest, ManyStatementTextsEachAnswer)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < CatalogueQuery::MaxKeptStatements + 5; ++k) {
+            catalogue.ZaprosO(QStringLiteral("select count(*) + %1 from Opzii where Price >= ?").arg(k), {40});
+            ASSERT_EQ(q.Fields(0).AsInteger(), k + 2) << k;
+        }
+    }
+}
+
+TEST(CatalogueRemembered, AValueIsReadOncePerKeyAndCatalogueObject)
+{
+    const TestCatalogue file({TestCatalogue::fixtureSql(QStringLiteral("catalogue/small.sql"))});
+    int reads = 0;
+    const auto readPrice = [&reads](Catalogue& catalogue, const QString& code) {
+        return catalogue.Remembered<int>(code, [&] {
+            ++reads;
+            catalogue.ZaprosO(QStringLiteral("select Price from Opzii where Kod = ?"), {code});
+            if (catalogue.MS_QO.Eof())
+                throw CatalogueError(QStringLiteral("no option ") + code);
+            return catalogue.MS_QO.Fields(0).AsInteger();
+        });
+    };
+    {
+        Catalogue catalogue(file.path(), NumberFormat());
+        EXPECT_EQ(readPrice(catalogue, QStringLiteral("2301005")), 30);
+        EXPECT_EQ(readPrice(catalogue, QStringLiteral("2302005")), 45);
+        EXPECT_EQ(readPrice(catalogue, QStringLiteral("2301005")), 30);
+        EXPECT_EQ(reads, 2);
+        // Another type under the same key is a value of its own.
+        EXPECT_EQ(catalogue.Remembered<QString>(QStringLiteral("2301005"), [] { return QStringLiteral("J-1"); }),
+                  QStringLiteral("J-1"));
+        // A read that fails keeps nothing: the next ask reads again.
+        EXPECT_THROW(readPrice(catalogue, QStringLiteral("нет")), CatalogueError);
+        EXPECT_THROW(readPrice(catalogue, QStringLiteral("нет")), CatalogueError);
+        EXPECT_EQ(reads, 4);
+    }
+    Catalogue fresh(file.path(), NumberFormat());
+    EXPECT_EQ(readPrice(fresh, QStringLiteral("2301005")), 30);
+    EXPECT_EQ(reads, 5);
+}
+
 TEST_F(CatalogueQueryTest, TextsCompareAndSortAsTheCatalogueDoes)
 {
     catalogue.ZaprosO(QStringLiteral("select Tip from VRVinS where Tip = ? COLLATE CATALOGUE_TEXT"),
