@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <map>
 #include <string_view>
 
@@ -21,6 +22,15 @@ constexpr char GraphicNamespace[] = "http://schemas.openxmlformats.org/drawingml
 constexpr char PictureNamespace[] = "http://schemas.openxmlformats.org/drawingml/2006/picture";
 
 using docx::Twips;
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 bool isSpace(char c)
 {
@@ -57,6 +67,8 @@ public:
     BodyWriter(DocumentXml& result, NamedStyles& styles) : result_(result), styles_(styles) {}
 
     void writeBody(XmlElement body, const docx::Body& content);
+    // Waits for the pictures' PNG bytes.
+    void collectPictures();
 
 private:
     void writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd);
@@ -76,6 +88,7 @@ private:
     DocumentXml& result_;
     NamedStyles& styles_;
     std::map<qint64, QString> pictureIds_;
+    std::vector<std::future<QByteArray>> pngs_;  // one for each of result_.media
     long long drawingCount_ = 0;
 };
 
@@ -149,6 +162,7 @@ void BodyWriter::writeText(XmlElement run, const QString& text)
     }
 }
 
+// Each new picture is packed as PNG on a thread of its own while the text goes on being written.
 QString BodyWriter::pictureRelationship(const QImage& image)
 {
     const auto known = pictureIds_.find(image.cacheKey());
@@ -156,12 +170,16 @@ QString BodyWriter::pictureRelationship(const QImage& image)
         return known->second;
     const int number = int(result_.media.size()) + 1;
     MediaFile file{QStringLiteral("media/image%1.png").arg(number), QStringLiteral("rIdPicture%1").arg(number), {}};
-    QBuffer buffer(&file.bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
     pictureIds_.emplace(image.cacheKey(), file.relationshipId);
+    pngs_.push_back(std::async(std::launch::async, pngBytes, image));
     result_.media.push_back(std::move(file));
     return result_.media.back().relationshipId;
+}
+
+void BodyWriter::collectPictures()
+{
+    for (std::size_t i = 0; i < pngs_.size(); ++i)
+        result_.media[i].bytes = pngs_[i].get();
 }
 
 void setSize(XmlElement node, long long width, long long height)
@@ -364,7 +382,9 @@ DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templ
     root.attribute("xmlns:a", GraphicNamespace);
     root.attribute("xmlns:pic", PictureNamespace);
     NamedStyles styles(templateStyles);
-    BodyWriter(result, styles).writeBody(root.append_child("w:body"), body);
+    BodyWriter bodyWriter(result, styles);
+    bodyWriter.writeBody(root.append_child("w:body"), body);
+    bodyWriter.collectPictures();
     result.xml = writer.finish();
     result.styles = styles.definitions();
     return result;
