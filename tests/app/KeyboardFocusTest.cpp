@@ -3,6 +3,7 @@
 // so that Space never presses "Новый". The window is made active again before each look, as the
 // user's next click or key does.
 #include "PlannerProject.h"
+#include "QtPrinters.h"
 #include "ProgramFolder.h"
 #include "QuickWindow.h"
 #include "WindowTestHelpers.h"
@@ -13,6 +14,7 @@
 #include "piping/ui/SchemeView.h"
 #include "platform/Edition.h"
 #include "platform/ui/MessageBox.h"
+#include "quick/ui/QuickSelectionTab.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -109,6 +111,32 @@ TEST_P(QuickFocus, PageSwitchesLeaveTheFocusInThePageInFront)
         const QString focused = focusAfterActivation(form());
         EXPECT_TRUE(focusIsIn(form(), *form().PC2->currentWidget())) << focused.toStdString();
     }
+}
+
+// The outdoor temperature left with a click on another field stores its value and leaves the
+// focus there, so that what is typed next goes where the user clicked; Tab and Enter go on to
+// "Рассчитать".
+TEST_P(QuickFocus, LeavingTheOutdoorTemperatureByAClickKeepsTheFocusWhereTheUserClicked)
+{
+    struct Case {
+        const char* typed;
+        const char* leftBy;  // "click", "Tab" or "Enter"
+        const char* focused;
+    };
+    for (const Case& c : {Case{"35", "click", "Edit17"}, Case{"36", "Tab", "Edit3"}, Case{"37", "Enter", "Edit3"}}) {
+        SCOPED_TRACE(c.leftBy);
+        QuickSelectionTab& units = page();
+        TypeInto(units.Edit4, QString::fromLatin1(c.typed));
+        form().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+        if (QByteArray(c.leftBy) == "click")
+            QTest::mouseClick(units.Edit17, Qt::LeftButton);
+        else
+            QTest::keyClick(units.Edit4, QByteArray(c.leftBy) == "Tab" ? Qt::Key_Tab : Qt::Key_Return);
+        EXPECT_EQ(systems()[0].OutdoorTemp, QString::fromLatin1(c.typed).toDouble());
+        EXPECT_EQ(focusAfterActivation(form()), QString::fromLatin1(c.focused));
+    }
+    EXPECT_TRUE(form().isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickFocus, testing::ValuesIn(QuickEditions()), QuickEditionName);

@@ -78,7 +78,7 @@ public:
 
     // Conditions.
     void Edit5Exit();
-    void Edit4Exit();
+    void Edit4Exit(bool movesOn);
     void Edit17Exit();
     void VlazEdTimer();
     void QpEdTimer();

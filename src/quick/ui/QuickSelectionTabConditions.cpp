@@ -64,7 +64,7 @@ public:
     }
 
     std::function<void()> startTimer;  // the value is stored a moment later
-    std::function<void()> left;        // the edit lost the focus
+    std::function<void(Qt::FocusReason)> left;  // the edit lost the focus, for this reason
     std::function<void()> released;    // a key was released
     std::function<bool()> takesKeys;   // whether the edit takes any typed key now
 
@@ -72,7 +72,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::FocusOut && left && leavesTheEdit(static_cast<QFocusEvent&>(*event)))
-            left();
+            left(static_cast<QFocusEvent&>(*event).reason());
         if (event->type() == QEvent::KeyRelease && released)
             released();
         if (event->type() != QEvent::KeyPress)
@@ -125,12 +125,16 @@ void QuickSelectionTab::wireConditionEdits()
     const QChar separator = numbers_.decimalSeparator();
     auto temperature = [separator](QChar key, const QString& text) { return TemperatureKey(key, text, separator); };
     auto* indoor = new EditKeys(this, *Edit5, temperature, separator);
-    indoor->left = [this] { guarded([this] { Edit5Exit(); }); };
+    indoor->left = [this](Qt::FocusReason) { guarded([this] { Edit5Exit(); }); };
     auto* outdoor = new EditKeys(this, *Edit4, temperature, separator);
-    outdoor->left = [this] { guarded([this] { Edit4Exit(); }); };
+    outdoor->left = [this](Qt::FocusReason reason) {
+        guarded([this, reason] { Edit4Exit(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason); });
+    };
+    // Enter leaves the outdoor temperature as Tab does.
+    connect(Edit4, &QLineEdit::returnPressed, this, [this] { Edit3->setFocus(Qt::TabFocusReason); });
     auto* humidity = new EditKeys(this, *Edit17, HumidityKey, separator);
     humidity->startTimer = [this] { VlazEd->start(); };
-    humidity->left = [this] { guarded([this] { Edit17Exit(); }); };
+    humidity->left = [this](Qt::FocusReason) { guarded([this] { Edit17Exit(); }); };
     auto* required = new EditKeys(
         this, *Edit2, [separator](QChar key, const QString& text) { return RequiredCapKey(key, text, separator); }, separator);
     required->startTimer = [this] { QpEd->start(); };
@@ -182,7 +186,9 @@ void QuickSelectionTab::Edit5Exit()
         indoorTemperatureLeft();
 }
 
-void QuickSelectionTab::Edit4Exit()
+// Left with Tab or Enter (`movesOn`), the focus goes on to "Рассчитать"; left with a click, it
+// stays where the user clicked, so that what is typed next goes there.
+void QuickSelectionTab::Edit4Exit(bool movesOn)
 {
     TSystema* system = currentSystem();
     if (!system)
@@ -191,7 +197,8 @@ void QuickSelectionTab::Edit4Exit()
         leaveTemperature(*Edit4, system->OutdoorTemp, OutdoorTempMin, OutdoorTempMax, *TsEd, false);
         Edit4->setModified(false);
     }
-    Edit3->setFocus();
+    if (movesOn)
+        Edit3->setFocus();
 }
 
 // Leaving the humidity checks the indoor temperature again with the new humidity.
