@@ -152,7 +152,7 @@ void RedrawSchemeOnDemoCatalogue(benchmark::State& state)
         if (computing)
             ComputePipeScheme(demo.project.Systems[0], demo.catalogue, demo.piping);
         SchemePicture drawn = DrawPipeSchemeOnScreen(demo.project, 0, demo.piping.JointNames, scale,
-                                                     EditionId::Planner, std::move(shown));
+                                                     EditionId::Planner, NumberFormat(), std::move(shown));
         shown = std::move(drawn.image);
         benchmark::DoNotOptimize(shown);
     }
@@ -171,7 +171,8 @@ void DrawReportSchemeOnDemoCatalogue(benchmark::State& state)
     if (!demo.compute(state))
         return;
     for (auto _ : state)
-        benchmark::DoNotOptimize(DrawPipeSchemeToBitmap(demo.catalogue, demo.project, 0, EditionId::Planner));
+        benchmark::DoNotOptimize(
+            DrawPipeSchemeToBitmap(demo.catalogue, demo.project, 0, EditionId::Planner, NumberFormat()));
 }
 BENCHMARK(DrawReportSchemeOnDemoCatalogue)->Arg(8)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 

@@ -76,7 +76,8 @@ QImage blackAndWhite(const QImage& picture)
 QImage schemePicture(const ReportContext& context, int system)
 {
     try {
-        return DrawPipeSchemeToBitmap(context.catalogue, context.project, system, context.edition).image;
+        return DrawPipeSchemeToBitmap(context.catalogue, context.project, system, context.edition, context.numbers)
+            .image;
     } catch (const std::exception&) {
         if (context.showProblem)
             context.showProblem(DocumentMessages::pictureNotDrawn);

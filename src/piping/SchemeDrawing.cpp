@@ -317,6 +317,9 @@ struct PictureKind {
     // catalogue designation in the report; node k (from 1).
     std::function<QString(int node)> jointName;
 
+    // The numbers of the labels, with the user's decimal separator.
+    NumberFormat numbers;
+
     bool halfScale() const { return onScreen && scale == HalfScale; }
     bool showsSizes() const { return !halfScale(); }
     bool showsJointNames() const { return !halfScale(); }
@@ -324,6 +327,18 @@ struct PictureKind {
     int lengthRaise() const { return halfScale() ? 5 : 15; }
     // The screen draws the outdoor unit's annotations in grey, the report in black.
     QColor annotation() const { return onScreen ? ShadowColour : Black; }
+
+    // Liquid and gas size, each to one decimal.
+    QString sizesText(double liquid, double gas) const
+    {
+        return numbers.toTextRounded(liquid, 1) + QLatin1Char('/') + numbers.toTextRounded(gas, 1);
+    }
+    QString lengthText(double length) const { return numbers.toText(length) + QStringLiteral("м"); }
+    // A module joint's liquid and gas size as the outdoor unit's record holds them.
+    QString pairText(double liquid, double gas) const
+    {
+        return numbers.toText(liquid) + QLatin1Char('/') + numbers.toText(gas);
+    }
 };
 
 // The node number in a node's cell text "(" + number + "*)": the digits after the first
@@ -355,32 +370,6 @@ bool singleLinkSeries(const QString& systemType, EditionId edition)
 int moduleCount(const TSystema& s)
 {
     return std::clamp(s.Combined, 0, int(s.Modules.size()));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Texts of the picture
-
-const NumberFormat& pictureNumbers()
-{
-    static const NumberFormat numbers;
-    return numbers;
-}
-
-// Liquid and gas size, each to one decimal.
-QString sizesText(double liquid, double gas)
-{
-    return pictureNumbers().toTextRounded(liquid, 1) + QLatin1Char('/') + pictureNumbers().toTextRounded(gas, 1);
-}
-
-QString lengthText(double length)
-{
-    return pictureNumbers().toText(length) + QStringLiteral("м");
-}
-
-// A module joint's liquid and gas size as the outdoor unit's record holds them.
-QString pairText(double liquid, double gas)
-{
-    return pictureNumbers().toText(liquid) + QLatin1Char('/') + pictureNumbers().toText(gas);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -572,15 +561,17 @@ private:
             canvas.write(QPoint(xAt(l) + 3, y(k) + 3), jointLabel(cells_.names[k][l]), Black);
         const int raise = h + kind.lengthRaise();
         if (cells_.hLiquid[k][l] != 0 && kind.showsSizes())
-            canvas.writeEndingAt(xEndOf(l) - 7, y(k) - 15, sizesText(cells_.hLiquid[k][l], cells_.hGas[k][l]), Black);
+            canvas.writeEndingAt(xEndOf(l) - 7, y(k) - 15, kind.sizesText(cells_.hLiquid[k][l], cells_.hGas[k][l]),
+                                 Black);
         if (cells_.hLength[k][l] != 0)
-            canvas.writeEndingAt(xEndOf(l) - 7, y(k) - raise, lengthText(cells_.hLength[k][l]), Black);
+            canvas.writeEndingAt(xEndOf(l) - 7, y(k) - raise, kind.lengthText(cells_.hLength[k][l]), Black);
         if (k + 1 >= cells_.rows)
             return;
         if (cells_.vLength[k][l] != 0)
-            canvas.writeEndingAt(xAt(l) - 7, y(k + 1) - raise, lengthText(cells_.vLength[k][l]), Black);
+            canvas.writeEndingAt(xAt(l) - 7, y(k + 1) - raise, kind.lengthText(cells_.vLength[k][l]), Black);
         if (cells_.vLiquid[k][l] != 0 && kind.showsSizes())
-            canvas.writeEndingAt(xAt(l) - 7, y(k + 1) - 15, sizesText(cells_.vLiquid[k][l], cells_.vGas[k][l]), Black);
+            canvas.writeEndingAt(xAt(l) - 7, y(k + 1) - 15, kind.sizesText(cells_.vLiquid[k][l], cells_.vGas[k][l]),
+                                 Black);
     }
 
     void drawLabels()
@@ -613,10 +604,11 @@ private:
         canvas.useFont(SchemeLabelFont());
         const double liquid = cellOf<double>(d_.s.HLiquidDia, 0, 0);
         if (liquid != 0 && d_.kind.showsSizes())
-            canvas.writeEndingAt(boxX - 7, y(0) - 15, sizesText(liquid, cellOf<double>(d_.s.HGasDia, 0, 0)), Black);
+            canvas.writeEndingAt(boxX - 7, y(0) - 15, d_.kind.sizesText(liquid, cellOf<double>(d_.s.HGasDia, 0, 0)),
+                                 Black);
         const int raise = canvas.textHeight() + d_.kind.lengthRaise();
         if (length != 0)
-            canvas.writeEndingAt(boxX - 7, y(0) - raise, lengthText(length), Black);
+            canvas.writeEndingAt(boxX - 7, y(0) - raise, d_.kind.lengthText(length), Black);
     }
 
     Drawing& d_;
@@ -686,10 +678,10 @@ private:
             canvas.write(QPoint(x + 3, y(0) + 3), main_.jointLabel, Black);
             const double liquid = joint->PortLiquidDiam[2];
             if (liquid != 0 && d_.kind.showsSizes())
-                canvas.writeEndingAt(x - 7, y(0) - 15, sizesText(liquid, joint->PortGasDiam[2]), Black);
+                canvas.writeEndingAt(x - 7, y(0) - 15, d_.kind.sizesText(liquid, joint->PortGasDiam[2]), Black);
         }
         if (s_.MainLength != 0)
-            canvas.writeEndingAt(x - 5, y(0) - mainLengthRaise(), lengthText(s_.MainLength), Black);
+            canvas.writeEndingAt(x - 5, y(0) - mainLengthRaise(), d_.kind.lengthText(s_.MainLength), Black);
         d_.pipePen(s_.MainLength);
         canvas.line(QPoint(x - 7, y(0)), QPoint(lay_.M + lay_.L + 40, y(0)));
     }
@@ -706,7 +698,7 @@ private:
     void writeModuleSizes(int top, const TOutdoorModule& module)
     {
         d_.canvas.write(QPoint(lay_.M + lay_.L / 2 - 25, top + lay_.H - 10),
-                        sizesText(module.ModuleValue1, module.ModuleValue2), annotation());
+                        d_.kind.sizesText(module.ModuleValue1, module.ModuleValue2), annotation());
     }
 
     // The module's pipe down from its body, right and up; the flow joins at the corner.
@@ -728,7 +720,8 @@ private:
         writeModuleSizes(M, s_.Modules[0]);
         d_.canvas.writeEndingAt(M + L + 25, M + H + 7, s_.OutdoorPos18, annotation());
         if (modules_ > 2)
-            d_.canvas.writeEndingAt(M + L + 25, M + H + 22, pairText(s_.OutdoorPos19, s_.OutdoorPos20), annotation());
+            d_.canvas.writeEndingAt(M + L + 25, M + H + 22, d_.kind.pairText(s_.OutdoorPos19, s_.OutdoorPos20),
+                                    annotation());
         drawModulePipe(M, y(0), true);
         d_.canvas.line(QPoint(M + L + 30, y(0)), QPoint(M + L + 40, y(0)));
     }
@@ -739,14 +732,16 @@ private:
     {
         const int right = lay_.M + lay_.L + 25;
         if (!singleLink_ && c < modules_)
-            d_.canvas.writeEndingAt(right, top + lay_.H + 22, pairText(s_.OutdoorPos19, s_.OutdoorPos20), annotation());
+            d_.canvas.writeEndingAt(right, top + lay_.H + 22, d_.kind.pairText(s_.OutdoorPos19, s_.OutdoorPos20),
+                                    annotation());
         else if (singleLink_ && c == modules_ - 2)
-            d_.canvas.writeEndingAt(right, top + lay_.H + 22, pairText(s_.OutdoorPos38, s_.OutdoorPos39), annotation());
+            d_.canvas.writeEndingAt(right, top + lay_.H + 22, d_.kind.pairText(s_.OutdoorPos38, s_.OutdoorPos39),
+                                    annotation());
     }
 
     void writeLinkSizes()
     {
-        const NumberFormat& numbers = pictureNumbers();
+        const NumberFormat& numbers = d_.kind.numbers;
         d_.canvas.write(QPoint(lay_.M - 15, y(0) + 10), numbers.toTextRounded(s_.OutdoorPos35, 1), annotation());
         if (!singleLink_)
             d_.canvas.write(QPoint(lay_.M - 27, y(0) - 20), numbers.toTextRounded(s_.OutdoorPos37, 1), annotation());
@@ -885,7 +880,7 @@ const TSystema* systemAt(const Project& project, int system)
 }  // namespace
 
 SchemePicture DrawPipeSchemeOnScreen(const Project& project, int system, const std::vector<QString>& jointNames,
-                                     int scale, EditionId edition, QImage previous)
+                                     int scale, EditionId edition, const NumberFormat& numbers, QImage previous)
 {
     const TSystema* s = systemAt(project, system);
     if (!s || s->UnitCount < 1)
@@ -897,12 +892,14 @@ SchemePicture DrawPipeSchemeOnScreen(const Project& project, int system, const s
     PictureKind kind{true, scale, edition, [&jointNames](int node) {
                          return node >= 1 && node <= int(jointNames.size()) ? jointNames[std::size_t(node - 1)]
                                                                             : QString();
-                     }};
+                     },
+                     numbers};
     drawScheme(picture.image, picture.layout, *s, cells, std::move(kind), unitLabels(project, *s, n, edition));
     return picture;
 }
 
-SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& project, int system, EditionId edition)
+SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& project, int system, EditionId edition,
+                                     const NumberFormat& numbers)
 {
     const TSystema* s = systemAt(project, system);
     if (!s || s->UnitCount < 1)
@@ -916,7 +913,8 @@ SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& projec
                          return node >= 1 && node <= int(s->Nodes.size())
                                     ? designations.of(s->Nodes[std::size_t(node - 1)].JointCode)
                                     : QString();
-                     }};
+                     },
+                     numbers};
     drawScheme(picture.image, picture.layout, *s, cells, std::move(kind), unitLabels(project, *s, n, edition));
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include "SchemeLayout.h"
 #include "platform/Edition.h"
+#include "platform/NumberFormat.h"
 #include "project/Project.h"
 
 #include <QImage>
@@ -35,14 +36,18 @@ struct SchemePicture {
 // limit (columns beyond it, turn-ups included, are drawn onto the last shown one), a background
 // grid with the branch points the user clicks, the joints named by their rules' item names
 // (`jointNames`, node k at [k − 1]; a node without one shows its number alone), grey annotations
-// of the outdoor unit; at half scale without joint names and sizes.
+// of the outdoor unit; at half scale without joint names and sizes. Sizes and lengths are
+// written by `numbers`, with the user's decimal separator.
 // `previous`, the last picture when nothing else holds it, lends its memory to the new one of
 // the same size: a large scheme redrawn after every edit then costs no fresh allocation.
 SchemePicture DrawPipeSchemeOnScreen(const Project& project, int system, const std::vector<QString>& jointNames,
-                                     int scale, EditionId edition, QImage previous = QImage());
+                                     int scale, EditionId edition, const NumberFormat& numbers,
+                                     QImage previous = QImage());
 
 // The report's picture of system `system` (DrawPipeSchemeToBitmap): branch columns that no row
 // uses are left out, no grid, black annotations, the joints named by their catalogue
 // designation (Opzii's Model, through the reports' query ZaprosOt; a code missing there, or
-// without a designation, is named by the code itself). Catalogue errors reach the caller.
-SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& project, int system, EditionId edition);
+// without a designation, is named by the code itself); numbers as on screen. Catalogue errors
+// reach the caller.
+SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& project, int system, EditionId edition,
+                                     const NumberFormat& numbers);

@@ -3,7 +3,9 @@
 // lacks; the options page shows the system's options and keeps the user's edits; the unit page
 // makes the first system of an empty project; the reports page gives every system its options.
 #include "QuickWindow.h"
+#include "WindowTestHelpers.h"
 #include "app/TForm1.h"
+#include "piping/SchemeDrawing.h"
 #include "piping/ui/PipingPage.h"
 #include "platform/ui/MessageBox.h"
 #include "quick/ui/QuickPageSwitch.h"
@@ -25,6 +27,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -302,6 +309,72 @@ TEST_P(QuickPagesTest, TheReportsPageGivesEverySystemItsOptions)
     EXPECT_EQ(system(0).RowSlot.size(), 2u);
     EXPECT_TRUE(system(1).OptCodes.isEmpty());
     EXPECT_EQ(form().selection().CurSys, 1);
+}
+
+// A scheme larger than its box scrolls as any window does: shown from its top left with both
+// thumbs at their start; dragging the thumb down and turning the wheel towards the user move
+// the view down the scheme.
+TEST_P(QuickPagesTest, TheSchemeScrollsTheUsualWay)
+{
+    addUnits();
+    for (int k = 0; k < 8; ++k)
+        pressCandidate(QString::fromUtf8(GetParam().unit1));
+    chooseOutdoor();
+    showPage(Scheme);
+    QScrollArea& box = *form().ScrollBox1;
+    QScrollBar& down = *box.verticalScrollBar();
+    QScrollBar& across = *box.horizontalScrollBar();
+    QTest::qWait(30);  // the bars laid out for the picture
+    ASSERT_GT(down.maximum(), 100);
+    ASSERT_GT(across.maximum(), 0);
+    const auto thumb = [](QScrollBar& bar) {
+        QStyleOptionSlider option;
+        option.initFrom(&bar);
+        option.orientation = bar.orientation();
+        option.minimum = bar.minimum();
+        option.maximum = bar.maximum();
+        option.sliderPosition = option.sliderValue = bar.sliderPosition();
+        option.pageStep = bar.pageStep();
+        option.upsideDown = bar.invertedAppearance();
+        return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &bar);
+    };
+    const QRect groove(QPoint(), down.size());
+    EXPECT_EQ(down.value(), 0);
+    EXPECT_EQ(across.value(), 0);
+    EXPECT_EQ(box.widget()->pos(), QPoint(0, 0));
+    EXPECT_LT(thumb(down).center().y(), groove.center().y());
+    EXPECT_LT(thumb(across).center().x(), across.width() / 2);
+
+    const QPoint grip = thumb(down).center();
+    QTest::mousePress(&down, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(&down, grip + QPoint(0, 60));
+    QTest::mouseRelease(&down, Qt::LeftButton, {}, grip + QPoint(0, 60));
+    const int dragged = down.value();
+    EXPECT_GT(dragged, 0);
+    EXPECT_EQ(box.widget()->y(), -dragged);
+    QWheelEvent towardsTheUser(QPointF(300, 300), box.viewport()->mapToGlobal(QPointF(300, 300)), QPoint(),
+                               QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box.viewport(), &towardsTheUser);
+    EXPECT_EQ(down.value(), dragged + 50);
+    EXPECT_TRUE(form().isEnabled());
+}
+
+// The sizes and lengths on the scheme are written with the user's decimal separator.
+TEST_P(QuickPagesTest, TheSchemeWritesNumbersWithTheUsersSeparator)
+{
+    restartWithSeparator(QLatin1Char('.'));
+    addUnits();
+    chooseOutdoor();
+    showPage(Scheme);
+    TypeFirstPipeLength(form(), QStringLiteral("4.5"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !form().Pic->isActive(); }));
+    const auto drawnWith = [this](QChar separator) {
+        return DrawPipeSchemeOnScreen(form().project(), 0, form().piping().JointNames, 1, GetParam().edition().id,
+                                      NumberFormat(separator))
+            .image;
+    };
+    EXPECT_EQ(piping().picture(), drawnWith(QLatin1Char('.')));
+    EXPECT_NE(piping().picture(), drawnWith(QLatin1Char(',')));
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickPagesTest, testing::ValuesIn(QuickEditions()), QuickEditionName);

@@ -160,12 +160,15 @@ protected:
         }
     }
 
-    // The drawn picture of each system, saved for the document check; "" for none.
-    QJsonArray expectedSections(const Project& project, EditionId edition, const QStringList& charges)
+    // The drawn picture of each system, saved for the document check; "" for none. System i is
+    // written with the decimal separator separators[i], ',' when none is given.
+    QJsonArray expectedSections(const Project& project, EditionId edition, const QStringList& charges,
+                                const QList<QChar>& separators = {})
     {
         QJsonArray sections;
         for (int i = 0; i < int(project.Systems.size()); ++i) {
-            const QImage drawn = DrawPipeSchemeToBitmap(catalogue_, project, i, edition).image;
+            const NumberFormat numbers(separators.value(i, QLatin1Char(',')));
+            const QImage drawn = DrawPipeSchemeToBitmap(catalogue_, project, i, edition, numbers).image;
             QString picturePath;
             if (!drawn.isNull()) {
                 picturePath = folder_.filePath(QStringLiteral("drawn-%1.png").arg(i));
@@ -216,11 +219,11 @@ TEST_F(PipingSchemeReportTest, EachSystemShowsItsOwnScheme)
     ASSERT_EQ(pictures.size(), 2u);
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        expectBlackAndWhiteOf(*pictures[std::size_t(i)], DrawPipeSchemeToBitmap(catalogue_, project, i,
-                                                                                EditionId::Planner).image);
+        expectBlackAndWhiteOf(*pictures[std::size_t(i)],
+                              DrawPipeSchemeToBitmap(catalogue_, project, i, EditionId::Planner, NumberFormat()).image);
     }
     EXPECT_LT(pictures[0]->image.height(), pictures[1]->image.height());
-    EXPECT_TRUE(DrawPipeSchemeToBitmap(catalogue_, project, 2, EditionId::Planner).image.isNull());
+    EXPECT_TRUE(DrawPipeSchemeToBitmap(catalogue_, project, 2, EditionId::Planner, NumberFormat()).image.isNull());
 
     expectDocumentCheck(expectedSections(project, EditionId::Planner, {first[7]}));
 }
@@ -251,6 +254,7 @@ TEST_F(PipingSchemeReportTest, ChargeLine)
 
     int TableCount = 0;
     QStringList lines;
+    QList<QChar> separators;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         ReportContext& report = context(project);
         report.numbers = NumberFormat(cases[i].separator);
@@ -259,8 +263,9 @@ TEST_F(PipingSchemeReportTest, ChargeLine)
         EXPECT_EQ(sectionParagraphs(document(), i), schemeSection(QString::fromUtf8(cases[i].what), line))
             << cases[i].what;
         lines << line;
+        separators << cases[i].separator;
     }
-    expectDocumentCheck(expectedSections(project, EditionId::Planner, lines));
+    expectDocumentCheck(expectedSections(project, EditionId::Planner, lines, separators));
 }
 
 // A system whose main line has no length, or whose unit pipes are not all entered, gets no
@@ -286,7 +291,8 @@ TEST_F(PipingSchemeReportTest, IncompleteLengthsGiveNoChargeLine)
         EXPECT_EQ(sectionParagraphs(document(), i), schemeSection(project.Systems[i].Name, QString()));
     const std::vector<const docx::Picture*> pictures = schemePictures(document());
     ASSERT_EQ(pictures.size(), 3u);
-    expectBlackAndWhiteOf(*pictures[2], DrawPipeSchemeToBitmap(catalogue_, project, 2, EditionId::Planner).image);
+    expectBlackAndWhiteOf(*pictures[2],
+                          DrawPipeSchemeToBitmap(catalogue_, project, 2, EditionId::Planner, NumberFormat()).image);
     expectDocumentCheck(expectedSections(project, EditionId::Planner, {}));
 }
 
@@ -340,7 +346,7 @@ TEST_F(PipingSchemeReportTest, QuickEditions)
         ASSERT_EQ(pictures.size(), 3u);
         for (int i = 0; i < 3; ++i)
             expectBlackAndWhiteOf(*pictures[std::size_t(i)],
-                                  DrawPipeSchemeToBitmap(catalogue_, project, i, edition).image);
+                                  DrawPipeSchemeToBitmap(catalogue_, project, i, edition, NumberFormat()).image);
         expectDocumentCheck(expectedSections(project, edition, {QString(), QString(), third[7]}),
                             edition == EditionId::PeloraQuick ? QStringLiteral("pelora.docx")
                                                               : QStringLiteral("qtmax.docx"));

@@ -38,11 +38,14 @@ protected:
 
     // The joints are named as the last computation named them: draw a project right after
     // computing it.
-    SchemePicture screen(const Project& p, int scale = 1)
+    SchemePicture screen(const Project& p, int scale = 1, const NumberFormat& numbers = NumberFormat())
     {
-        return DrawPipeSchemeOnScreen(p, 0, state_.JointNames, scale, EditionId::Planner);
+        return DrawPipeSchemeOnScreen(p, 0, state_.JointNames, scale, EditionId::Planner, numbers);
     }
-    SchemePicture report(const Project& p) { return DrawPipeSchemeToBitmap(db_.catalogue(), p, 0, EditionId::Planner); }
+    SchemePicture report(const Project& p, const NumberFormat& numbers = NumberFormat())
+    {
+        return DrawPipeSchemeToBitmap(db_.catalogue(), p, 0, EditionId::Planner, numbers);
+    }
 
     PipingCatalogue db_;
     PipingState state_;
@@ -146,7 +149,8 @@ std::vector<double> indices(int n)
 // Whole pictures, compared pixel for pixel with pictures a person has looked at: the screen at
 // full scale for 1, 2, 3, 8 and 20 units in the default layout, 8 units in a mixed layout and a
 // combined outdoor unit, the three units also at half scale and in the report, and the combined
-// outdoor unit in the report.
+// outdoor unit in the report; the three units on screen and the combined unit in the report also
+// with a decimal point.
 TEST_F(SchemeDrawingTest, ReferencePictures)
 {
     struct Case {
@@ -172,6 +176,11 @@ TEST_F(SchemeDrawingTest, ReferencePictures)
     expectReferencePicture(report(three).image, QStringLiteral("report-3-units"));
     expectReferencePicture(report(project(indices(2), threeModules)).image,
                            QStringLiteral("report-combined-3-modules"));
+    // Sizes and lengths with the user's decimal point.
+    const NumberFormat point(QLatin1Char('.'));
+    expectReferencePicture(screen(three, 1, point).image, QStringLiteral("screen-3-units-point"));
+    expectReferencePicture(report(project(indices(2), threeModules), point).image,
+                           QStringLiteral("report-combined-3-modules-point"));
 }
 
 // A redraw into the previous picture's memory leaves nothing of the old scheme behind, and a
@@ -182,14 +191,15 @@ TEST_F(SchemeDrawingTest, RedrawingIntoThePreviousPicture)
     QImage previous = screen(project(indices(3), [](TSystema& s) { turnUpInto(s, 2, 1); })).image;
     const Project three = project(indices(3), threeUnitLengths);
     const QImage fresh = screen(three).image;
+    const NumberFormat comma;
     ASSERT_EQ(previous.size(), fresh.size());
     ASSERT_NE(previous, fresh);
     const uchar* memory = previous.constBits();
     const QImage redrawn =
-        DrawPipeSchemeOnScreen(three, 0, state_.JointNames, 1, EditionId::Planner, std::move(previous)).image;
+        DrawPipeSchemeOnScreen(three, 0, state_.JointNames, 1, EditionId::Planner, comma, std::move(previous)).image;
     EXPECT_EQ(redrawn.constBits(), memory);
     EXPECT_EQ(redrawn, fresh);
-    EXPECT_EQ(DrawPipeSchemeOnScreen(three, 0, state_.JointNames, 1, EditionId::Planner, smaller).image, fresh);
+    EXPECT_EQ(DrawPipeSchemeOnScreen(three, 0, state_.JointNames, 1, EditionId::Planner, comma, smaller).image, fresh);
 }
 
 // Each pipe piece is red while its length is 0 and blue once it is entered, on screen and in
@@ -288,7 +298,7 @@ TEST_F(SchemeDrawingTest, HalfScaleWritesNoSizesNorJointNames)
     for (TPipeNode& node : s.Nodes)
         node.PortLiquidDiam = node.PortGasDiam = {};
     const auto draw = [](const Project& p, const std::vector<QString>& jointNames, int scale) {
-        return DrawPipeSchemeOnScreen(p, 0, jointNames, scale, EditionId::Planner).image;
+        return DrawPipeSchemeOnScreen(p, 0, jointNames, scale, EditionId::Planner, NumberFormat()).image;
     };
     EXPECT_TRUE(draw(withSizes, names, 2) == draw(bare, {}, 2));
     EXPECT_FALSE(draw(withSizes, names, 1) == draw(bare, names, 1));
@@ -389,7 +399,7 @@ TEST_F(SchemeDrawingTest, ModuleJointPairsAndConnectingLinesBySeries)
             s.OutdoorPos38 = 12.7;
             s.OutdoorPos39 = 28.6;
         });
-        const SchemePicture picture = DrawPipeSchemeToBitmap(db_.catalogue(), p, 0, c.edition);
+        const SchemePicture picture = DrawPipeSchemeToBitmap(db_.catalogue(), p, 0, c.edition, NumberFormat());
         const SchemeLayout& l = picture.layout;
         const QImage& image = picture.image;
         for (int module = 1; module <= c.modules; ++module) {
@@ -444,7 +454,8 @@ TEST_F(SchemeDrawingTest, QuickEditionsWriteThePlaceName)
         for (TBlocks& unit : named.Systems[0].Blocks)
             unit.PlaceName = QStringLiteral("Офис");
         const auto draw = [this](const Project& project) {
-            return DrawPipeSchemeOnScreen(project, 0, state_.JointNames, 1, EditionId::QtMaxQuick).image;
+            return DrawPipeSchemeOnScreen(project, 0, state_.JointNames, 1, EditionId::QtMaxQuick, NumberFormat())
+                .image;
         };
         EXPECT_EQ(draw(p) == draw(named), units == 1) << units;
     }
@@ -490,8 +501,8 @@ TEST_F(SchemeDrawingTest, InconsistentSystemsDrawWithoutFault)
         }
     }
     const Project p = project(indices(2));
-    EXPECT_TRUE(DrawPipeSchemeOnScreen(p, 1, {}, 1, EditionId::Planner).image.isNull());
-    EXPECT_TRUE(DrawPipeSchemeToBitmap(db_.catalogue(), p, -1, EditionId::Planner).image.isNull());
+    EXPECT_TRUE(DrawPipeSchemeOnScreen(p, 1, {}, 1, EditionId::Planner, NumberFormat()).image.isNull());
+    EXPECT_TRUE(DrawPipeSchemeToBitmap(db_.catalogue(), p, -1, EditionId::Planner, NumberFormat()).image.isNull());
 }
 
 }  // namespace

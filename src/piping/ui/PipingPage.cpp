@@ -164,7 +164,7 @@ void PipingPage::drawScheme()
         return;
     }
     SchemePicture drawn = DrawPipeSchemeOnScreen(project_, selection_.CurSys, piping_.JointNames,
-                                                 piping_.SchemeScale, edition_, Image2->takePicture());
+                                                 piping_.SchemeScale, edition_, numbers_, Image2->takePicture());
     layout_ = drawn.layout;
     Image2->setPicture(std::move(drawn.image));
 }
