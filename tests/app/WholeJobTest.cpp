@@ -1,6 +1,6 @@
 // A whole job through the main window of each edition, as a dealer does it, with the slips of a
-// new user along the way (a point for a decimal comma, a pasted value, a Cancel, deleting what was
-// just added, switching systems). After every step the window takes input and the pages in front show the
+// new user along the way (a point for a decimal comma, a pasted value, an emptied field, a Cancel,
+// deleting what was just added, switching systems). After every step the window takes input and the pages in front show the
 // current project and system only; the saved project comes back from its file as it was.
 #include "PlannerProject.h"
 #include "QtPrinters.h"
@@ -298,6 +298,11 @@ TEST_F(PlannerJob, RoomsSystemsPipingOptionsReportsAndTheFileBack)
     heat().PlPom->paste();  // what Ctrl+V and the context menu's paste do
     QTest::keyClick(heat().PlPom, Qt::Key_Return);
     EXPECT_EQ(form().project().Rooms[3].Area, 12.5);
+    // The first room's area emptied by mistake: the field shows its area again, which stays.
+    heat().selectRoomRow(1);
+    typeAndEnter(heat().PlPom, QString());
+    EXPECT_EQ(form().project().Rooms[0].Area, 20);
+    EXPECT_EQ(heat().PlPom->text(), QStringLiteral("20"));
     const std::int32_t gainBefore = form().project().Rooms[0].TotalGain;
     choose(heat().City, QStringLiteral("Казань"));
     EXPECT_NE(form().project().Rooms[0].TotalGain, gainBefore);
@@ -452,6 +457,13 @@ TEST_P(QuickJob, ConditionsUnitsPipingOptionsOrdersAndTheFileBack)
     QTest::qWait(30);
     ASSERT_EQ(all[0].IndoorTemp, 26);
     ASSERT_EQ(all[0].HumidityPct, 45);
+    // The outdoor temperature emptied by mistake is refused with its range; it stays.
+    const auto messagesBefore = boxes_.records().size();
+    TypeInto(page().Edit4, QString());
+    page().Edit5->setFocus();
+    QTest::qWait(30);
+    EXPECT_EQ(MessageTexts(boxes_, messagesBefore), QStringList{QuickMessages::OutdoorTempRange});
+    EXPECT_EQ(all[0].OutdoorTemp, 30);
     checkViews("conditions");
     addUnit(e.unit1, QStringLiteral("5000"));
     addUnit(e.unit2, QStringLiteral("6500"));
