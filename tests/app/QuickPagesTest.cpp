@@ -324,7 +324,7 @@ TEST_P(QuickPagesTest, TheSchemeScrollsTheUsualWay)
     QScrollArea& box = *form().ScrollBox1;
     QScrollBar& down = *box.verticalScrollBar();
     QScrollBar& across = *box.horizontalScrollBar();
-    QTest::qWait(30);  // the bars laid out for the picture
+    ASSERT_TRUE(QTest::qWaitFor([&] { return down.height() > 100 && across.width() > 100; }));  // laid out
     ASSERT_GT(down.maximum(), 100);
     ASSERT_GT(across.maximum(), 0);
     const auto thumb = [](QScrollBar& bar) {

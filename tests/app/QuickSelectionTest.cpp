@@ -143,7 +143,7 @@ TEST_P(QuickSelectionTest, AnEmptiedTemperatureIsRefusedWithItsRange)
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
         QTest::mouseClick(page().Edit17, Qt::LeftButton);  // the field left for another
-        QTest::qWait(40);
+        QTest::qWaitFor([&] { return boxes_.records().size() > before; });  // the message comes a moment later
         EXPECT_EQ(MessageTexts(boxes_, before), QStringList{c.message});
         EXPECT_EQ(systems()[0].IndoorTemp, 26);
         EXPECT_EQ(systems()[0].OutdoorTemp, 30);

@@ -461,7 +461,7 @@ TEST_P(QuickJob, ConditionsUnitsPipingOptionsOrdersAndTheFileBack)
     const auto messagesBefore = boxes_.records().size();
     TypeInto(page().Edit4, QString());
     page().Edit5->setFocus();
-    QTest::qWait(30);
+    QTest::qWaitFor([&] { return boxes_.records().size() > messagesBefore; });
     EXPECT_EQ(MessageTexts(boxes_, messagesBefore), QStringList{QuickMessages::OutdoorTempRange});
     EXPECT_EQ(all[0].OutdoorTemp, 30);
     checkViews("conditions");
