@@ -6,10 +6,11 @@ namespace {
 
 constexpr char WordNamespace[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
-// The name a user sees for a style of the id: "Report paragraph 3" for P3, "Report characters 2" for C2.
+// The name a user sees in Word's list of styles for a style of the id: "Отчёт, абзац 3" for P3,
+// "Отчёт, знаки 2" for C2.
 std::string styleName(const std::string& id)
 {
-    return (id.front() == 'P' ? "Report paragraph " : "Report characters ") + id.substr(1);
+    return (id.front() == 'P' ? "Отчёт, абзац " : "Отчёт, знаки ") + id.substr(1);
 }
 
 XmlElement startStyle(XmlElement styles, const char* type, const std::string& id)

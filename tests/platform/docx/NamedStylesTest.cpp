@@ -108,7 +108,7 @@ TEST_F(NamedStylesTest, StylesFitInWithTheTemplatesOwn)
         R"(<w:style w:type="paragraph" w:default="1" w:styleId="a"><w:name w:val="Normal"/>)"
         R"(<w:pPr><w:ind w:left="100"/></w:pPr></w:style>)"
         R"(<w:style w:type="paragraph" w:styleId="P1"><w:name w:val="Taken"/></w:style>)"
-        R"(<w:style w:type="paragraph" w:styleId="x"><w:name w:val="Report paragraph 2"/></w:style>)"
+        R"(<w:style w:type="paragraph" w:styleId="x"><w:name w:val="Отчёт, абзац 2"/></w:style>)"
         R"(</w:styles>)";
     const std::string relationshipsWithoutStyles =
         R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
