@@ -1,14 +1,17 @@
 // Start-up of each program against a bare Qt window: the windows made and the main window shown
 // and painted, until the program waits for the user (a quick edition has made its first
-// system), then closed without saving. The program folder is one a window test makes (no news
-// feed is fetched).
+// system). Timed inside this process (the windows' making alone) and as a process of its own
+// (with the loading of the program and its libraries). The program folder is one a window test
+// makes (no news feed is fetched).
 #include "ProgramFolder.h"
 #include "WindowActions.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QDir>
 #include <QMainWindow>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
@@ -57,5 +60,38 @@ void StartTheProgram(benchmark::State& state)
     }
 }
 BENCHMARK(StartTheProgram)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// A probe program beside this one run to its end; false when it failed.
+bool runProbe(const QString& name, const QStringList& arguments)
+{
+    QProcess probe;
+    probe.start(QDir(QCoreApplication::applicationDirPath()).filePath(name), arguments);
+    return probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+void StartABareQtWindowProcess(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        require(runProbe(QStringLiteral("bare_window_probe"), {}), "the bare window did not start");
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+BENCHMARK(StartABareQtWindowProcess)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The argument is the edition, as above.
+void StartTheProgramProcess(benchmark::State& state)
+{
+    const ProgramFolder folder(editionOf(int(state.range(0))));
+    const StartupEnvironment environment = folder.environment();
+    const QStringList arguments{QString::number(state.range(0)), environment.programDir, environment.dataDir,
+                                environment.cacheDir};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        require(runProbe(QStringLiteral("program_start_probe"), arguments), "the program did not start");
+        state.SetIterationTime(secondsSince(start));
+    }
+}
+BENCHMARK(StartTheProgramProcess)->DenseRange(1, 3)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
