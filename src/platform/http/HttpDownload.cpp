@@ -1,14 +1,19 @@
 #include "HttpDownload.h"
 
+#include "platform/CurlLibrary.h"
 #include "platform/SafeSave.h"
 
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <memory>
 
 namespace {
+
+// libcurl, once the transfer that calls this has found it loaded.
+const CurlLibrary& curlLib()
+{
+    return *CurlLibrary::get();
+}
 
 struct Sink {
     SafeSaveFile* file;
@@ -29,23 +34,23 @@ size_t writeBody(char* data, size_t size, size_t count, void* userData)
     return sink->file->write(data, length) ? size * count : 0;
 }
 
-using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using CurlMulti = std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)>;
+using CurlHandle = std::unique_ptr<CURL, void (*)(CURL*)>;
+using CurlMulti = std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)>;
 
 void setOptions(CURL* curl, const QByteArray& url, const HttpLimits& limits, Sink& sink)
 {
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curlLib().easy_setopt(curl, CURLOPT_URL, url.constData());
+    curlLib().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curlLib().easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curlLib().easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curlLib().easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curlLib().easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curlLib().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curlLib().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    curlLib().easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    curlLib().easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limits.maxBytes));
+    curlLib().easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBody);
+    curlLib().easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
 }
 
 HttpResult failure(const QString& error) { return {false, error}; }
@@ -76,7 +81,7 @@ public:
     {
         std::lock_guard lock(cancel.mutex_);
         if (cancel.waiting_)
-            curl_multi_wakeup(static_cast<CURLM*>(cancel.waiting_));
+            curlLib().multi_wakeup(static_cast<CURLM*>(cancel.waiting_));
     }
 
 private:
@@ -97,29 +102,29 @@ bool isCancelled(const DownloadCancel* cancel) { return cancel && cancel->cancel
 // wait at once.
 CURLcode perform(CURL* easy, DownloadCancel* cancel)
 {
-    CurlMulti multi(curl_multi_init(), &curl_multi_cleanup);
-    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+    CurlMulti multi(curlLib().multi_init(), curlLib().multi_cleanup);
+    if (!multi || curlLib().multi_add_handle(multi.get(), easy) != CURLM_OK)
         return CURLE_FAILED_INIT;
     CURLcode result = CURLE_ABORTED_BY_CALLBACK;
     {
         const DownloadWaiter waiter(cancel, multi.get());
         for (int running = 1; running > 0 && !isCancelled(cancel);) {
-            if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            if (curlLib().multi_perform(multi.get(), &running) != CURLM_OK) {
                 result = CURLE_FAILED_INIT;
                 break;
             }
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+            while (CURLMsg* message = curlLib().multi_info_read(multi.get(), &left)) {
                 if (message->msg == CURLMSG_DONE)
                     result = message->data.result;
             }
-            if (running > 0 && curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr) != CURLM_OK)
+            if (running > 0 && curlLib().multi_poll(multi.get(), nullptr, 0, 1000, nullptr) != CURLM_OK)
                 break;
         }
         if (isCancelled(cancel))
             result = CURLE_ABORTED_BY_CALLBACK;
     }
-    curl_multi_remove_handle(multi.get(), easy);
+    curlLib().multi_remove_handle(multi.get(), easy);
     return result;
 }
 
@@ -135,7 +140,9 @@ HttpResult DownloadToFile(const QString& url, const QString& path, const HttpLim
     if (!file.open())
         return failure(file.errorString());
 
-    CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!CurlLibrary::get())
+        return failure(QStringLiteral("libcurl could not start"));
+    CurlHandle curl(curlLib().easy_init(), curlLib().easy_cleanup);
     if (!curl)
         return failure(QStringLiteral("libcurl could not start"));
     Sink sink{&file, limits.maxBytes};
@@ -146,7 +153,7 @@ HttpResult DownloadToFile(const QString& url, const QString& path, const HttpLim
     if (sink.tooLarge)
         return failure(QStringLiteral("the answer is larger than %1 bytes").arg(limits.maxBytes));
     if (code != CURLE_OK)
-        return failure(QString::fromUtf8(curl_easy_strerror(code)));
+        return failure(QString::fromUtf8(curlLib().easy_strerror(code)));
     if (!file.commit())
         return failure(file.errorString());
     return {true, {}};

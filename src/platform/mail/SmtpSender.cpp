@@ -1,14 +1,20 @@
 #include "SmtpSender.h"
 
-#include <QUrl>
+#include "platform/CurlLibrary.h"
 
-#include <curl/curl.h>
+#include <QUrl>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
 namespace {
+
+// libcurl, once the transfer that calls this has found it loaded.
+const CurlLibrary& curlLib()
+{
+    return *CurlLibrary::get();
+}
 
 struct Upload {
     const QByteArray& data;
@@ -24,8 +30,8 @@ size_t readMessage(char* buffer, size_t size, size_t count, void* userData)
     return length;
 }
 
-using CurlHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
-using CurlList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+using CurlHandle = std::unique_ptr<CURL, void (*)(CURL*)>;
+using CurlList = std::unique_ptr<curl_slist, void (*)(curl_slist*)>;
 
 QByteArray serverUrl(const MailServer& server)
 {
@@ -38,20 +44,20 @@ QByteArray serverUrl(const MailServer& server)
 
 void setConnection(CURL* curl, const QByteArray& url, const QByteArray& caFile, const SmtpLimits& limits)
 {
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtps");
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "*");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curlLib().easy_setopt(curl, CURLOPT_URL, url.constData());
+    curlLib().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtps");
+    curlLib().easy_setopt(curl, CURLOPT_NOPROXY, "*");
+    curlLib().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curlLib().easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curlLib().easy_setopt(curl, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curlLib().easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curlLib().easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
-        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectMs);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalMs);
+        curlLib().easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    curlLib().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, limits.connectMs);
+    curlLib().easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curlLib().easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
+    curlLib().easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.totalMs);
 }
 
 // The user name and password go onto the handle only: libcurl sends them in the AUTH LOGIN
@@ -59,19 +65,19 @@ void setConnection(CURL* curl, const QByteArray& url, const QByteArray& caFile, 
 void setLoginAndEnvelope(CURL* curl, const QByteArray& user, const QByteArray& password, const QByteArray& from,
                          curl_slist* recipients)
 {
-    curl_easy_setopt(curl, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
-    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
-    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    curlLib().easy_setopt(curl, CURLOPT_LOGIN_OPTIONS, "AUTH=LOGIN");
+    curlLib().easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    curlLib().easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    curlLib().easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    curlLib().easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
 }
 
 void setUpload(CURL* curl, Upload& upload)
 {
-    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
-    curl_easy_setopt(curl, CURLOPT_READFUNCTION, readMessage);
-    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    curlLib().easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curlLib().easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
+    curlLib().easy_setopt(curl, CURLOPT_READFUNCTION, readMessage);
+    curlLib().easy_setopt(curl, CURLOPT_READDATA, &upload);
 }
 
 MailFailure failureOf(CURLcode code)
@@ -116,22 +122,24 @@ QString MailFailureName(MailFailure failure)
 MailResult SendSmtp(const MailServer& server, const QString& caFile, const SmtpLogin& login,
                     const SmtpEnvelope& envelope, const QByteArray& message, const SmtpLimits& limits)
 {
-    CurlHandle curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!CurlLibrary::get())
+        return {MailFailure::Other, QStringLiteral("libcurl could not start")};
+    CurlHandle curl(curlLib().easy_init(), curlLib().easy_cleanup);
     if (!curl)
         return {MailFailure::Other, QStringLiteral("libcurl could not start")};
     const QByteArray url = serverUrl(server), ca = caFile.toLocal8Bit();
     const QByteArray user = login.user.toUtf8(), password = login.password.toUtf8();
     const QByteArray from = "<" + envelope.from.toLatin1() + ">";
-    CurlList recipients(curl_slist_append(nullptr, ("<" + envelope.to.toLatin1() + ">").constData()),
-                        &curl_slist_free_all);
+    CurlList recipients(curlLib().slist_append(nullptr, ("<" + envelope.to.toLatin1() + ">").constData()),
+                        curlLib().slist_free_all);
     Upload upload{message};
     char error[CURL_ERROR_SIZE] = {};
     setConnection(curl.get(), url, ca, limits);
-    curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
+    curlLib().easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
     setLoginAndEnvelope(curl.get(), user, password, from, recipients.get());
     setUpload(curl.get(), upload);
-    const CURLcode code = curl_easy_perform(curl.get());
+    const CURLcode code = curlLib().easy_perform(curl.get());
     if (code == CURLE_OK)
         return {};
-    return {failureOf(code), QString::fromUtf8(*error ? error : curl_easy_strerror(code))};
+    return {failureOf(code), QString::fromUtf8(*error ? error : curlLib().easy_strerror(code))};
 }
