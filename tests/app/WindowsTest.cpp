@@ -6,6 +6,7 @@
 #include "app/TForm1.h"
 #include "app/TForm4.h"
 #include "app/TForm5.h"
+#include "heatgain/ui/HeatGainTab.h"
 #include "platform/Errors.h"
 #include "platform/ui/MessageBox.h"
 
@@ -157,16 +158,22 @@ TEST_F(MainWindowProgressTest, ShowsOnlyForOperationsThatLastTheDelay)
     EXPECT_TRUE(takesInput());
 }
 
+// The planner's windows, the main window shown on its first page.
+class ShownPlanner : public ::testing::Test {
+protected:
+    void SetUp() override { ShowMainWindow(*windows.Form1); }
+
+    ProgramFolder folder{Edition::planner()};
+    MessageBoxRecorder boxes;
+    ProgramWindows windows = CreateProgramWindows(Edition::planner(), folder.environment());
+};
+
 // Through the planner's window: entering the selection with rooms and no system runs an operation
 // until the first system is made a moment later; meanwhile a click on the main window does
 // nothing, though nothing in it is disabled; afterwards it works.
-TEST(MainWindowProgress, TheMainWindowTakesNoInputUntilTheFirstSystemIsMade)
+TEST_F(ShownPlanner, TheMainWindowTakesNoInputUntilTheFirstSystemIsMade)
 {
-    ProgramFolder folder(Edition::planner());
-    MessageBoxRecorder boxes;
-    ProgramWindows windows = CreateProgramWindows(Edition::planner(), folder.environment());
     TForm1& form = *windows.Form1;
-    ShowMainWindow(form);
     AddPlannerRooms(form, {QStringLiteral("20")});
     ClickTab(form, *form.PC1, 1);
     ASSERT_TRUE(form.project().Systems.empty());
@@ -178,6 +185,19 @@ TEST(MainWindowProgress, TheMainWindowTakesNoInputUntilTheFirstSystemIsMade)
     ASSERT_NE(form.helpWindow(), nullptr);
     EXPECT_TRUE(form.helpWindow()->isVisible());
     ExpectWindowUsable(form);
+}
+
+// The heat-gain page's parameter frames fit the page as shown, and again after a resize.
+TEST_F(ShownPlanner, TheHeatGainPagesParameterFramesFitThePageShown)
+{
+    TForm1& form = *windows.Form1;
+    const QLabel& frames = *form.heatGainTab()->ImagRam;
+    for (const QSize grown : {QSize(0, 0), QSize(80, 60)}) {
+        form.resize(form.size() + grown);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(frames.pixmap().size(), frames.size());
+        EXPECT_EQ(frames.width(), form.TS1->width() - 47);
+    }
 }
 
 TEST(ProgramApplication, AnErrorNoHandlerCaughtIsShownAndTheProgramGoesOn)

@@ -157,7 +157,8 @@ void HeatGainTab::DelAll()
 
 bool HeatGainTab::eventFilter(QObject* watched, QEvent* event)
 {
-    if (built_ && watched == &page_ && event->type() == QEvent::Resize)
+    if (built_ && watched == &page_
+        && (event->type() == QEvent::Resize || (event->type() == QEvent::Show && !framesDrawn_)))
         fitParameterFrames();
     return false;
 }

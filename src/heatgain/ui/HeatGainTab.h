@@ -173,6 +173,7 @@ private:
     QString programDir_;
     EntryKeyFilter* entryKeys_ = nullptr;  // the key rule of the number fields, owned by this tab
     bool built_ = false;
+    bool framesDrawn_ = false;  // the parameter frames are drawn for the page's present size
     bool fillingGrid_ = false;
     int selRoomRow_ = 1;
     int defaultCityIndex_ = 0;

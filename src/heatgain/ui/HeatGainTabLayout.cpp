@@ -73,9 +73,9 @@ QComboBox* combo(QWidget& page, const char* name, const QRect& geometry, const Q
 {
     auto* control = place<QComboBox>(page, name, geometry);
     control->setFrame(false);
+    styleControl(control, points, fontCorrection);  // before the items, which it would measure again
     control->addItems(items);
     control->setCurrentIndex(-1);
-    styleControl(control, points, fontCorrection);
     return control;
 }
 
@@ -243,10 +243,14 @@ void HeatGainTab::buildPlanAndResults(QWidget& page)
 
 // The background of the parameter block reaches to 30 pixels short of the page's width and 5
 // short of its height, also when the page is resized.
+// The frames are drawn for the page's size once it is shown: the sizes the page takes while the
+// window is made would be drawn for nothing.
 void HeatGainTab::fitParameterFrames()
 {
     ImagRam->setGeometry(17, 346, std::max(1, page_.width() - 30 - 17), std::max(1, page_.height() - 5 - 346));
-    ImagRam->setPixmap(QPixmap::fromImage(DrawParameterFrames(ImagRam->size())));
+    framesDrawn_ = page_.isVisible();
+    if (framesDrawn_)
+        ImagRam->setPixmap(QPixmap::fromImage(DrawParameterFrames(ImagRam->size())));
 }
 
 // One city per row, in the table's order; the default city is the last row named "Москва".
