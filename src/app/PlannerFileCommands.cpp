@@ -44,7 +44,7 @@ QString convertedPath(const QString& path)
 
 bool PlannerFileCommands::changedSinceSaved() const
 {
-    return ProvIzm(window().project(), window().ProjectPath, window().numbers());
+    return ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
 }
 
 // Untitled and nothing entered: the default city, at most one room and an empty first grid row.
@@ -88,7 +88,7 @@ void PlannerFileCommands::save()
 void PlannerFileCommands::saveProjectTo(const QString& path)
 {
     const ProjectFileTexts texts = prepareForSaving();
-    SaveInPpo(path, window().project(), texts, window().numbers());
+    keepFileLines(path, SaveInPpo(path, window().project(), texts, window().numbers()));
 }
 
 // Brings the records in line with what the window shows before they are written: room names,
@@ -225,6 +225,7 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
         setProjectFile(convertedPath(path), caption, ProjectNameOf(path) + QStringLiteral("new"));
     else
         setProjectFile(path, caption);
+    keepFileLines(path, lines);
     showReadProject(city.name);
     reportPipingKeptAsRead(keptAsRead);
     if (!contents.header.isCurrent())

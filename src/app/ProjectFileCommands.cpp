@@ -3,6 +3,7 @@
 #include "TForm1.h"
 #include "messages.h"
 #include "piping/PipeScheme.h"
+#include "platform/TextFile.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "project/ProjectFileError.h"
@@ -84,6 +85,19 @@ void ProjectFileCommands::forgetProjectFile()
 {
     window_.ProjectName.clear();
     window_.ProjectPath.clear();
+    keepFileLines(QString(), std::nullopt);
+}
+
+void ProjectFileCommands::keepFileLines(const QString& path, std::optional<QStringList> lines)
+{
+    keptPath_ = lines ? path : QString();
+    keptLines_ = lines ? std::move(*lines) : QStringList();
+}
+
+QStringList ProjectFileCommands::projectFileLines() const
+{
+    const QString& path = window_.ProjectPath;
+    return !path.isEmpty() && path == keptPath_ ? keptLines_ : TextFile::readLines(path);
 }
 
 void ProjectFileCommands::askAndOpen(const QString& filter, const std::function<void(const QString&)>& open)

@@ -32,7 +32,8 @@ public:
     virtual void save() = 0;
     // Opens the file a start names on its command line.
     virtual void openNamedFile(const QString& path) = 0;
-    // Whether the project differs from its file (the file is read and compared).
+    // Whether the project differs from its file (compared with the file's lines as this window
+    // last read or wrote them, else with the file read).
     virtual bool changedSinceSaved() const = 0;
     // Whether closing must ask to save: a file that can no longer be read cannot show that
     // nothing changed, so closing then asks.
@@ -62,6 +63,13 @@ protected:
     // The project's path and name (by default the file's), and the window's caption with the name.
     void setProjectFile(const QString& path, const QString& caption, const QString& name = QString());
     void forgetProjectFile();
+    // The lines of a project file as this window read or wrote them, kept for the change check,
+    // which then need not read and decode the file again. Nothing is kept for lines that would
+    // read back otherwise (std::nullopt); lines kept of another file are dropped.
+    void keepFileLines(const QString& path, std::optional<QStringList> lines);
+    // The lines of the project's file (ProjectPath): those kept of it, else the file read.
+    // FileError when it cannot be read.
+    QStringList projectFileLines() const;
     // The folder the project dialogs start in: the open project's, else the one a project was
     // last opened from or saved to, else the user's documents folder. A file name in it.
     QString dialogFolder() const;
@@ -93,6 +101,8 @@ private:
 
     TForm1& window_;
     QString lastFolder_;  // of the last project file opened or saved
+    QString keptPath_;    // the file whose lines are kept
+    QStringList keptLines_;
 };
 
 // The chosen path with `extension` at its end, unless its first `extension` already ends it.

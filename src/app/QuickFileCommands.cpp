@@ -47,7 +47,7 @@ QString QuickFileCommands::dialogFilter() const
 
 bool QuickFileCommands::changedSinceSaved() const
 {
-    return QuickProjectFile::ProvIzm(window().project(), window().ProjectPath, window().numbers());
+    return QuickProjectFile::ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
 }
 
 bool QuickFileCommands::needsSaving() const
@@ -72,7 +72,7 @@ void QuickFileCommands::save()
                        // The systems in line with what the window shows, with the quick
                        // editions' arrays; each system keeps its own report texts.
                        prepareSystemsForSaving(FitQuickSchemeForSaving);
-                       QuickProjectFile::SaveInPpo(path, window().project(), window().numbers());
+                       keepFileLines(path, QuickProjectFile::SaveInPpo(path, window().project(), window().numbers()));
                    });
 }
 
@@ -148,6 +148,7 @@ void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
 
     window().project() = std::move(read);
     setProjectFile(path, window().edition().applicationTitle);
+    keepFileLines(path, lines);
     showReadProject(by);
     reportPipingKeptAsRead(keptAsRead);
     if (header.lacksAdapterCodes())

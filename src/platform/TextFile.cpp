@@ -145,6 +145,7 @@ QByteArray TextFileWriter::encode(const QString& line)
     if (!encoder_.hasError())
         return bytes;
     encoder_ = QStringEncoder(codePage);
+    replaced_ = true;
     return TextFile::encode(line);
 }
 

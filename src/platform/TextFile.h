@@ -47,6 +47,10 @@ public:
     // Replaces the target with what was written. No line may be written afterwards.
     void commit();
 
+    // Whether a character the code page lacks was written as '?': the file then reads back
+    // otherwise than the lines given.
+    bool replacedCharacters() const { return replaced_; }
+
 private:
     [[noreturn]] void fail() const;
     QByteArray encode(const QString& line);
@@ -55,4 +59,5 @@ private:
     SafeSaveFile file_;
     QStringEncoder encoder_;  // one for all lines: making one per line costs more than the encoding
     bool committed_ = false;
+    bool replaced_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "ProjectFileWriter.h"
 #include "SchemeShapes.h"
-#include "platform/TextFile.h"
 
 #include <algorithm>
 
@@ -44,9 +43,4 @@ bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLine
         if (compared[k] && comparedPart(lines[k]) != comparedPart(fileLines[k]))
             return true;
     return false;
-}
-
-bool ProvIzm(const Project& project, const QString& path, const NumberFormat& numbers)
-{
-    return ProjectDiffersFromLines(project, TextFile::readLines(path), numbers);
 }

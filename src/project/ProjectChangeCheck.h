@@ -13,6 +13,3 @@
 // A file of another length, or a system whose row lists or matrices no longer fit its units,
 // differs. The project is not changed.
 bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers);
-
-// The same on the file at path; FileError when it cannot be read.
-bool ProvIzm(const Project& project, const QString& path, const NumberFormat& numbers);

@@ -120,8 +120,8 @@ QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& tex
     return lines;
 }
 
-void SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
-               const NumberFormat& numbers)
+std::optional<QStringList> SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
+                                     const NumberFormat& numbers)
 {
-    SaveProjectLines(path, ProjectFileLines(project, texts, numbers));
+    return SaveProjectLines(path, ProjectFileLines(project, texts, numbers));
 }

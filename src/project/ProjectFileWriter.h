@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // What the writer takes from the window rather than from the records. (Each system writes its
@@ -27,9 +28,10 @@ QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& tex
                              std::vector<bool>* compared = nullptr);
 
 // Writes those lines to the file at path: to a temporary file first, which replaces the old one
-// only when complete. Throws FileError when the file cannot be written.
-void SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
-               const NumberFormat& numbers);
+// only when complete. Throws FileError when the file cannot be written. Gives the lines as the
+// file reads back (SaveProjectLines).
+std::optional<QStringList> SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
+                                     const NumberFormat& numbers);
 
 // A text as one line of the file: CR and LF become blanks.
 QString OneLineText(const QString& text);

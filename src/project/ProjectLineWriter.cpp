@@ -44,12 +44,15 @@ QString ProjectRealText(double value, const NumberFormat& numbers)
     return numbers.toExactText(value);
 }
 
-void SaveProjectLines(const QString& path, const QStringList& lines)
+std::optional<QStringList> SaveProjectLines(const QString& path, const QStringList& lines)
 {
     TextFileWriter writer(path);
     for (const QString& line : lines)
         writer.writeLine(line);
     writer.commit();
+    if (writer.replacedCharacters())
+        return std::nullopt;
+    return lines;
 }
 
 void ProjectLineWriter::line(const QString& text)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 // A real number as the project files write it, with the given decimal separator: the digits it
@@ -40,8 +41,10 @@ private:
 };
 
 // Writes a project file's lines to the file at path: to a temporary file first, which replaces
-// the old one only when complete. Throws FileError when the file cannot be written.
-void SaveProjectLines(const QString& path, const QStringList& lines);
+// the old one only when complete. Throws FileError when the file cannot be written. Gives the
+// lines as reading the file gives them: the lines written, or nothing when a character the file's
+// code page lacks was written as '?'.
+std::optional<QStringList> SaveProjectLines(const QString& path, const QStringList& lines);
 
 // The sections of a system block that both project formats share, in the order they stand.
 // The label line ("system" and its number) and the system's name, type and series.

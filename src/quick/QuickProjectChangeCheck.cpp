@@ -2,7 +2,6 @@
 
 #include "QuickProjectFileWriter.h"
 #include "QuickSchemeForSaving.h"
-#include "platform/TextFile.h"
 
 #include <algorithm>
 
@@ -20,11 +19,6 @@ bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLine
         if (compared[std::size_t(k)] && lines[k] != fileLines[k])
             return true;
     return false;
-}
-
-bool ProvIzm(const Project& project, const QString& path, const NumberFormat& numbers)
-{
-    return ProjectDiffersFromLines(project, TextFile::readLines(path), numbers);
 }
 
 }  // namespace QuickProjectFile

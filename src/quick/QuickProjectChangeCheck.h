@@ -16,7 +16,4 @@ namespace QuickProjectFile {
 // project is not changed.
 bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers);
 
-// The same on the file at path; FileError when it cannot be read.
-bool ProvIzm(const Project& project, const QString& path, const NumberFormat& numbers);
-
 }  // namespace QuickProjectFile

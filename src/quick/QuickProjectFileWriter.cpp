@@ -73,9 +73,9 @@ QStringList ProjectLines(const Project& project, const NumberFormat& numbers, st
     return lines;
 }
 
-void SaveInPpo(const QString& path, const Project& project, const NumberFormat& numbers)
+std::optional<QStringList> SaveInPpo(const QString& path, const Project& project, const NumberFormat& numbers)
 {
-    SaveProjectLines(path, ProjectLines(project, numbers));
+    return SaveProjectLines(path, ProjectLines(project, numbers));
 }
 
 }  // namespace QuickProjectFile

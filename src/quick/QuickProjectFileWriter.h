@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The quick editions' project file: the lines of the project and their writing.
@@ -21,7 +22,8 @@ namespace QuickProjectFile {
 QStringList ProjectLines(const Project& project, const NumberFormat& numbers, std::vector<bool>* compared = nullptr);
 
 // Writes those lines to the file at path: to a temporary file first, which replaces the old one
-// only when complete. Throws FileError when the file cannot be written.
-void SaveInPpo(const QString& path, const Project& project, const NumberFormat& numbers);
+// only when complete. Throws FileError when the file cannot be written. Gives the lines as the
+// file reads back (SaveProjectLines).
+std::optional<QStringList> SaveInPpo(const QString& path, const Project& project, const NumberFormat& numbers);
 
 }  // namespace QuickProjectFile

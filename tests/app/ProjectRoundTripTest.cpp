@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -152,6 +153,40 @@ TEST_P(PlannerRoundTrip, ReportTextsTypedAreKeptInEverySystem)
     form.TButSave->click();
     ASSERT_TRUE(form.SaveDone);
     EXPECT_FALSE(form.ProvIzm());
+}
+
+// The change check compares with the lines the window last read or wrote, without reading the
+// file again: with the file gone after opening or after saving, the project still shows no
+// change, and a change made afterwards still shows.
+TEST_P(PlannerRoundTrip, TheChangeCheckComparesWithWhatWasWrittenOrRead)
+{
+    const QString path = out_.filePath(QStringLiteral("Office.ppo"));
+    const QString copy = out_.filePath(QStringLiteral("Copy.ppo"));
+    makeAndSave(path);
+    for (Entry entry : {Entry::CommandLine, Entry::OpenButton}) {
+        SCOPED_TRACE(entryName(entry));
+        MessageBoxRecorder boxes;
+        ProgramWindows windows = openedBy(entry, path);
+        TForm1& form = *windows.Form1;
+        ASSERT_EQ(form.ProjectPath, path);
+        ClickTab(form, *form.PC1, 1);
+        for (int page : {1, 2, 3, 0})
+            ClickTab(form, *form.PC2, page);
+        ClickTab(form, *form.PC1, 0);
+        const QStringList read = TextFile::readLines(path);
+        ASSERT_TRUE(QFile::remove(path));
+        EXPECT_FALSE(form.ProvIzm());
+        form.project().Rooms[0].Area += 1;
+        EXPECT_TRUE(form.ProvIzm());
+        form.project().Rooms[0].Area -= 1;
+        TextFile::writeLines(path, read);
+
+        dialogs_.queueAnswer(copy);
+        form.TButSave->click();
+        ASSERT_TRUE(form.SaveDone);
+        ASSERT_TRUE(QFile::remove(copy));
+        EXPECT_FALSE(form.ProvIzm());
+    }
 }
 
 // A system whose piping today's catalogue cannot compute (a series it has no rules for) opens as
@@ -289,6 +324,29 @@ TEST_P(QuickRoundTrip, ReportTextsTypedAreKeptInEverySystem)
         EXPECT_EQ(system.ProjectText, QStringLiteral("Офис на Лесной"));
         EXPECT_EQ(system.ExecutorText, QStringLiteral("Петров"));
     }
+}
+
+// As in the planner: after saving and after opening, the change check needs no file.
+TEST_P(QuickRoundTrip, TheChangeCheckComparesWithWhatWasWrittenOrRead)
+{
+    const QString path = out_.filePath(QStringLiteral("Office") + GetParam().extension);
+    makeAndSave(path);
+    const QStringList written = TextFile::readLines(path);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(form().ProvIzm());
+    TextFile::writeLines(path, written);
+
+    StartupEnvironment start = environment();
+    start.arguments = QStringList{path};
+    ProgramWindows windows = CreateProgramWindows(GetParam().edition(), start);
+    TForm1& opened = *windows.Form1;
+    ShowMainWindow(opened);
+    ASSERT_EQ(opened.ProjectPath, path);
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_FALSE(opened.ProvIzm());
+    opened.project().Systems[0].IndoorTemp += 1;
+    EXPECT_TRUE(opened.ProvIzm());
+    opened.project().Systems[0].IndoorTemp -= 1;
 }
 
 // A system whose piping today's catalogue cannot compute opens as it was saved, with one message

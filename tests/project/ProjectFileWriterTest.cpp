@@ -3,6 +3,7 @@
 #include "project/ReportTexts.h"
 #include "project/SchemeShapes.h"
 #include "platform/Errors.h"
+#include "platform/TextFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -115,6 +116,32 @@ TEST(ProjectFileWriter, WritingTwiceGivesTheSameBytes)
     EXPECT_EQ(fileBytes(first), fileBytes(second));
     // A third takes the 16 digits it needs to read back as the same value.
     EXPECT_TRUE(fileBytes(first).contains("\r\n0,3333333333333333\r\n"));
+}
+
+// Saving gives the lines as the file reads back, which the change check keeps: the lines written,
+// and nothing when a name held a character the file's code page lacks (it reads back as '?').
+TEST(ProjectFileWriter, GivesTheLinesAsTheFileReadsBack)
+{
+    const struct {
+        QString roomName;
+        bool readsBackAsWritten;
+    } cases[] = {{QStringLiteral("Офис «Север» №2"), true}, {QStringLiteral("Office 漢"), false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.roomName.toStdString());
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("rooms.ppo"));
+        Project project;
+        project.Rooms.resize(1);
+        project.Rooms[0].Name = c.roomName;
+        const std::optional<QStringList> lines = SaveInPpo(path, project, ProjectFileTexts{}, comma);
+        const QStringList read = TextFile::readLines(path);
+        ASSERT_EQ(lines.has_value(), c.readsBackAsWritten);
+        if (lines)
+            EXPECT_EQ(*lines, read);
+        else
+            EXPECT_EQ(read, ProjectFileLines(project, ProjectFileTexts{}, comma)
+                                .replaceInStrings(QStringLiteral("漢"), QStringLiteral("?")));
+    }
 }
 
 // Computed values and the catalogue's coefficients come back from the file as the very same
