@@ -63,9 +63,9 @@ private:
     QString templatePath_;
     zip_source_t* source_ = nullptr;
     std::unique_ptr<zip_t, ZipDeleter> archive_;
-    std::list<std::string> contents_;  // the new parts' bytes, kept until the archive is closed
-    std::list<DeflatedData> deflated_;       // as well as the large parts' packed bytes
-    std::list<DeflatedZipSource> sources_;   // and what reads them
+    std::list<std::string> contents_;      // the new parts' bytes, kept until the archive is closed
+    std::list<DeflatedData> deflated_;     // as well as the large parts' packed bytes
+    std::list<DeflatedZipSource> sources_;  // and what reads them
 };
 
 PackageEditor::PackageEditor(const QByteArray& bytes, const QString& templatePath) : templatePath_(templatePath)

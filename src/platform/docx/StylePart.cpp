@@ -32,7 +32,8 @@ std::string StylePartName(const pugi::xml_document& relationships)
     return target[0] == '/' ? std::string(target + 1) : "word/" + std::string(target);
 }
 
-std::string AddStylePart(pugi::xml_document& relationships, pugi::xml_document& contentTypes, pugi::xml_document& styles)
+std::string AddStylePart(pugi::xml_document& relationships, pugi::xml_document& contentTypes,
+                         pugi::xml_document& styles)
 {
     pugi::xml_node list = relationships.document_element();
     pugi::xml_node relationship = list.append_child("Relationship");

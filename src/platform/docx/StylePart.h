@@ -14,7 +14,8 @@ std::string StylePartName(const pugi::xml_document& relationships);
 
 // Makes `styles` a new, empty style part for a package without one, adds its relationship and
 // content type, and returns its name.
-std::string AddStylePart(pugi::xml_document& relationships, pugi::xml_document& contentTypes, pugi::xml_document& styles);
+std::string AddStylePart(pugi::xml_document& relationships, pugi::xml_document& contentTypes,
+                         pugi::xml_document& styles);
 
 // The ids and names the part's styles take and its default paragraph style.
 TemplateStyles ReadTemplateStyles(const pugi::xml_document& styles);
