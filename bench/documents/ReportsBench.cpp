@@ -35,14 +35,7 @@ TSystema systemOfRooms(Project& project, int number, int units, Catalogue& catal
     QStringList codes{QStringLiteral("2200645"), QStringLiteral("2505105"), QStringLiteral("3002210"),
                       QStringLiteral("2105010"), QStringLiteral("2106010")};
     for (int r = 0; r < units; ++r) {
-        TRoom room = demo.Rooms[std::size_t(project.Rooms.size() % demo.Rooms.size())];
-        room.Number = 101 + int(project.Rooms.size());
-        project.Rooms.push_back(room);
-        TNum slot;
-        slot.Room = int(project.Rooms.size()) - 1;
-        slot.SlotHumidity = 0.5;
-        slot.Blocks = {unit};
-        s.Slots.push_back(slot);
+        s.Slots.push_back(DemoRoomSlot(project, unit));
         s.RowSlot.push_back(r);
         s.RowUnit.push_back(0);
         codes << QStringLiteral("3300001");
@@ -51,13 +44,7 @@ TSystema systemOfRooms(Project& project, int number, int units, Catalogue& catal
     s.OptQuantities = QStringList(codes.size(), QStringLiteral("1")).join(QLatin1Char(';'));
     PipingState piping;
     ComputePipeScheme(s, catalogue, piping);
-    s.MainLength = 20;
-    for (int r = 0; r < s.HLengths.rowCount(); ++r)
-        for (int c = 0; c < s.HLengths.columnCount(); ++c)
-            s.HLengths[r][c] = s.HLiquidDia[r][c] > 0 ? 4 : 0;
-    for (int r = 0; r < s.VLengths.rowCount(); ++r)
-        for (int c = 0; c < s.VLengths.columnCount(); ++c)
-            s.VLengths[r][c] = s.VLiquidDia[r][c] > 0 ? 3 : 0;
+    EnterEveryPipeLength(s, 20, 4, 3);
     return s;
 }
 

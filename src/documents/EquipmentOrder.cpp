@@ -1,5 +1,6 @@
 #include "EquipmentOrder.h"
 
+#include "ColumnsFitWords.h"
 #include "OrderItems.h"
 #include "ReportFrame.h"
 #include "ReportHeader.h"
@@ -236,6 +237,7 @@ void writeItemsTable(OrderContext& context, int& TableCount)
     setWidths(table, {40, width - 380, 120, 70, 150});
     for (int column = 1; column <= 5; ++column)
         writeHeading(table.Cell(1, column), ItemHeadings[column - 1], LabelFontSize);
+    table.Rows(1).SetHeadingFormat(true);  // a long order goes on under its headings
     int row = 2;
     for (const OrderItem& item : items) {
         table.Cell(row, 1).SetText(QString::number(row - 1));
@@ -293,4 +295,5 @@ void WriteOrderDocument(OrderContext& context, const std::function<void(int posi
     int TableCount = 0;
     progress(OrderProgress);
     ZakazObr(context, TableCount);
+    FitEveryTableToWords(context.document);
 }

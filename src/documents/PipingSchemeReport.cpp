@@ -9,6 +9,7 @@
 #include "platform/docx/WordSelection.h"
 
 #include <array>
+#include <bit>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -85,32 +86,117 @@ QImage schemePicture(const ReportContext& context, int system)
     }
 }
 
-// The height the picture may take: the page's text height less what the section holds besides it
-// (the header block, the empty paragraph after the title and the system's name above; the charge
-// line, or the empty paragraph in its place, and the note below, each after an empty paragraph),
-// so that the whole section stays on one page. Never less than a fifth of the page.
-double roomForPicture(ReportContext& context, const QString& systemLine, const QString& charge)
+// The smallest scale, in points a pixel, at which the drawing's texts can still be read (about
+// 5 pt high).
+constexpr double SmallestScale = 0.6;
+// The room the picture's paragraph takes besides the picture, and some more for the estimate's
+// sake on the pages that a scheme cut into parts fills.
+constexpr double PictureParagraphSpacing = 6;
+constexpr double PageReserve = 12;
+
+// The heights the section's texts take around the picture, estimated: above it the header block,
+// the empty paragraph after the title and the system's name; below it the charge line, or the
+// empty paragraph in its place, and the note, each after an empty paragraph.
+struct RoomAround {
+    double above;
+    double below;
+};
+
+RoomAround roomAround(ReportContext& context, const QString& systemLine, const QString& charge)
+{
+    const double width = context.document.Selection().PageSetup().TextWidth();
+    return {ReportHeaderBlockHeight(context, width, Title) + ParagraphHeight(QString(), width, BodyFontSize)
+                + ParagraphHeight(systemLine, width, BodyFontSize),
+            2 * ParagraphHeight(QString(), width, BodyFontSize) + ParagraphHeight(charge, width, BodyFontSize)
+                + ParagraphHeight(SubstitutionNote, width, NoteFontSize)};
+}
+
+// A part of the picture after the first goes on a page of its own: a new section headed with the
+// system's name as the first page is.
+void continueOnNextPage(WordDocument& document, const QString& systemLine)
+{
+    document.InsertSectionBreakAtEnd();
+    WordSelection& selection = document.Selection();
+    selection.MoveToNextSection();
+    selection.Font().SetSize(BodyFontSize);
+    selection.TypeText(systemLine);
+    NewParagraph(selection);
+}
+
+// The black pixels of a row of the black-and-white picture (whose black is the colour index 1,
+// the leftmost pixel the highest bit).
+int blackPixels(const QImage& printed, int y)
+{
+    const uchar* line = printed.constScanLine(y);
+    const int fullBytes = printed.width() / 8;
+    int count = 0;
+    for (int i = 0; i < fullBytes; ++i)
+        count += std::popcount(unsigned(line[i]));
+    if (const int rest = printed.width() % 8)
+        count += std::popcount(unsigned(line[fullBytes] & (0xff00u >> rest) & 0xffu));
+    return count;
+}
+
+// Where a part of the picture that may reach down to row `limit` ends: at the emptiest row of
+// its last quarter, so that the cut passes between the unit boxes and their texts rather than
+// through them.
+int cutRow(const QImage& printed, int top, int limit)
+{
+    if (limit >= printed.height())
+        return printed.height();
+    int best = limit;
+    int fewest = blackPixels(printed, limit);
+    for (int y = limit - 1; y > top + (limit - top) * 3 / 4; --y) {
+        const int black = blackPixels(printed, y);
+        if (black < fewest) {
+            fewest = black;
+            best = y;
+        }
+    }
+    return best;
+}
+
+// The picture cut into parts printed at the scale: the first part at most as high as the first
+// page leaves room for, each further one at most a page high.
+void insertPictureInParts(ReportContext& context, const QImage& printed, double scale, const QString& systemLine,
+                          double above)
 {
     const WordPageSetup page = context.document.Selection().PageSetup();
-    const double width = page.TextWidth();
-    const double above = ReportHeaderBlockHeight(context, width, Title) + ParagraphHeight(QString(), width, BodyFontSize)
-                         + ParagraphHeight(systemLine, width, BodyFontSize);
-    const double below = 2 * ParagraphHeight(QString(), width, BodyFontSize) + ParagraphHeight(charge, width, BodyFontSize)
-                         + ParagraphHeight(SubstitutionNote, width, NoteFontSize);
-    constexpr double PictureParagraphSpacing = 6;
-    return std::max(page.TextHeight() / 5, page.TextHeight() - above - below - PictureParagraphSpacing);
+    const double laterPage = page.TextHeight() - ParagraphHeight(systemLine, page.TextWidth(), BodyFontSize)
+                             - PictureParagraphSpacing - PageReserve;
+    double room = page.TextHeight() - above - PictureParagraphSpacing - PageReserve;
+    for (int top = 0; top < printed.height();) {
+        if (top > 0)
+            continueOnNextPage(context.document, systemLine);
+        const int rows = cutRow(printed, top, top + std::max(1, int(room / scale))) - top;
+        context.document.Selection().AddPicture(printed.copy(0, top, printed.width(), rows), printed.width() * scale,
+                                                rows * scale);
+        top += rows;
+        room = laterPage;
+    }
 }
 
 // The picture at its size in pixels, each pixel taken as a point; a scheme larger than the text
-// width or than the room the section leaves it on the page is scaled down to fit.
-void insertPicture(const ReportContext& context, int system, double room)
+// width or than the room the section leaves it on the page (never less than a fifth of the page)
+// is scaled down to fit, so that the section stays on one page. A scheme that would come out
+// smaller than the smallest readable scale (or than the text width allows, when that is smaller)
+// is printed at that scale over as many pages as it takes.
+void insertPicture(ReportContext& context, int system, const QString& systemLine, const QString& charge)
 {
     const QImage picture = schemePicture(context, system);
     if (picture.isNull())
         return;
     WordSelection& selection = context.document.Selection();
-    const double scale = std::min({1.0, selection.PageSetup().TextWidth() / picture.width(), room / picture.height()});
-    selection.AddPicture(blackAndWhite(picture), picture.width() * scale, picture.height() * scale);
+    const double textHeight = selection.PageSetup().TextHeight();
+    const double widthScale = std::min(1.0, selection.PageSetup().TextWidth() / picture.width());
+    const RoomAround around = roomAround(context, systemLine, charge);
+    const double onePage = std::max(textHeight / 5, textHeight - around.above - around.below - PictureParagraphSpacing);
+    const double fitting = std::min(widthScale, onePage / picture.height());
+    const double readable = std::min(widthScale, SmallestScale);
+    if (fitting >= readable)
+        selection.AddPicture(blackAndWhite(picture), picture.width() * fitting, picture.height() * fitting);
+    else
+        insertPictureInParts(context, blackAndWhite(picture), readable, systemLine, around.above);
 }
 
 // The value rounded to 1/scale, halves to even.
@@ -190,7 +276,7 @@ void ShemTrOt(ReportContext& context, int& TableCount, int system)
         SumPipeLengthsByDiameter(s, table);
         charge = chargeLine(context.numbers, table);
     }
-    insertPicture(context, system, roomForPicture(context, systemLine, charge));
+    insertPicture(context, system, systemLine, charge);
 
     openParagraphAtEnd(selection, BodyFontSize);
     if (!charge.isEmpty())

@@ -192,10 +192,13 @@ void writeSignatures(WordSelection& selection)
     selection.MoveToDocumentEnd();
     for (int i = 0; i < 4; ++i)
         NewParagraph(selection);
+    // The closing lines stay together on one page.
+    selection.ParagraphFormat().SetKeepWithNext(true);
     selection.TypeText(QStringLiteral("С уважением,"));
     NewParagraph(selection);
     selection.TypeText(QStringLiteral("Менеджер _____________________ ,"));
     NewParagraph(selection);
+    selection.ParagraphFormat().SetKeepWithNext(false);
     selection.TypeText(QStringLiteral("Технический специалист _____________________ ."));
     selection.InsertParagraph();
 }

@@ -1,6 +1,7 @@
 #include "ReportFrame.h"
 
 #include "AirExchangeTable.h"
+#include "ColumnsFitWords.h"
 #include "CoverLetter.h"
 #include "HeatGainSummary.h"
 #include "OptionsSpecification.h"
@@ -123,6 +124,7 @@ void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
         }
     else
         reach(step += systems);
+    FitEveryTableToWords(context.document);
 }
 
 void WriteRoomSheetsDocument(ReportContext& context, const std::function<void(int position)>& progress)
@@ -135,4 +137,5 @@ void WriteRoomSheetsDocument(ReportContext& context, const std::function<void(in
         OtTeploPr(context, TableCount, room, QLatin1Char('t'));
         progress(int(Round(static_cast<long double>(room + 1) / steps * 100)));
     }
+    FitEveryTableToWords(context.document);
 }

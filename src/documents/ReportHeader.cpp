@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double HeaderFontSize = 14;
 constexpr double TitleFontSize = 16;
 constexpr double LabelColumnWidth = 100;
 
@@ -59,29 +58,28 @@ void fillHeaderTable(ReportContext& context, WordTable& table)
     logoCell.Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
 }
 
-// The table's rows: each as tall as its label or its value, whichever takes more lines; the
-// merged first column at least as tall as the logo.
-double headerTableHeight(const ReportContext& context, double textWidth)
+}  // namespace
+
+double HeaderTableHeight(const ReportHeaderTexts& header, const QImage& logo, double textWidth, double valueFontSize)
 {
     constexpr double CellMargins = 2 * 5.76;
-    const ReportHeaderTexts& header = context.header;
     const QString values[] = {header.project, header.customer, header.executor, header.date};
     double rows = 0;
     for (int row = 0; row < 4; ++row) {
-        const int lines = std::max(EstimatedLines(HeaderLabels[row], LabelColumnWidth - CellMargins, HeaderFontSize, true),
-                                   EstimatedLines(values[row], textWidth - 2 * LabelColumnWidth - CellMargins,
-                                                  HeaderFontSize, true));
-        rows += lines * LineHeight(HeaderFontSize) + 6;
+        const double label = EstimatedLines(HeaderLabels[row], LabelColumnWidth - CellMargins, HeaderFontSize, true)
+                             * LineHeight(HeaderFontSize);
+        const double value = EstimatedLines(values[row], textWidth - 2 * LabelColumnWidth - CellMargins,
+                                            valueFontSize, true)
+                             * LineHeight(valueFontSize);
+        rows += std::max(label, value) + 6;
     }
-    const QImage& logo = context.logo.image();
     return std::max(rows, logo.height() * 0.75 + LineHeight(HeaderFontSize) + 6);
 }
 
-}  // namespace
-
 double ReportHeaderBlockHeight(const ReportContext& context, double textWidth, const QString& title)
 {
-    return headerTableHeight(context, textWidth) + 2 * ParagraphHeight(QString(), textWidth, HeaderFontSize)
+    return HeaderTableHeight(context.header, context.logo.image(), textWidth, HeaderFontSize)
+           + 2 * ParagraphHeight(QString(), textWidth, HeaderFontSize)
            + ParagraphHeight(title, textWidth, TitleFontSize, true);
 }
 

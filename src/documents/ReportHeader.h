@@ -17,6 +17,15 @@ void NewParagraph(WordSelection& selection);
 // paragraphs; the title typed in 16 pt bold. The insertion point stays at the end of the title.
 void ReportHeaderBlock(ReportContext& context, int& TableCount, WdOrientation orientation, const QString& title);
 
+// The height of the header table with the values in bold of the font size (the labels keep
+// theirs): each row as tall as its label or its value, whichever takes more lines; the four rows
+// at least as tall as the logo. Estimated for text lines of the width (points) as
+// TextHeightEstimate does.
+double HeaderTableHeight(const ReportHeaderTexts& header, const QImage& logo, double textWidth, double valueFontSize);
+
+// The font size of the header table.
+inline constexpr double HeaderFontSize = 14;
+
 // The height the header block takes on the page (the header table with its logo, the two empty
 // paragraphs and the title), estimated for text lines of the width (points) as
 // TextHeightEstimate does.

@@ -1,6 +1,7 @@
 #include "RoomHeatLoadSheet.h"
 
 #include "ReportHeader.h"
+#include "TextHeightEstimate.h"
 #include "heatgain/RoomLoadTerms.h"
 #include "platform/docx/WordDocument.h"
 #include "platform/docx/WordSelection.h"
@@ -327,6 +328,35 @@ void writeCalculationTable(ReportContext& context, int& TableCount, const RoomLo
     alignCalculationTable(table);
 }
 
+// A sheet fills its page but for about two lines of the header's values: a header taller than
+// that is made up for, first by taking the space above the paragraphs of the sheet's own tables
+// away, then by setting the header's values in a smaller font until the header fits.
+void fitSheetToPage(ReportContext& context, int TableCount)
+{
+    constexpr double SpareHeaderLines = 2;
+    constexpr double SmallestValueSize = 6;
+    const double width = context.document.Selection().PageSetup().TextWidth();
+    const QImage& logo = context.logo.image();
+    const double usual = HeaderTableHeight(ReportHeaderTexts{}, logo, width, HeaderFontSize)
+                         + SpareHeaderLines * LineHeight(HeaderFontSize);
+    const auto excess = [&](double valueSize) {
+        return HeaderTableHeight(context.header, logo, width, valueSize) - usual;
+    };
+    if (excess(HeaderFontSize) <= 0)
+        return;
+    double saved = 0;
+    for (int table = TableCount - 2; table <= TableCount; ++table) {
+        const WordTable sheetTable = context.document.Tables().Item(table);
+        sheetTable.Whole().Range().ParagraphFormat().SetSpaceBefore(0);
+        saved += SheetSpaceBefore * sheetTable.RowCount();
+    }
+    double valueSize = HeaderFontSize;
+    while (valueSize > SmallestValueSize && excess(valueSize) > saved)
+        valueSize -= 1;
+    if (valueSize < HeaderFontSize)
+        context.document.Tables().Item(TableCount - 3).Column(3).Range().Font().SetSize(valueSize);
+}
+
 }  // namespace
 
 void OtTeploPr(ReportContext& context, int& TableCount, int room, QChar mode)
@@ -344,5 +374,6 @@ void OtTeploPr(ReportContext& context, int& TableCount, int room, QChar mode)
     typeHeading(selection, CalculationHeading);
     selection.Font().SetSize(CalculationFontSize);
     writeCalculationTable(context, TableCount, terms);
+    fitSheetToPage(context, TableCount);
     selection.MoveOutOfTable();
 }

@@ -166,3 +166,17 @@ Project DemoQuickProject()
     p.Systems = {office, store};
     return p;
 }
+
+TNum DemoRoomSlot(Project& project, const TBlocks& unit)
+{
+    const Project demo = DemoPlannerProject();
+    TRoom room = demo.Rooms[project.Rooms.size() % demo.Rooms.size()];
+    room.Number = 101 + int(project.Rooms.size());
+    project.Rooms.push_back(room);
+    TNum slot;
+    slot.Room = int(project.Rooms.size()) - 1;
+    slot.SlotHumidity = 0.5;
+    slot.Blocks = {unit};
+    slot.SlotTotal = unit.Total;
+    return slot;
+}

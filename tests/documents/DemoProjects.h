@@ -35,3 +35,7 @@ Project DemoPlannerProject();
 // "Кабинет", "Переговорная") and "Склад" (QTMC-120, one unit without a place name); unit
 // types in lower case as the QT MAX catalogue stores them.
 Project DemoQuickProject();
+
+// A room slot holding the unit, in a room of its own added to the project: the demo's rooms over
+// again, numbered on from 101, at a humidity of 50 %.
+TNum DemoRoomSlot(Project& project, const TBlocks& unit);

@@ -4,6 +4,7 @@
 #include "documents/EquipmentOrder.h"
 #include "platform/docx/WordDocument.h"
 
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -126,7 +127,13 @@ TEST_F(EquipmentOrderTest, ContactTable)
     writePlannerOrder();
     const WordTable contact = table(2);
     ASSERT_EQ(contact.RowCount(), 5);
-    EXPECT_EQ(widths(contact), (std::vector<double>{30, 40, 50, 20, 50, 103, 20, 50, 150}));
+    // "Число", "Месяц" and "тел/факс" take room from the other columns; the table keeps its width.
+    const std::vector<double> part{30, 40, 50, 20, 50, 103, 20, 50, 150};
+    const std::vector<double> fitted = widths(contact);
+    ASSERT_EQ(fitted.size(), part.size());
+    EXPECT_NEAR(std::accumulate(fitted.begin(), fitted.end(), 0.0), 513, 1e-6);
+    for (std::size_t c = 0; c < part.size(); ++c)
+        EXPECT_EQ(fitted[c] > part[c], c == 0 || c == 1 || c == 7) << "column " << c + 1 << ": " << fitted[c];
 
     EXPECT_EQ(contact.Cell(1, 2).Text(), QStringLiteral("Заказ №"));
     EXPECT_EQ(contact.Cell(1, 2).firstColumn(), 0);

@@ -374,16 +374,17 @@ TEST_F(PipingSchemeReportTest, AfterTheAirExchangeTableInTheFrame)
     EXPECT_EQ(sectionParagraphs(document(), 2), schemeSection(QStringLiteral("Кухня"),
                                                               sectionParagraphs(document(), 2).value(7)));
     EXPECT_EQ(sectionParagraphs(document(), 3), schemeSection(QStringLiteral("Этаж 2"), QString()));
-    expectPythonCheck(QStringLiteral("check_air_exchange.py"), save(), {QStringLiteral("5")});
+    expectPythonCheck(QStringLiteral("check_air_exchange.py"), save(), {QStringLiteral("5"), QStringLiteral("fitted")});
     expectDocumentCheck(expectedSections(project, EditionId::Planner, {sectionParagraphs(document(), 2).value(7)}),
                         QStringLiteral("both.docx"));
 }
 
-// However many units a system has, its section keeps to one page: the picture is scaled to the
-// room the header, the title and the name leave on the page, with the charge line and the note
-// under it; also with header values long enough to take two lines. (Counted by LibreOffice;
-// skipped where it is not installed.)
-TEST_F(PipingSchemeReportTest, EachSystemKeepsToOnePage)
+// However many units a system has, each section of its report keeps to one page: a picture that
+// can be read at the room the header, the title and the name leave on the page is scaled to it,
+// with the charge line and the note under it; a larger one goes on in sections of a page each.
+// Also with header values long enough to take two lines. (Counted by LibreOffice; skipped where
+// it is not installed.)
+TEST_F(PipingSchemeReportTest, EachSectionKeepsToOnePage)
 {
     if (!LibreOfficeWriterInstalled())
         GTEST_SKIP() << "LibreOffice Writer with the Liberation fonts is not installed";
@@ -397,7 +398,40 @@ TEST_F(PipingSchemeReportTest, EachSystemKeepsToOnePage)
     report.header.customer = QStringLiteral("Общество с ограниченной ответственностью «Ромашка и партнеры»");
     writeReports(report);
     const QString path = save(QStringLiteral("pages.docx"));
-    EXPECT_EQ(LibreOfficePageCount(path), int(project.Systems.size()));
+    EXPECT_EQ(LibreOfficePageCount(path), int(document().body().sections.size()));
+}
+
+// The scheme of a large system is printed at 0,6 pt a pixel or more, so that its texts can be
+// read: one that does not fit its page at that scale goes on over the following pages, each
+// headed with the system's name; one that fits keeps to one page. Every page holds the system's
+// name and no page is empty. (The scale is measured in the package; the pages are counted by
+// LibreOffice where it is installed.)
+TEST_F(PipingSchemeReportTest, LargeSchemesArePrintedLegibly)
+{
+    Project project;
+    for (int units : {2, 21, 33, 64}) {
+        std::vector<double> indices(std::size_t(units), 28);
+        project.Systems.push_back(computedSystem(project, QStringLiteral("Система %1").arg(units), indices,
+                                                 enterEveryLength));
+    }
+    writeReports(context(project));
+    const auto& sections = document().body().sections;
+    EXPECT_EQ(sectionParagraphs(document(), 0), schemeSection(QStringLiteral("Система 2"),
+                                                              sectionParagraphs(document(), 0).value(7)));
+    for (std::size_t s = 1; s < sections.size(); ++s)
+        EXPECT_TRUE(sectionParagraphs(document(), s).join(QString()).contains(QStringLiteral("Система:   Система ")))
+            << s;
+    const std::size_t pictures = schemePictures(document()).size();
+    EXPECT_GT(pictures, project.Systems.size());
+    const QString path = save(QStringLiteral("large.docx"));
+    expectPythonCheck(QStringLiteral("check_scheme_scale.py"), path, {QStringLiteral("0.6"), QString::number(pictures)});
+
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << "LibreOffice Writer with the Liberation fonts is not installed";
+    const QStringList pages = LibreOfficePageTexts({path}).front();
+    EXPECT_EQ(pages.size(), qsizetype(sections.size()));
+    for (qsizetype page = 0; page < pages.size(); ++page)
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("Система"))) << "page " << page + 1;
 }
 
 }  // namespace

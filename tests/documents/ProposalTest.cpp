@@ -229,7 +229,8 @@ TEST_F(ProposalTest, DocumentWithTheCoverLetter)
     const QString path = save();
     expectPythonCheck(QStringLiteral("check_cover_letter.py"), path,
                       {QStringLiteral("Приложение 1: Технико-коммерческое предложение.")});
-    expectPythonCheck(QStringLiteral("check_proposal.py"), path, {QStringLiteral("4"), QStringLiteral("7")});
+    expectPythonCheck(QStringLiteral("check_proposal.py"), path,
+                      {QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("fitted")});
 }
 
 }  // namespace

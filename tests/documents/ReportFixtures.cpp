@@ -102,22 +102,76 @@ bool LibreOfficeWriterInstalled()
                          "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"});
 }
 
-// The document goes to PDF through LibreOffice with a profile of its own, so that tests running
-// at the same time do not share one; the pages are the PDF's page objects.
+namespace {
+
+// The documents go to PDF through LibreOffice with a profile of its own, so that tests running
+// at the same time do not share one. False when it did not finish.
+bool convertToPdf(const QTemporaryDir& work, const QStringList& docxPaths)
+{
+    QProcess writer;
+    writer.setProcessChannelMode(QProcess::MergedChannels);
+    writer.start(QStringLiteral("/usr/bin/soffice"),
+                 QStringList{QStringLiteral("-env:UserInstallation=file://") + work.filePath(QStringLiteral("profile")),
+                             QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                             QStringLiteral("--outdir"), work.path()}
+                     + docxPaths);
+    return writer.waitForFinished(600000);
+}
+
+QString pdfPath(const QTemporaryDir& work, const QString& docxPath)
+{
+    return QDir(work.path()).filePath(QFileInfo(docxPath).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+// The pages' texts of a PDF; pdftotext ends every page with a form feed.
+QStringList pdfPageTexts(const QString& path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(reader.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+}  // namespace
+
+std::vector<QStringList> LibreOfficePageTexts(const QStringList& docxPaths)
+{
+    QTemporaryDir work;
+    std::vector<QStringList> texts(std::size_t(docxPaths.size()));
+    if (!LibreOfficeWriterInstalled() || !QFileInfo::exists(QStringLiteral("/usr/bin/pdftotext"))
+        || !convertToPdf(work, docxPaths))
+        return texts;
+    for (qsizetype i = 0; i < docxPaths.size(); ++i)
+        texts[std::size_t(i)] = pdfPageTexts(pdfPath(work, docxPaths[i]));
+    return texts;
+}
+
+QStringList EmptyPages(const QStringList& docxPaths, const std::vector<QStringList>& pageTexts)
+{
+    QStringList empty;
+    for (std::size_t d = 0; d < pageTexts.size(); ++d) {
+        if (pageTexts[d].isEmpty())
+            empty << QFileInfo(docxPaths[qsizetype(d)]).fileName() + QStringLiteral(" not converted");
+        for (qsizetype page = 0; page < pageTexts[d].size(); ++page)
+            if (pageTexts[d][page].trimmed().isEmpty())
+                empty << QStringLiteral("%1 page %2").arg(QFileInfo(docxPaths[qsizetype(d)]).fileName()).arg(page + 1);
+    }
+    return empty;
+}
+
+// The pages are the PDF's page objects.
 std::optional<int> LibreOfficePageCount(const QString& docxPath)
 {
     if (!LibreOfficeWriterInstalled())
         return std::nullopt;
     QTemporaryDir work;
-    QProcess writer;
-    writer.setProcessChannelMode(QProcess::MergedChannels);
-    writer.start(QStringLiteral("/usr/bin/soffice"),
-                 {QStringLiteral("-env:UserInstallation=file://") + work.filePath(QStringLiteral("profile")),
-                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                  QStringLiteral("--outdir"), work.path(), docxPath});
-    if (!writer.waitForFinished(180000))
+    if (!convertToPdf(work, {docxPath}))
         return std::nullopt;
-    QFile pdf(QDir(work.path()).filePath(QFileInfo(docxPath).completeBaseName() + QStringLiteral(".pdf")));
+    QFile pdf(pdfPath(work, docxPath));
     if (!pdf.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QString text = QString::fromLatin1(pdf.readAll());

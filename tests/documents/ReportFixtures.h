@@ -28,6 +28,14 @@ class WordTable;
 bool LibreOfficeWriterInstalled();
 std::optional<int> LibreOfficePageCount(const QString& docxPath);
 
+// The text of every page of each document as LibreOffice lays it out (read from its PDF by
+// pdftotext, one line of the page a line of the text), the documents converted in one run; an
+// empty list for a document it could not convert.
+std::vector<QStringList> LibreOfficePageTexts(const QStringList& docxPaths);
+
+// The pages of the documents that hold no text, as "file page n" (counted from 1).
+QStringList EmptyPages(const QStringList& docxPaths, const std::vector<QStringList>& pageTexts);
+
 // A row of expected cell texts, written as UTF-8 literals.
 QStringList TextRow(std::initializer_list<const char*> texts);
 

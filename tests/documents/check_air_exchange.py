@@ -1,6 +1,8 @@
 """Checks every air-exchange table of a document as python-docx reads it.
 
-Usage: check_air_exchange.py <document.docx> <number of rooms>
+Usage: check_air_exchange.py <document.docx> <number of rooms> [fitted]
+With "fitted" (a document of the reports tab, whose columns are fitted to their words) the
+columns may differ from the Part's widths as far as room goes to the columns that need it.
 An air-exchange table is a table of 8 columns whose cell (1, 2) reads "Наименование помещения".
 Checks its portrait section, its shape, the column widths, every merged cell cell by cell, the
 header texts with their superscript digits, the alignment and weight of every cell, the 12 pt
@@ -14,7 +16,7 @@ from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.oxml.ns import qn
 from docx.shared import Pt
 
-from report_checks import expect, failures, open_document, report
+from report_checks import expect, failures, open_document, report, expect_fitted_widths
 
 CENTER = WD_ALIGN_PARAGRAPH.CENTER
 RIGHT = WD_ALIGN_PARAGRAPH.RIGHT
@@ -69,13 +71,16 @@ def check_merges(table, name):
                 failures.append(f"{name}: cells {a} and {b} {'are' if same else 'are not'} one cell")
 
 
-def check_widths(table, section, name):
+def check_widths(table, section, name, fitted):
     text_width = (section.page_width - section.left_margin - section.right_margin) / 12700
     w = text_width / 8
     eighths = round(w * 8) / 8
     expected = [20, 2 * eighths - 20] + [w] * 6
     widths = [column.width.pt for column in table.columns]
-    if len(widths) != 8 or any(abs(a - b) > 0.06 for a, b in zip(widths, expected)):
+    if fitted:
+        # "№", "помещения" and "Примечание" take room from the others.
+        expect_fitted_widths(f"{name} widths", widths, expected, [0, 2, 3, 7])
+    elif len(widths) != 8 or any(abs(a - b) > 0.06 for a, b in zip(widths, expected)):
         failures.append(f"{name} widths: got {widths}, expected {expected}")
 
 
@@ -163,7 +168,7 @@ def is_air_exchange(table):
     return len(table.columns) == 8 and table.cell(0, 1).text == "Наименование помещения"
 
 
-def main(path, rooms):
+def main(path, rooms, fitted=False):
     document = open_document(path)
     places = sections_of_tables(document)
     found = [(i, t) for i, t in enumerate(document.tables) if is_air_exchange(t)]
@@ -176,7 +181,7 @@ def main(path, rooms):
         expect(f"{name} shape", (len(table.rows), len(table.columns)), (rooms + 4, 8))
         if len(table.rows) != rooms + 4:
             continue
-        check_widths(table, section, name)
+        check_widths(table, section, name, fitted)
         check_merges(table, name)
         check_header(table, name)
         check_totals(table, check_rooms(table, rooms, name), name)
@@ -185,4 +190,4 @@ def main(path, rooms):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], int(sys.argv[2])))
+    sys.exit(main(sys.argv[1], int(sys.argv[2]), sys.argv[3:] == ["fitted"]))

@@ -11,7 +11,7 @@ from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.oxml.ns import qn
 from docx.shared import Pt
 
-from report_checks import expect, open_document, report
+from report_checks import expect, open_document, report, expect_fitted_widths
 
 CENTRE = WD_ALIGN_PARAGRAPH.CENTER
 NONE, THIN, THICK = "none", "thin", "2.25"
@@ -115,7 +115,8 @@ def check_heading(table):
 
 
 def check_contact(table, telephone, fax):
-    expect("contact widths", widths(table), [30, 40, 50, 20, 50, 103, 20, 50, 150])
+    # "Число", "Месяц" and "тел/факс" take room from the others.
+    expect_fitted_widths("contact widths", widths(table), [30, 40, 50, 20, 50, 103, 20, 50, 150], [0, 1, 7])
     texts = [[table.cell(row, column).text for column in range(9)] for row in range(5)]
     expect("contact row 1", texts[0], ["Заказ №", "Заказ №", "", "", "Менеджеру Вормак:", "Менеджеру Вормак:", "",
                                        "От отв. исполнителя:", "От отв. исполнителя:"])

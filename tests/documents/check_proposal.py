@@ -1,7 +1,8 @@
 """Checks a saved technical and commercial proposal as python-docx reads it.
 
-Usage: check_proposal.py <document.docx> <model rows> <option rows>; prints every mismatch and
-exits 1 when there is one. The proposal is the last report of the document.
+Usage: check_proposal.py <document.docx> <model rows> <option rows> [fitted]; with "fitted" (a
+document of the reports tab) the "№" column may have taken room from the others. Prints every
+mismatch and exits 1 when there is one. The proposal is the last report of the document.
 """
 import sys
 
@@ -10,7 +11,7 @@ from docx.shared import Pt
 from docx.table import Table
 from docx.text.paragraph import Paragraph
 
-from report_checks import expect, failures, open_document, report
+from report_checks import expect, failures, open_document, report, expect_fitted_widths
 
 TITLE = "Технико-коммерческое предложение № _________"
 VALIDITY = "Срок действия предложения: _____ дней"
@@ -87,14 +88,19 @@ def check_item_rows(table, rows):
                 expect(f"row {row + 1} size", run.font.size, Pt(12))
 
 
-def check_table(document, table, models, options):
+def check_table(document, table, models, options, fitted):
     expect("table shape", (len(table.rows), len(table.columns)), (models + options + 10, 6))
     if len(table.rows) != models + options + 10:
         return
     section = document.sections[-1]
     text_width = section.page_width.pt - section.left_margin.pt - section.right_margin.pt
     widths = [round(column.width.pt, 2) for column in table.columns]
-    expect("widths", widths, [20, round(text_width) - 320, 120, 60, 60, 60])
+    part = [20, round(text_width) - 320, 120, 60, 60, 60]
+    if fitted:
+        # "№" takes room from the others.
+        expect_fitted_widths("widths", widths, part, [0])
+    else:
+        expect("widths", widths, part)
 
     m, o = models, options
     check_banner(table, 0, "I. Основное оборудование", False, (CENTRE,))
@@ -117,7 +123,7 @@ def check_signatures(items, table):
     expect("after the table", after, ["", "", "", ""] + SIGNATURES + [""])
 
 
-def main(path, models, options):
+def main(path, models, options, fitted=False):
     document = open_document(path)
     items = body_items(document)
     titles = [i for i, item in enumerate(items) if isinstance(item, Paragraph) and item.text == TITLE]
@@ -127,10 +133,10 @@ def main(path, models, options):
         title = titles[-1]
         check_opening(items, title)
         if isinstance(items[title + 3], Table):
-            check_table(document, items[title + 3], models, options)
+            check_table(document, items[title + 3], models, options, fitted)
             check_signatures(items, title + 3)
     return report()
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], int(sys.argv[2]), int(sys.argv[3])))
+    sys.exit(main(sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4:] == ["fitted"]))

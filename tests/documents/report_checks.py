@@ -25,3 +25,15 @@ def report():
     for failure in failures:
         print(failure)
     return 1 if failures else 0
+
+
+def expect_fitted_widths(what, actual, part, widened):
+    """Notes where column widths are not the Part's widths with room moved to the columns whose
+    longest words do not fit at them: the table's width stays, the columns `widened` (indexes)
+    are wider than the Part's and the others no wider."""
+    if len(actual) != len(part) or abs(sum(actual) - sum(part)) > 0.1:
+        failures.append(f"{what}: got {actual}, expected {len(part)} columns over {sum(part)} pt")
+        return
+    wrong = [i for i, (a, b) in enumerate(zip(actual, part)) if (a > b + 0.01) != (i in widened)]
+    if wrong:
+        failures.append(f"{what}: got {actual} from {part}, expected wider columns {widened}")

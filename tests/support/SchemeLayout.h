@@ -43,3 +43,16 @@ inline void turnUpInto(TSystema& s, int row, int column)
     for (int j = 0; j < s.Links.columnCount(); ++j)
         s.Links[row][j] = j == column ? 1 : 0;
 }
+
+// A length on the main line and on every pipe section that the computation sized: `across` on
+// the horizontal sections, `along` on the vertical ones.
+inline void EnterEveryPipeLength(TSystema& s, double mainLength, double across, double along)
+{
+    s.MainLength = mainLength;
+    for (int r = 0; r < s.HLengths.rowCount(); ++r)
+        for (int c = 0; c < s.HLengths.columnCount(); ++c)
+            s.HLengths[r][c] = s.HLiquidDia[r][c] > 0 ? across : 0;
+    for (int r = 0; r < s.VLengths.rowCount(); ++r)
+        for (int c = 0; c < s.VLengths.columnCount(); ++c)
+            s.VLengths[r][c] = s.VLiquidDia[r][c] > 0 ? along : 0;
+}

@@ -74,6 +74,7 @@ TableData::TableData(int rowCount, int columnCount, double width, const Paragrap
       columns(columnCount),
       columnWidths(std::size_t(columnCount), width / columnCount),
       rowHeights(std::size_t(rowCount)),
+      headingRows(std::size_t(rowCount), false),
       cells(std::size_t(rowCount * columnCount)),
       horizontalEdges(std::size_t((rowCount + 1) * columnCount), WdLine::Default),
       verticalEdges(std::size_t(rowCount * (columnCount + 1)), WdLine::Default)

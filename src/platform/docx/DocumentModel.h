@@ -28,6 +28,8 @@ struct ParagraphFormat {
     double firstLineIndent = 0;
     double spaceBefore = 0;
     double spaceAfter = 0;
+    bool keepWithNext = false;  // on the same page as the paragraph that follows
+    double exactLineHeight = 0;  // every line this high; 0: as high as its font needs
 
     bool operator==(const ParagraphFormat&) const = default;
 };
@@ -93,6 +95,7 @@ struct TableData {
     int columns = 0;
     std::vector<double> columnWidths;
     std::vector<std::optional<double>> rowHeights;  // at least this high; none: as the text needs
+    std::vector<bool> headingRows;                  // repeated at the top of every page the table runs onto
     std::vector<GridCell> cells;                    // row by row
     std::vector<WdLine> horizontalEdges;            // (rows + 1) x columns
     std::vector<WdLine> verticalEdges;              // rows x (columns + 1)

@@ -46,6 +46,9 @@ bool spacesMatter(std::string_view text)
            != text.end();
 }
 
+// The height of the empty paragraph that closes a section, in points.
+constexpr double ClosingLineHeight = 1;
+
 long long emus(double points) { return std::llround(points * 12700); }
 
 void setAttribute(XmlElement node, const char* name, long long value)
@@ -103,17 +106,34 @@ void BodyWriter::writeBody(XmlElement body, const docx::Body& content)
     }
 }
 
+// An empty paragraph that only closes its section (or the document) is one point high without
+// space around it, so that it still fits under a page filled to its last line instead of
+// spilling onto a page of its own. It keeps its indent and alignment.
+docx::Paragraph closingParagraph(const docx::ParagraphFormat& format)
+{
+    docx::Paragraph closing;
+    closing.format.alignment = format.alignment;
+    closing.format.firstLineIndent = format.firstLineIndent;
+    closing.format.exactLineHeight = ClosingLineHeight;
+    closing.markFormat.size = ClosingLineHeight;
+    return closing;
+}
+
 void BodyWriter::writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd)
 {
     for (std::size_t b = 0; b < section.blocks.size(); ++b) {
         const docx::Block& block = section.blocks[b];
-        const docx::PageSetup* end = b + 1 == section.blocks.size() ? sectionEnd : nullptr;
+        const bool last = b + 1 == section.blocks.size();
+        const docx::PageSetup* end = last ? sectionEnd : nullptr;
         if (block.paragraph) {
-            writeParagraph(parent, *block.paragraph, end);
+            if (last && block.paragraph->isEmpty())
+                writeParagraph(parent, closingParagraph(block.paragraph->format), end);
+            else
+                writeParagraph(parent, *block.paragraph, end);
         } else {
             writeTable(parent, *block.table);
             if (end)
-                writeParagraph(parent, docx::Paragraph{}, end);
+                writeParagraph(parent, closingParagraph(docx::ParagraphFormat{}), end);
         }
     }
 }
@@ -289,17 +309,29 @@ void BodyWriter::writeTableProperties(XmlElement table, const docx::TableData& d
         setAttribute(grid.append_child("w:gridCol"), "w:w", Twips(column));
 }
 
+void writeRowProperties(XmlElement row, const docx::TableData& data, int index)
+{
+    const auto height = data.rowHeights[std::size_t(index)];
+    const bool heading = data.headingRows[std::size_t(index)];
+    if (!height && !heading)
+        return;
+    XmlElement properties = row.append_child("w:trPr");
+    if (height) {
+        XmlElement rule = properties.append_child("w:trHeight");
+        setAttribute(rule, "w:val", Twips(*height));
+        rule.attribute("w:hRule", "atLeast");
+    }
+    if (heading)
+        properties.append_child("w:tblHeader");
+}
+
 void BodyWriter::writeTable(XmlElement parent, const docx::TableData& data)
 {
     XmlElement table = parent.append_child("w:tbl");
     writeTableProperties(table, data);
     for (int row = 0; row < data.rows; ++row) {
         XmlElement rowNode = table.append_child("w:tr");
-        if (const auto height = data.rowHeights[std::size_t(row)]) {
-            XmlElement rule = rowNode.append_child("w:trPr").append_child("w:trHeight");
-            setAttribute(rule, "w:val", Twips(*height));
-            rule.attribute("w:hRule", "atLeast");
-        }
+        writeRowProperties(rowNode, data, row);
         for (int column = 0; column < data.columns;) {
             const docx::GridCell& cell = data.cell(row, column);
             writeCell(rowNode, data, row, column);

@@ -26,9 +26,15 @@ long long Twips(double points)
 
 void WriteParagraphProperties(XmlElement properties, const ParagraphFormat& format)
 {
+    if (format.keepWithNext)
+        properties.append_child("w:keepNext");
     XmlElement spacing = properties.append_child("w:spacing");
     spacing.attribute("w:before", Twips(format.spaceBefore));
     spacing.attribute("w:after", Twips(format.spaceAfter));
+    if (format.exactLineHeight > 0) {
+        spacing.attribute("w:line", Twips(format.exactLineHeight));
+        spacing.attribute("w:lineRule", "exact");
+    }
     const double indent = format.firstLineIndent;
     if (indent != 0)
         properties.append_child("w:ind").attribute(indent > 0 ? "w:firstLine" : "w:hanging", Twips(std::abs(indent)));

@@ -8,7 +8,8 @@ namespace docx {
 
 long long Twips(double points);
 
-// The paragraph settings as children of a w:pPr: spacing, first-line indent, alignment.
+// The paragraph settings as children of a w:pPr: keeping with the next, spacing (and an exact
+// line height), first-line indent, alignment.
 void WriteParagraphProperties(XmlElement properties, const ParagraphFormat& format);
 
 // The font as children of a w:rPr: bold, italic, size, superscript.

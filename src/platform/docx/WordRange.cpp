@@ -71,6 +71,11 @@ void WordParagraphFormat::SetSpaceAfter(double points)
     apply([points](docx::ParagraphFormat& format) { format.spaceAfter = points; });
 }
 
+void WordParagraphFormat::SetKeepWithNext(bool keep)
+{
+    apply([keep](docx::ParagraphFormat& format) { format.keepWithNext = keep; });
+}
+
 QString WordRange::Text() const
 {
     QString result;

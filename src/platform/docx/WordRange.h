@@ -40,6 +40,8 @@ public:
     void SetFirstLineIndent(double points);
     void SetSpaceBefore(double points);
     void SetSpaceAfter(double points);
+    // Keeps the paragraph on the page of the paragraph that follows it.
+    void SetKeepWithNext(bool keep);
 
 private:
     template <typename Change>

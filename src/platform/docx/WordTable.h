@@ -73,6 +73,9 @@ public:
     WordRow(docx::TableData& table, int row) : table_(&table), row_(row) {}
     // The row is at least this high.
     void SetHeight(double points) { table_->rowHeights[std::size_t(row_)] = points; }
+    // The row is repeated at the top of every page the table runs onto (the rows from the
+    // table's first down to this one).
+    void SetHeadingFormat(bool repeated) { table_->headingRows[std::size_t(row_)] = repeated; }
 
 private:
     docx::TableData* table_;

@@ -1,0 +1,138 @@
+#include "ColumnsFitWords.h"
+
+#include "TextWidthEstimate.h"
+#include "platform/docx/WordDocument.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// The blank the table leaves inside a cell on either side of its text, and a little more for
+// the lines and the estimate's sake.
+constexpr double CellMargins = 2 * 5.4;
+constexpr double Tolerance = 2.5;
+// The smallest font a word is set in to fit its column.
+constexpr double SmallestFontSize = 6;
+// A raised or lowered letter takes about two thirds of its font size.
+constexpr double ScriptScale = 0.65;
+
+// The widest word of the paragraph in the fonts of its runs. A word ends at a blank; a hyphen
+// does not end it, so that a model name such as QTD-280H-RU stays on one line.
+double widestWord(const docx::Paragraph& paragraph)
+{
+    double widest = 0;
+    double current = 0;
+    for (const docx::Run& run : paragraph.runs) {
+        if (run.picture) {
+            current = 0;
+            continue;
+        }
+        const double size = run.format.size * (run.format.superscript ? ScriptScale : 1.0);
+        for (QChar character : run.text) {
+            if (character.isSpace()) {
+                current = 0;
+                continue;
+            }
+            current += CharacterWidth(character, size, run.format.bold);
+            widest = std::max(widest, current);
+        }
+    }
+    return widest;
+}
+
+// The cells of a column, each once at its top-left grid cell, that set the column's need: those
+// of the column alone, with their text written across.
+template <typename Visit>
+void forEachOwnCell(docx::TableData& table, Visit visit)
+{
+    for (int row = 0; row < table.rows; ++row) {
+        for (int column = 0; column < table.columns; ++column) {
+            docx::GridCell& cell = table.cell(row, column);
+            if (cell.ownerRow == row && cell.ownerColumn == column && cell.columnSpan == 1
+                && cell.textDirection == WdTextDirection::Horizontal)
+                visit(cell, column);
+        }
+    }
+}
+
+// What each column needs for the longest word of its own cells.
+std::vector<double> columnNeeds(docx::TableData& table)
+{
+    std::vector<double> needs(std::size_t(table.columns), CellMargins + Tolerance);
+    forEachOwnCell(table, [&needs](const docx::GridCell& cell, int column) {
+        for (const auto& paragraph : cell.paragraphs) {
+            const double word = widestWord(*paragraph);
+            if (word > 0)
+                needs[std::size_t(column)] = std::max(needs[std::size_t(column)], word + CellMargins + Tolerance);
+        }
+    });
+    return needs;
+}
+
+// A paragraph whose longest word is still wider than its column is set in a font as much smaller
+// as it takes (down to the smallest size).
+void shrinkWordsWiderThanTheirColumns(docx::TableData& table)
+{
+    forEachOwnCell(table, [&table](docx::GridCell& cell, int column) {
+        const double room = table.columnWidths[std::size_t(column)] - CellMargins - Tolerance;
+        for (const auto& paragraph : cell.paragraphs) {
+            const double word = widestWord(*paragraph);
+            if (word <= room)
+                continue;
+            const auto smaller = [&](double size) { return std::max(SmallestFontSize, std::floor(2 * size * room / word) / 2); };
+            for (docx::Run& run : paragraph->runs)
+                run.format.size = smaller(run.format.size);
+            paragraph->markFormat.size = smaller(paragraph->markFormat.size);
+        }
+    });
+}
+
+// Where the columns' words need more than the table's width, every column gets its margins and
+// a share of the rest in proportion to its widest word, so that the words that do not fit need
+// to shrink alike and as little as they can.
+void shareInProportionToWords(std::vector<double>& widths, const std::vector<double>& needs)
+{
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    double words = 0;
+    for (double need : needs)
+        words += need - CellMargins - Tolerance;
+    const double scale = std::max(0.0, total - double(widths.size()) * (CellMargins + Tolerance)) / words;
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        widths[c] = CellMargins + Tolerance + (needs[c] - CellMargins - Tolerance) * scale;
+}
+
+}  // namespace
+
+void FitColumnsToWords(docx::TableData& table)
+{
+    const std::vector<double> needs = columnNeeds(table);
+    std::vector<double>& widths = table.columnWidths;
+    std::vector<double> missing(widths.size());
+    std::vector<double> spare(widths.size());
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        missing[c] = std::max(0.0, needs[c] - widths[c]);
+        spare[c] = std::max(0.0, widths[c] - needs[c]);
+    }
+    const double wanted = std::accumulate(missing.begin(), missing.end(), 0.0);
+    const double available = std::accumulate(spare.begin(), spare.end(), 0.0);
+    if (wanted <= 0)
+        return;
+    if (wanted > available) {
+        shareInProportionToWords(widths, needs);
+        shrinkWordsWiderThanTheirColumns(table);
+        return;
+    }
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        widths[c] += missing[c] - spare[c] * wanted / available;
+}
+
+void FitEveryTableToWords(WordDocument& document)
+{
+    for (const auto& section : document.body().sections)
+        for (docx::Block& block : section->blocks)
+            if (block.table)
+                FitColumnsToWords(*block.table);
+}

@@ -1,0 +1,68 @@
+#include "TextWidthEstimate.h"
+
+namespace {
+
+constexpr double BoldWidening = 1.08;
+
+bool isOneOf(QChar character, const char16_t* letters)
+{
+    for (; *letters; ++letters)
+        if (character == QChar(*letters))
+            return true;
+    return false;
+}
+
+// Widths in ems of the serif font's letters, by kind: the wide and the narrow letters apart,
+// each kind at about its average.
+double cyrillicWidth(QChar c)
+{
+    if (c.isUpper())
+        return isOneOf(c, u"ЖМШЩЫЮ") ? 0.96 : 0.70;
+    if (isOneOf(c, u"жмшщыюф"))
+        return 0.71;
+    return isOneOf(c, u"агеєзсть") ? 0.45 : 0.52;
+}
+
+double latinWidth(QChar c)
+{
+    if (c.isUpper())
+        return isOneOf(c, u"MW") ? 0.92 : isOneOf(c, u"IJ") ? 0.38 : 0.69;
+    return isOneOf(c, u"mw") ? 0.76 : isOneOf(c, u"fijlrt") ? 0.31 : 0.48;
+}
+
+double otherWidth(QChar c)
+{
+    if (c.isDigit())
+        return 0.50;
+    if (c.isSpace())
+        return 0.25;
+    if (isOneOf(c, u".,:;'!|"))
+        return 0.27;
+    if (isOneOf(c, u"-()/[]*\""))
+        return 0.33;
+    if (c == QChar(u'№'))
+        return 0.96;
+    return 0.58;
+}
+
+}  // namespace
+
+double CharacterWidth(QChar character, double fontSize, bool bold)
+{
+    double ems = 0;
+    if (character.script() == QChar::Script_Cyrillic)
+        ems = cyrillicWidth(character);
+    else if (character.isLetter() && character.unicode() < 0x250)
+        ems = latinWidth(character);
+    else
+        ems = otherWidth(character);
+    return ems * fontSize * (bold ? BoldWidening : 1.0);
+}
+
+double TextWidth(const QString& text, double fontSize, bool bold)
+{
+    double width = 0;
+    for (QChar character : text)
+        width += CharacterWidth(character, fontSize, bold);
+    return width;
+}

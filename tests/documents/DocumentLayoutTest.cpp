@@ -1,0 +1,331 @@
+// The documents laid out as a customer sees them: every room sheet on one page, the scheme of a
+// large system printed large enough to read, no empty page, no word broken in a narrow column,
+// the order's headings on every page it takes and the proposal's closing lines kept together.
+// The page checks convert the documents with LibreOffice and skip where it is not installed.
+#include "PipingFixtures.h"
+#include "ReportFixtures.h"
+#include "SchemeLayout.h"
+#include "documents/EquipmentOrder.h"
+#include "documents/ReportFrame.h"
+#include "piping/PipeScheme.h"
+#include "piping/PipingState.h"
+#include "platform/docx/WordDocument.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace {
+
+constexpr const char* NoLibreOffice = "LibreOffice Writer with the Liberation fonts is not installed";
+
+// The catalogue's longest type name and a model as long as its longest, and ten more options
+// than the demo's, so that the proposal numbers its option rows past 9.
+const QString LongType = QStringLiteral("канальный высоконапорный");
+const QString LongModel = QStringLiteral("QTD-280H-RU");
+
+QString moreOptionsSql()
+{
+    QStringList rows;
+    for (int k = 0; k < 10; ++k)
+        rows << QStringLiteral("('22007%1', 'QDP-%1-RU', 'Декоративная панель однопоточного блока', 'шт', '', 1, 75, '')")
+                    .arg(k + 10);
+    return QStringLiteral("INSERT INTO Opzii (Kod, Model, NameOp, EdIzm, Grp, Kol, Price, Prim) VALUES ")
+           + rows.join(QLatin1Char(',')) + QLatin1Char(';');
+}
+
+QStringList optionCodes()
+{
+    QStringList codes{QStringLiteral("2200645"), QStringLiteral("2505105"), QStringLiteral("3002210")};
+    for (int k = 0; k < 10; ++k)
+        codes << QStringLiteral("22007%1").arg(k + 10);
+    return codes;
+}
+
+class DocumentLayoutTest : public ReportTest {
+protected:
+    DocumentLayoutTest()
+        : layoutFile_({ReportCatalogueSql(), moreOptionsSql()}), layoutCatalogue_(layoutFile_.path(), NumberFormat())
+    {
+    }
+
+    // A system of `units` units of the longest names, each with a place (quick editions) or in a
+    // room of its own (planner, the demo's rooms over again), with every option of the catalogue
+    // and its scheme computed with every pipe length entered.
+    TSystema system(Project& project, int number, int units, EditionId edition)
+    {
+        const Project demo = DemoPlannerProject();
+        TBlocks unit = demo.Systems[2].Slots[0].Blocks[0];
+        unit.Mod = LongModel;
+        unit.Tip = LongType;
+        TSystema s = schemeSystem(std::vector<double>(std::size_t(units), unit.Ind));
+        s.Name = QStringLiteral("Система%1").arg(number);
+        s.OutdoorPrice = 5000;
+        s.UnitCount = units;
+        s.SysPrice = 5000 + units * unit.Price;
+        s.MinUnits = 1;
+        s.MaxUnits = 64;
+        s.MaxIndexSum = 2000;
+        for (int r = 0; r < units; ++r) {
+            if (edition == EditionId::Planner) {
+                s.Slots.push_back(DemoRoomSlot(project, unit));
+            } else {
+                unit.PlaceName = QStringLiteral("К%1").arg(r + 1);
+                s.Blocks.push_back(unit);
+            }
+            s.RowSlot.push_back(r);
+            s.RowUnit.push_back(0);
+        }
+        const QStringList codes = optionCodes();
+        s.OptCodes = codes.join(QLatin1Char(';'));
+        s.OptQuantities = QStringList(codes.size(), QStringLiteral("1")).join(QLatin1Char(';'));
+        ComputePipeScheme(s, piping_.catalogue(), state_);
+        EnterEveryPipeLength(s, 20, 4, 3);
+        return s;
+    }
+
+    Project project(const std::vector<int>& units, EditionId edition)
+    {
+        Project p;
+        p.City = DemoPlannerProject().City;
+        for (std::size_t k = 0; k < units.size(); ++k)
+            p.Systems.push_back(system(p, int(k) + 1, units[k], edition));
+        return p;
+    }
+
+    // The reports document of the project with the boxes ticked, saved under the name.
+    QString writeReports(const Project& project, EditionId edition, const ReportBoxes& boxes, const QString& name)
+    {
+        return writeDocument(project, edition, header(), name, [&boxes](ReportContext& c) {
+            WriteReportDocument(c, boxes, [](int) {});
+        });
+    }
+
+    // The Word order of the project, saved under the name.
+    QString writeOrder(const Project& project, EditionId edition, const QString& name)
+    {
+        WordApplication word(QStringLiteral(VRF_DOCX_TEMPLATE));
+        QImage picture(230, 80, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        OrderContext order{word.Documents().Add(), project, layoutCatalogue_, edition, NumberFormat(), picture, {}};
+        WriteOrderDocument(order, [](int) {});
+        const QString path = folder_.filePath(name);
+        order.document.SaveAs(path);
+        return path;
+    }
+
+    // A fresh document written by `write` with the header values, saved under the name.
+    QString writeDocument(const Project& project, EditionId edition, const ReportHeaderTexts& header,
+                          const QString& name, const std::function<void(ReportContext&)>& write)
+    {
+        WordApplication word(QStringLiteral(VRF_DOCX_TEMPLATE));
+        ReportContext report{word.Documents().Add(), project, layoutCatalogue_, edition, NumberFormat(), header, logo()};
+        write(report);
+        const QString path = folder_.filePath(name);
+        report.document.SaveAs(path);
+        return path;
+    }
+
+    ReportHeaderTexts header() const { return context_ ? context_->header : ReportHeaderTexts{}; }
+
+    TestCatalogue layoutFile_;
+    Catalogue layoutCatalogue_;
+    PipingCatalogue piping_;
+    PipingState state_;
+};
+
+const EditionId Editions[] = {EditionId::Planner, EditionId::PeloraQuick, EditionId::QtMaxQuick};
+
+QString editionName(EditionId edition)
+{
+    return edition == EditionId::Planner ? QStringLiteral("planner")
+           : edition == EditionId::PeloraQuick ? QStringLiteral("pelora") : QStringLiteral("qtmax");
+}
+
+ReportBoxes everyReport()
+{
+    return ReportBoxes{true, true, true, true, true, true, true};
+}
+
+// The proposal alone of a quick editions' project of one unit and the first `options` options.
+Project withOptions(Project project, int options)
+{
+    project.Systems[0].OptCodes = optionCodes().mid(0, options).join(QLatin1Char(';'));
+    project.Systems[0].OptQuantities = QStringList(options, QStringLiteral("1")).join(QLatin1Char(';'));
+    return project;
+}
+
+ReportBoxes proposalOnly()
+{
+    ReportBoxes boxes;
+    boxes.proposal = true;
+    return boxes;
+}
+
+// How often the text holds the pattern.
+qsizetype occurrences(const QString& text, const QString& pattern)
+{
+    qsizetype count = 0;
+    for (auto match = QRegularExpression(pattern, QRegularExpression::MultilineOption).globalMatch(text);
+         match.hasNext(); match.next())
+        ++count;
+    return count;
+}
+
+const QString LegalName = QStringLiteral(
+    "Общество с ограниченной ответственностью «Северо-Западная инженерно-климатическая компания»");
+
+// A text of 300 characters: the words repeated.
+QString longText(const QString& words)
+{
+    return (words + QLatin1Char(' ')).repeated(300 / int(words.size() + 1) + 1).left(300);
+}
+
+// Every room's sheet keeps to one page whatever the height of the header: with a customer's
+// legal name over two lines and with all four header values 300 characters long, through the
+// heat-gain tab's report and in the reports document after the cover letter's page.
+TEST_F(DocumentLayoutTest, RoomSheetsKeepToOnePageWhateverTheHeader)
+{
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    const Project project = DemoPlannerProject();
+    const int rooms = int(project.Rooms.size());
+    const ReportHeaderTexts base = context(project).header;
+    ReportHeaderTexts legal = base;
+    legal.customer = LegalName;
+    const ReportHeaderTexts longest{longText(QStringLiteral("Офис на Ленина")), longText(LegalName),
+                                    longText(QStringLiteral("ИП Иванов Иван Иванович")),
+                                    longText(QStringLiteral("14 декабря 2026 г."))};
+    QStringList paths;
+    for (const auto& [name, values] : {std::pair{QStringLiteral("legal"), legal}, std::pair{QStringLiteral("longest"), longest}}) {
+        paths << writeDocument(project, EditionId::Planner, values, name + QStringLiteral("-sheets.docx"),
+                               [](ReportContext& c) { WriteRoomSheetsDocument(c, [](int) {}); });
+        paths << writeDocument(project, EditionId::Planner, values, name + QStringLiteral("-reports.docx"),
+                               [](ReportContext& c) {
+                                   ReportBoxes boxes;
+                                   boxes.roomSheets = true;
+                                   WriteReportDocument(c, boxes, [](int) {});
+                               });
+    }
+    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    for (qsizetype d = 0; d < paths.size(); ++d) {
+        const int expected = rooms + (paths[d].endsWith(QStringLiteral("-reports.docx")) ? 1 : 0);
+        EXPECT_EQ(pages[std::size_t(d)].size(), expected) << paths[d].toStdString();
+    }
+}
+
+// No document has an empty page: the documents with every report and the orders of the smallest
+// and of large projects of each edition, and the proposal and the quick editions' systems
+// specification of projects around the size that fills their last page to its last line.
+TEST_F(DocumentLayoutTest, NoDocumentHasAnEmptyPage)
+{
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    context(Project());
+    QStringList paths;
+    for (EditionId edition : Editions) {
+        const QString name = editionName(edition);
+        const Project smallest = project({1}, edition);
+        paths << writeReports(smallest, edition, everyReport(), name + QStringLiteral("-smallest.docx"));
+        paths << writeOrder(smallest, edition, name + QStringLiteral("-smallest-order.docx"));
+        const Project large = project({12, 64}, edition);
+        paths << writeReports(large, edition, everyReport(), name + QStringLiteral("-large.docx"));
+        paths << writeOrder(large, edition, name + QStringLiteral("-large-order.docx"));
+    }
+    for (int options = 6; options <= 8; ++options)
+        paths << writeReports(withOptions(project({1}, EditionId::PeloraQuick), options), EditionId::PeloraQuick,
+                              proposalOnly(), QStringLiteral("proposal-%1.docx").arg(options));
+    ReportBoxes specification;
+    specification.systemsSpecification = true;
+    for (int units = 35; units <= 37; ++units)
+        paths << writeReports(project({units}, EditionId::QtMaxQuick), EditionId::QtMaxQuick, specification,
+                              QStringLiteral("specification-%1.docx").arg(units));
+    const QStringList empty = EmptyPages(paths, LibreOfficePageTexts(paths));
+    EXPECT_TRUE(empty.isEmpty()) << empty.join(QStringLiteral(", ")).toStdString();
+}
+
+// No word or number of a table is broken over two lines, in the documents of a project with the
+// catalogue's longest type name, a long model name, thirteen option rows and fifteen rooms: each
+// word of the narrow columns stands whole as often as its first letters stand at all, and the
+// row numbers from 10 on stand whole in the "№" columns of the proposal and the air-exchange
+// table.
+TEST_F(DocumentLayoutTest, NoWordIsBrokenInTheTables)
+{
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    context(Project());
+    QStringList paths;
+    for (EditionId edition : Editions) {
+        const Project large = project({12, 3}, edition);
+        paths << writeReports(large, edition, everyReport(), editionName(edition) + QStringLiteral(".docx"));
+        paths << writeOrder(large, edition, editionName(edition) + QStringLiteral("-order.docx"));
+    }
+    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    // The first letters of each word and the rest that follows them where the word stands whole.
+    const std::pair<const char*, const char*> words[] = {
+        {"Исполни", "тель:"}, {"Канал", "ьный"}, {"высоконап", "орный"}, {"QTD-", "280H-RU"}, {"Наимен", "ование"},
+        {"Примеч", "ание"}, {"Освещ", "(\\.|ение)"}, {"Явн", "ые"}, {"Расх", "од"}, {"Меся", "ц"}, {"Чис", "ло"}};
+    for (std::size_t d = 0; d < pages.size(); ++d) {
+        SCOPED_TRACE(paths[qsizetype(d)].toStdString());
+        const QString text = pages[d].join(QLatin1Char('\n'));
+        ASSERT_FALSE(text.isEmpty());
+        for (const auto& [start, rest] : words) {
+            EXPECT_EQ(occurrences(text, QString::fromUtf8(start) + QStringLiteral("(?!") + QString::fromUtf8(rest)
+                                            + QLatin1Char(')')),
+                      0)
+                << start;
+        }
+        if (d % 2 == 0) {
+            EXPECT_EQ(occurrences(text, QStringLiteral("^ *1[0-3] +Декоративная")), 4);
+        }
+    }
+    EXPECT_EQ(occurrences(pages[0].join(QLatin1Char('\n')), QStringLiteral("^ *1[0-5] +Кабинет")), 6);
+}
+
+// The Word order of many lines repeats the items table's headings at the top of every page it
+// runs onto.
+TEST_F(DocumentLayoutTest, OrderRepeatsItsHeadingsOnEveryPage)
+{
+    Project large = project({1}, EditionId::QtMaxQuick);
+    TSystema& s = large.Systems[0];
+    s.Blocks.resize(64, s.Blocks.front());
+    for (std::size_t u = 0; u < s.Blocks.size(); ++u)
+        s.Blocks[u].Mod = QStringLiteral("QTD-%1H-RU").arg(u + 10);
+    s.UnitCount = int(s.Blocks.size());
+    const QString path = writeOrder(large, EditionId::QtMaxQuick, QStringLiteral("order.docx"));
+    expectPythonCheck(QStringLiteral("check_layout_marks.py"), path, {QStringLiteral("order-headings")});
+
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    const QStringList pages = LibreOfficePageTexts({path}).front();
+    ASSERT_GE(pages.size(), 2);
+    for (qsizetype page = 0; page < pages.size(); ++page)
+        EXPECT_TRUE(pages[page].contains(QStringLiteral("Номер по каталогу"))) << "page " << page + 1;
+}
+
+// The proposal's closing lines stay together: "С уважением," and "Менеджер …" are kept with the
+// line after them, whatever the length of the table above, so that the page with "Технический
+// специалист …" also holds "С уважением,".
+TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
+{
+    context(Project());
+    QStringList paths;
+    for (int options = 0; options <= 13; ++options)
+        paths << writeReports(withOptions(project({1}, EditionId::PeloraQuick), options), EditionId::PeloraQuick,
+                              proposalOnly(), QStringLiteral("proposal-%1.docx").arg(options));
+    expectPythonCheck(QStringLiteral("check_layout_marks.py"), paths.front(), {QStringLiteral("closing-kept")});
+
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    for (std::size_t d = 0; d < pages.size(); ++d) {
+        for (const QString& page : pages[d]) {
+            if (page.contains(QStringLiteral("Технический специалист"))) {
+                EXPECT_TRUE(page.contains(QStringLiteral("С уважением,"))) << paths[qsizetype(d)].toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace
