@@ -5,6 +5,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueSql.h"
 #include "messages.h"
+#include "platform/NumberKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,11 +75,6 @@ QString message(const char* text)
 double roundToTenth(Extended value)
 {
     return static_cast<double>(static_cast<Extended>(Round(value * 10)) / 10);
-}
-
-bool isSeparatorKey(QChar key)
-{
-    return key == QLatin1Char(',') || key == QLatin1Char('.');
 }
 
 constexpr int WallCount = 4;
@@ -264,13 +260,7 @@ bool IsWholeNumberEntry(RoomEntry entry)
 
 std::optional<QChar> FilterEntryKey(QChar key, QStringView fieldText, bool wholeNumber, QChar separator)
 {
-    if ((key >= QLatin1Char('0') && key <= QLatin1Char('9')) || key == QLatin1Char('\b'))
-        return key;
-    if (!isSeparatorKey(key) || wholeNumber)
-        return std::nullopt;
-    if (fieldText.contains(QLatin1Char(',')) || fieldText.contains(QLatin1Char('.')))
-        return std::nullopt;
-    return separator;
+    return NumberFieldKey(key, fieldText, wholeNumber, separator);
 }
 
 QString RoomEntryText(const TRoom& room, RoomEntry entry, int wall, const NumberFormat& numbers)

@@ -31,10 +31,8 @@ enum class RoomEntry {
 // True for the entries that take whole numbers (EGven, Enp).
 bool IsWholeNumberEntry(RoomEntry entry);
 
-// The key filter of the editor's fields: the character a typed key puts into the field, or
-// nothing when the key is discarded. Digits and backspace pass; ',' and '.' become the decimal
-// separator unless the field already holds one or takes whole numbers; every other key is
-// discarded. Enter is the caller's.
+// The key filter of the editor's fields: the shared number key filter (NumberFieldKey). Enter is
+// the caller's.
 std::optional<QChar> FilterEntryKey(QChar key, QStringView fieldText, bool wholeNumber, QChar separator);
 
 // The text a field shows for the stored value (wall: 0 … 3, used by the wall entries): the

@@ -2,6 +2,7 @@
 
 #include "PipePathMeasures.h"
 #include "messages.h"
+#include "platform/NumberKeys.h"
 
 #include <QColor>
 
@@ -327,6 +328,18 @@ QStringList UnitChoices(const Project& project, int system, EditionId edition)
         for (int r = 0; r < s->UnitCount; ++r)
             items << unitChoice(project, *s, r, edition);
     return items;
+}
+
+std::optional<QChar> LengthEntryKey(QChar key, QStringView text, int wholeDigits, QChar separator)
+{
+    const std::optional<QChar> put = NumberFieldKey(key, text, false, separator);
+    if (!put || !put->isDigit())
+        return put;
+    qsizetype at = text.indexOf(separator);
+    if (at < 0)
+        at = std::max(text.indexOf(QLatin1Char(',')), text.indexOf(QLatin1Char('.')));
+    const bool room = at < 0 ? text.size() < wholeDigits : text.size() - at - 1 < 1;
+    return room ? put : std::nullopt;
 }
 
 std::optional<double> ReadLengthEntry(const QString& text, const NumberFormat& numbers)

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <optional>
 
@@ -68,6 +69,10 @@ void MoveUnitToRow(TSystema& system, int from, int to);
 // number (planner) or model + " - " + place name (quick editions). A row that names no unit has
 // an empty item, so that item r stays row r.
 QStringList UnitChoices(const Project& project, int system, EditionId edition);
+
+// The character a key puts into a length panel's edit holding `text` (the shared number key
+// filter, NumberFieldKey): at most `wholeDigits` digits before the separator and one after it.
+std::optional<QChar> LengthEntryKey(QChar key, QStringView text, int wholeDigits, QChar separator);
 
 // The length typed into a length panel: blanks around are dropped, blanks inside and positions
 // left empty count as 0 (an empty entry is 0); ',' and '.' both read as the decimal separator.

@@ -81,6 +81,19 @@ QByteArray readRegularFile(const QString& path)
 
 namespace TextFile {
 
+bool holds(QChar c)
+{
+    // Every character of the code page, read from its 256 bytes once.
+    static const QString characters = [] {
+        QByteArray bytes(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = char(b);
+        QStringDecoder decoder(codePage);
+        return QString(decoder.decode(bytes));
+    }();
+    return c != QChar::ReplacementCharacter && characters.contains(c);
+}
+
 QByteArray encode(const QString& text)
 {
     QStringEncoder encoder(codePage);

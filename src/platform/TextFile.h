@@ -26,6 +26,10 @@ QStringList decodeLines(const QByteArray& bytes);
 // complete, so a failed write leaves it as it was.
 void writeLines(const QString& path, const QStringList& lines);
 
+// True when the code page holds the character: it is written as one byte and read back as itself.
+// Characters it lacks (and either half of a surrogate pair) are not held.
+bool holds(QChar c);
+
 // Encodes a text in Windows-1251; characters the code page cannot hold become '?'.
 QByteArray encode(const QString& text);
 

@@ -1,14 +1,11 @@
 #include "ConditionEntry.h"
 
+#include "platform/NumberKeys.h"
+
 namespace {
 
 constexpr QChar Backspace = QLatin1Char('\b');
 constexpr QChar Enter = QLatin1Char('\r');
-
-bool isSeparatorKey(QChar key)
-{
-    return key == QLatin1Char(',') || key == QLatin1Char('.');
-}
 
 KeyResult separatorKey(const QString& text, QChar separator, bool startsTimer)
 {
@@ -23,7 +20,7 @@ KeyResult TemperatureKey(QChar key, const QString& text, QChar separator)
 {
     if (key.isDigit() || key == Backspace || key == Enter)
         return {KeyVerdict::Pass, false};
-    if (isSeparatorKey(key))
+    if (IsDecimalSeparatorKey(key))
         return separatorKey(text, separator, false);
     return {KeyVerdict::Drop, false};
 }
@@ -45,7 +42,7 @@ KeyResult RequiredCapKey(QChar key, const QString& text, QChar separator)
         return {KeyVerdict::Pass, true};
     if (key == Enter)
         return {KeyVerdict::Pass, false};
-    if (isSeparatorKey(key))
+    if (IsDecimalSeparatorKey(key))
         return separatorKey(text, separator, true);
     return {KeyVerdict::Drop, false};
 }

@@ -29,11 +29,12 @@ struct KeyResult {
     bool startsTimer = false;  // the value is stored a moment later
 };
 
-// Temperatures: digits, Backspace and Enter; ',' or '.' become the separator once.
+// Temperatures: digits, Backspace and Enter; a separator key (IsDecimalSeparatorKey) becomes the
+// separator once.
 KeyResult TemperatureKey(QChar key, const QString& text, QChar separator);
 // Humidity: at most two digits; Backspace always (storing), Enter.
 KeyResult HumidityKey(QChar key, const QString& text);
-// Required capacity: digits and Backspace (storing), ',' or '.' as the separator once, Enter.
+// Required capacity: digits and Backspace (storing), a separator key as the separator once, Enter.
 KeyResult RequiredCapKey(QChar key, const QString& text, QChar separator);
 // The place name takes keys only for a current unit whose stored name is not full.
 bool PlaceNameTakesKeys(bool unitSelected, const QString& storedName);

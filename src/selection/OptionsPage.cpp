@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueSql.h"
 #include "messages.h"
+#include "platform/NumberKeys.h"
 
 #include <QStringList>
 
@@ -408,7 +409,7 @@ QuantityText CheckQuantityText(QString& text, bool pieces, QChar separator)
 {
     int separators = 0;
     for (QChar& c : text) {
-        if (c == QLatin1Char(',') || c == QLatin1Char('.')) {
+        if (IsDecimalSeparatorKey(c)) {
             c = separator;
             ++separators;
         } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {

@@ -53,9 +53,9 @@ QString OptionRowSum(const QString& price, const QString& quantity, const Number
 QString OptionsTotal(const std::vector<OptionRow>& rows, const NumberFormat& numbers);
 
 // A quantity as a cell takes it, typed, pasted or dropped alike: digits and, where the unit of
-// measure is not pieces, one decimal separator (',' or '.', turned into `separator`). Complete
-// when it is empty or reads as a number; partial while it is a lone separator, from which typing
-// goes on; refused otherwise, and a cell keeps what it held.
+// measure is not pieces, one decimal separator (any separator key of IsDecimalSeparatorKey,
+// turned into `separator`). Complete when it is empty or reads as a number; partial while it is
+// a lone separator, from which typing goes on; refused otherwise, and a cell keeps what it held.
 enum class QuantityText { Complete, Partial, Refused };
 QuantityText CheckQuantityText(QString& text, bool pieces, QChar separator);
 

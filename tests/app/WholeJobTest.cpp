@@ -290,6 +290,10 @@ TEST_F(PlannerJob, RoomsSystemsPipingOptionsReportsAndTheFileBack)
     typeAndEnter(heat().Eost[0], QStringLiteral("2,4"));
     EXPECT_EQ(form().project().Rooms[0].Walls[0].GlazingArea, 3.5);
     EXPECT_EQ(form().project().Rooms[1].Walls[0].GlazingArea, 2.4);
+    // The third room's equipment typed on the Russian layout: 'ю' on the key of '.'.
+    heat().selectRoomRow(3);
+    typeAndEnter(heat().EQeq, QStringLiteral("1ю2"));
+    EXPECT_EQ(form().project().Rooms[2].EquipmentGain, 1200);
     // The fourth room's area pasted.
     heat().selectRoomRow(4);
     QApplication::clipboard()->setText(QStringLiteral("12.5"));  // with a point for the comma
@@ -501,6 +505,11 @@ TEST_P(QuickJob, ConditionsUnitsPipingOptionsOrdersAndTheFileBack)
     TypeFirstPipeLength(form(), QStringLiteral("4,5"));
     const auto firstRow = all[0].HLengths[0];
     EXPECT_NE(std::find(firstRow.begin(), firstRow.end(), 4.5), firstRow.end());
+    // The same pipe typed over on the Russian layout: 'б' on the key of ','.
+    typeAndEnter(OpenFirstPipeLength(form()), QStringLiteral("5б5"));
+    const auto typedOver = all[0].HLengths[0];
+    EXPECT_NE(std::find(typedOver.begin(), typedOver.end(), 5.5), typedOver.end());
+    checkViews("length typed over");
     showQuickPage(2);
     QString code;
     TypeOptionQuantity(*form().optionsTab(), QStringLiteral("2"), &code);

@@ -124,12 +124,18 @@ void TypeOptionQuantity(OptionsTab& options, const QString& quantity, QString* c
         *code = grid.item(row, 6)->text();
 }
 
-void TypeFirstPipeLength(TForm1& form, const QString& length)
+QLineEdit* OpenFirstPipeLength(TForm1& form)
 {
     PipingPage& page = *form.pipingPage();
     const SchemeLayout& layout = page.layout();
     QTest::mouseClick(page.Image2, Qt::LeftButton, {}, QPoint(layout.columnX(layout.P) + layout.C / 2, layout.y(0)));
-    ASSERT_TRUE(page.Panel3->isVisible());
+    return page.Panel3->isVisible() ? page.MaskEdit1 : nullptr;
+}
+
+void TypeFirstPipeLength(TForm1& form, const QString& length)
+{
+    PipingPage& page = *form.pipingPage();
+    ASSERT_NE(OpenFirstPipeLength(form), nullptr);
     page.MaskEdit1->setText(length);
     page.BitBtn1->click();
     ASSERT_FALSE(page.Panel3->isVisible());

@@ -47,6 +47,10 @@ void ClickTab(TForm1& form, QTabWidget& tabs, int index);
 // ending with Enter; `code`, when given, gets that option's code.
 void TypeOptionQuantity(OptionsTab& options, const QString& quantity, QString* code = nullptr);
 
+// Opens the length panel of the pipe of the first unit row of the scheme page in front, as a
+// press on the pipe does, and gives its edit; null when no panel opened.
+QLineEdit* OpenFirstPipeLength(TForm1& form);
+
 // Gives the pipe of the first unit row of the scheme page in front a length, as the user does:
 // a press on the pipe, the length typed, OK.
 void TypeFirstPipeLength(TForm1& form, const QString& length);

@@ -442,6 +442,31 @@ TEST(SchemeLengths, ReadingAnEntry)
     }
 }
 
+// A length panel takes at most its whole digits, then one separator (a separator key of either
+// keyboard layout) and one decimal digit: the keys typed one after the other, the refused ones
+// dropped.
+TEST(SchemeLengths, KeysOfAnEntry)
+{
+    const struct {
+        const char16_t* keys;
+        int digits;
+        const char* text;
+    } cases[] = {
+        {u"5ю5", 2, "5,5"},  {u"12Б5", 2, "12,5"}, {u"999", 2, "99"},   {u"999", 3, "999"},
+        {u"1,23", 2, "1,2"}, {u"б5", 2, ",5"},     {u"5.,ю5", 2, "5,5"}, {u"a5 -e", 2, "5"},
+    };
+    for (const auto& c : cases) {
+        const QString keys = QString::fromUtf16(c.keys);
+        SCOPED_TRACE(keys.toStdString());
+        QString text;
+        for (const QChar key : keys) {
+            if (const std::optional<QChar> put = LengthEntryKey(key, text, c.digits, QLatin1Char(',')))
+                text += *put;
+        }
+        EXPECT_EQ(text, QString::fromUtf8(c.text));
+    }
+}
+
 // Three units, default scheme: row 2's path to the first joint is its unit pipe [2][1] and the
 // vertical [0][0]; the total without the main line is every segment.
 class SchemeLengthLimits : public SchemeEditingTest {

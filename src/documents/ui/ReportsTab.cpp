@@ -11,6 +11,7 @@
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgressScope.h"
+#include "platform/ui/SavedTextEdits.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -87,8 +88,10 @@ void ReportsTab::buildHeaderFields(QWidget& page)
         edit->setObjectName(QStringLiteral("Edit%1").arg(25 + k));
         edit->setGeometry(FieldsLeft + 100, 16 + 32 * k, 420, 24);
     }
-    for (QLineEdit* edit : {Edit25, Edit26, Edit27})
+    for (QLineEdit* edit : {Edit25, Edit26, Edit27}) {
+        KeepToSavedText(*edit);
         connect(edit, &QLineEdit::textEdited, this, [this] { StoreReportTexts(context_.project, reportTexts()); });
+    }
 }
 
 void ReportsTab::buildBoxes(QWidget& page)

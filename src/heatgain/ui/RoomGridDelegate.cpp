@@ -1,11 +1,14 @@
 #include "RoomGridDelegate.h"
 
+#include "platform/ui/SavedTextEdits.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
 
 constexpr int NumberColumn = 1;
+constexpr int NameColumn = 2;
 
 bool passesNumberCell(const QKeyEvent& key)
 {
@@ -28,6 +31,8 @@ QWidget* RoomGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
     if (!editor)
         return nullptr;
+    if (index.column() == NameColumn)
+        KeepToSavedText(*editor);  // the room's name goes into the project file
     editor->setProperty("column", index.column());
     editor->setProperty("row", index.row() + 1);
     const int column = index.column();

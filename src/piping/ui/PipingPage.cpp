@@ -6,6 +6,7 @@
 #include "piping/PipingState.h"
 #include "piping/SchemeDrawing.h"
 #include "platform/Errors.h"
+#include "platform/ui/KeyRuleValidator.h"
 #include "platform/ui/MessageBox.h"
 #include "project/Invalidation.h"
 
@@ -13,11 +14,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -108,8 +109,10 @@ QFrame* PipingPage::lengthPanel(const char* name, QLineEdit*& edit, const char* 
     edit = new QLineEdit(panel);
     edit->setObjectName(QLatin1String(editName));
     edit->setGeometry(editLeft, 8, 50, 22);
-    edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("\\d{0,%1}([.,]\\d?)?").arg(digits)), edit));
+    new KeyRuleValidator(*edit, [digits, separator = numbers_.decimalSeparator()](QChar key, const QString& text) {
+        return LengthEntryKey(key, text, digits, separator);
+    });
+    edit->installEventFilter(this);
     ok = new QPushButton(QStringLiteral("OK"), panel);
     ok->setObjectName(QLatin1String(okName));
     ok->setGeometry(editLeft + 54, 6, 46, 26);
@@ -241,7 +244,8 @@ void PipingPage::Image2MouseDown(QPoint at)
     }
 }
 
-// The panel at the press point, in the scroll box's visible coordinates, with the cell's value.
+// The panel at the press point, in the scroll box's visible coordinates, with the cell's value
+// selected, so that what is typed replaces it.
 void PipingPage::showPanel(QFrame* panel, QLineEdit* edit, QPoint at, double value, bool showZero)
 {
     const QPoint scrolled(ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value());
@@ -252,6 +256,7 @@ void PipingPage::showPanel(QFrame* panel, QLineEdit* edit, QPoint at, double val
     panel->show();
     panel->raise();
     edit->setFocus();
+    edit->selectAll();
 }
 
 // The unit chooser over the unit box of `row`, open, one item per row.
@@ -336,7 +341,7 @@ void PipingPage::hideLengthPanels()
 }
 
 // Presses on the picture; the wheel scrolls by 50 pixels; moving over the page outside the scroll
-// box hides the segment panels.
+// box hides the segment panels; Escape in a length panel hides it.
 bool PipingPage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Image2 && event->type() == QEvent::MouseButtonPress) {
@@ -352,5 +357,12 @@ bool PipingPage::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == &page_ && event->type() == QEvent::MouseMove)
         hideLengthPanels();
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+        && (watched == MaskEdit1 || watched == MaskEdit2 || watched == MaskEdit3)) {
+        static_cast<QWidget*>(watched)->parentWidget()->hide();  // the panel goes, the length stays
+        ScrollBox1->setFocus();  // back to the scheme the panel was opened on
+        Pic->start();
+        return true;
+    }
     return false;
 }

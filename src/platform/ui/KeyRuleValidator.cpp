@@ -20,9 +20,8 @@ bool isDeletionOf(const QString& shorter, const QString& longer)
 }  // namespace
 
 KeyRuleValidator::KeyRuleValidator(QLineEdit& edit, KeyRule rule)
-    : QValidator(&edit), edit_(edit), rule_(std::move(rule))
+    : EditValidator(edit), edit_(edit), rule_(std::move(rule))
 {
-    edit.setValidator(this);
 }
 
 std::optional<QString> KeyRuleValidator::Replay(const QString& text, const KeyRule& rule)

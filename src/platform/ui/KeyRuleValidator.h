@@ -1,8 +1,9 @@
 #pragma once
 
+#include "EditValidator.h"
+
 #include <QChar>
 #include <QString>
-#include <QValidator>
 
 #include <functional>
 #include <optional>
@@ -11,10 +12,14 @@ class QLineEdit;
 
 // Holds an edit to what its key rule lets a user type, whichever way the text arrives: a text
 // pasted, dropped or put in from the context menu is taken as if typed key by key into an empty
-// edit, so ',' and '.' become the decimal separator exactly as typed ones do. A text with a key
-// the rule refuses is refused whole and the edit keeps what it held. Taking characters away is
-// always allowed, so a value the program put into the edit can still be cleared.
-class KeyRuleValidator : public QValidator {
+// edit, so a separator key becomes the decimal separator exactly as a typed one does. A text with
+// a key the rule refuses is refused whole and the edit keeps what it held. Taking characters away
+// is always allowed, so a value the program put into the edit can still be cleared.
+//
+// The validator lives as long as its edit, to the edit's very end (it validates while the edit
+// is torn down), so its rule must own whatever it calls: values and copies, never an object that
+// may go before the edit.
+class KeyRuleValidator : public EditValidator {
 public:
     // The character a key puts into an edit holding `text`, or nothing when the rule refuses it.
     using KeyRule = std::function<std::optional<QChar>(QChar key, const QString& text)>;

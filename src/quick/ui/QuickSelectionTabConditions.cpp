@@ -5,6 +5,7 @@
 #include "platform/ui/KeyRuleValidator.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PressedLook.h"
+#include "platform/ui/SavedTextEdits.h"
 #include "quick/ConditionEntry.h"
 #include "quick/QuickSystems.h"
 #include "quick/messages.h"
@@ -49,13 +50,14 @@ public:
         if (!filter_)
             return;
         // Pasted or dropped text is taken as if typed key by key, and is stored as typed keys are.
-        new KeyRuleValidator(edit, [this](QChar key, const QString& text) -> std::optional<QChar> {
-            switch (filter_(key, text).verdict) {
-            case KeyVerdict::Pass: return key;
-            case KeyVerdict::InsertSeparator: return separator_;
+        // The validator belongs to the edit, which outlives this object: it keeps copies.
+        new KeyRuleValidator(edit, [filter = filter_, separator](QChar key, const QString& text) {
+            switch (filter(key, text).verdict) {
+            case KeyVerdict::Pass: return std::optional(key);
+            case KeyVerdict::InsertSeparator: return std::optional(separator);
             case KeyVerdict::Drop: break;
             }
-            return std::nullopt;
+            return std::optional<QChar>();
         });
         connect(&edit, &QLineEdit::textEdited, this, [this](const QString& text) {
             if (startTimer && !isSeparatorTyped(text))
@@ -138,6 +140,7 @@ void QuickSelectionTab::wireConditionEdits()
     auto* required = new EditKeys(
         this, *Edit2, [separator](QChar key, const QString& text) { return RequiredCapKey(key, text, separator); }, separator);
     required->startTimer = [this] { QpEd->start(); };
+    KeepToSavedText(*Edit7a);  // the place name goes into the project file
     auto* place = new EditKeys(this, *Edit7a, {}, separator);
     place->takesKeys = [this] {
         const TSystema* system = currentSystem();

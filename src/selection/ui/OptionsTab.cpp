@@ -5,6 +5,7 @@
 #include "TreeImages.h"
 #include "piping/PipeScheme.h"
 #include "piping/PipingState.h"
+#include "platform/NumberKeys.h"
 #include "platform/ui/ProgressScope.h"
 #include "selection/OptionLists.h"
 #include "selection/SchemeMatrices.h"
@@ -104,7 +105,7 @@ protected:
         const QString text = key.text();
         if (shortcut || text.size() != 1 || !text[0].isPrint() || text[0].isDigit())
             return QStyledItemDelegate::eventFilter(object, event);
-        const bool separator = text[0] == QLatin1Char(',') || text[0] == QLatin1Char('.');
+        const bool separator = IsDecimalSeparatorKey(text[0]);
         if (separator && !pieces(row) && !editor->text().contains(separator_))
             editor->insert(QString(separator_));
         return true;

@@ -1,5 +1,6 @@
 #include "PageControls.h"
 
+#include "platform/ui/SavedTextEdits.h"
 #include "platform/ui/WholeColumnTexts.h"
 
 #include <QHeaderView>
@@ -54,6 +55,7 @@ void SetUpSystemsTree(QTreeWidget& tree)
     tree.setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     tree.setSelectionMode(QAbstractItemView::NoSelection);
     tree.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    tree.setItemDelegate(new SavedTextDelegate(&tree));  // the system's name goes into the project file
 }
 
 void SetUpListGrid(QTableWidget& grid, int rowHeight)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "EditValidator.h"
+
+#include <QStyledItemDelegate>
+
+class QLineEdit;
+
+// Keeps a text field whose text is saved in a project file to what the file can hold
+// (SavedTextEntry): a text with a character the file cannot hold is refused whole, typed or
+// pasted, and the field keeps what it held; line breaks become blanks as they arrive.
+class SavedTextValidator : public EditValidator {
+public:
+    // Installs itself on `edit`, which owns it.
+    explicit SavedTextValidator(QLineEdit& edit) : EditValidator(edit) {}
+
+    State validate(QString& input, int& position) const override;
+};
+
+// Installs a SavedTextValidator on the edit, which owns it.
+void KeepToSavedText(QLineEdit& edit);
+
+// The editor of an item view whose texts are saved (the systems tree's system name): a line
+// edit kept to what the file can hold.
+class SavedTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};

@@ -1,0 +1,175 @@
+// The text fields whose texts go into the project file, through the main window of every program:
+// a character the file cannot hold (an emoji) is refused as it is typed or pasted, and a line
+// break pasted into a one-line text becomes a blank, so that what the window shows is what the
+// file keeps: after Save and Open nothing counts as changed.
+#include "PlannerProject.h"
+#include "QuickWindow.h"
+#include "WindowTestHelpers.h"
+#include "app/TForm1.h"
+#include "documents/ui/ReportsTab.h"
+#include "heatgain/ui/HeatGainTab.h"
+#include "platform/ui/FileDialogs.h"
+#include "quick/ui/QuickSelectionTab.h"
+#include "selection/ui/SelectionTab.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+
+// A text field as the user reaches it: `open` brings its edit up (the tree's or the grid's
+// editor) and gives it; `kept` is the text the project holds for it.
+struct TextField {
+    const char* name;
+    std::function<QLineEdit*()> open;
+    std::function<QString()> kept;
+};
+
+void typeKey(QLineEdit* edit, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, text);
+    QApplication::sendEvent(edit, &release);
+}
+
+void pasteInto(QLineEdit* edit, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Into every field: a name typed, an emoji typed and one pasted (both refused), then a text of two
+// lines pasted, which arrives as one; Enter. The field and the project hold the one line.
+void typeTexts(std::initializer_list<TextField> fields)
+{
+    for (const TextField& field : fields) {
+        SCOPED_TRACE(field.name);
+        QLineEdit* edit = field.open();
+        ASSERT_NE(edit, nullptr);
+        TypeInto(edit, QStringLiteral("Зал"));
+        typeKey(edit, emoji);
+        pasteInto(edit, QStringLiteral("A") + emoji);
+        EXPECT_EQ(edit->text(), QStringLiteral("Зал"));
+        pasteInto(edit, QStringLiteral("\r\n2\nэтаж"));
+        EXPECT_EQ(edit->text(), QStringLiteral("Зал 2 этаж"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::qWait(20);
+        EXPECT_EQ(field.kept(), QStringLiteral("Зал 2 этаж"));
+    }
+}
+
+void expectKept(std::initializer_list<TextField> fields)
+{
+    for (const TextField& field : fields)
+        EXPECT_EQ(field.kept(), QStringLiteral("Зал 2 этаж")) << field.name;
+}
+
+// The editor of the systems tree's system node, opened as a double click does.
+QLineEdit* systemNameEditor(QTreeWidget& tree)
+{
+    QTreeWidgetItem* root = tree.topLevelItem(0);
+    if (!root)
+        return nullptr;
+    tree.setCurrentItem(root);
+    tree.editItem(root);
+    return qobject_cast<QLineEdit*>(tree.indexWidget(tree.model()->index(0, 0)));
+}
+
+// Save under a name, then Open it again: neither the Open nor closing the window asks about
+// changes.
+void saveOpenAndClose(TForm1& form, FileDialogRecorder& dialogs, const MessageBoxRecorder& boxes,
+                      const QString& path, const std::function<void()> expectTexts)
+{
+    dialogs.queueAnswer(path);
+    form.TButSave->click();
+    ASSERT_EQ(form.ProjectName, QStringLiteral("Офис"));
+    const auto before = boxes.records().size();
+    dialogs.queueAnswer(path);
+    form.TButOpen->click();
+    QTest::qWait(30);
+    ExpectWindowUsable(form);
+    expectTexts();
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(boxes.records().size(), before) << MessageTexts(boxes, before).join('\n').toStdString();
+}
+
+class PlannerSavedTexts : public PlannerWindowTest {
+protected:
+    PlannerSavedTexts() : PlannerWindowTest({QStringLiteral("24"), QStringLiteral("30")}, 1, QStringLiteral("28")) {}
+
+    QTemporaryDir out_;
+    FileDialogRecorder dialogs_;
+};
+
+TEST_F(PlannerSavedTexts, TextsTheFileCannotHoldAreRefusedAndLineBreaksBecomeBlanks)
+{
+    TForm1& window = form();
+    const TextField systemName{"system name", [&] { return systemNameEditor(*window.selectionTab()->Tr); },
+                               [&] { return window.project().Systems[0].Name.text(); }};
+    const TextField roomName{"room name",
+                             [&]() -> QLineEdit* {
+                                 QTableWidget& grid = *window.heatGainTab()->SPom;
+                                 grid.setCurrentCell(0, 2);
+                                 grid.editItem(grid.item(0, 2));
+                                 return qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(0, 2)));
+                             },
+                             [&] { return window.project().Rooms[0].Name.text(); }};
+    const TextField project{"project", [&] { return window.reportsTab()->Edit25; },
+                            [&] { return window.project().Systems[0].ProjectText; }};
+    ClickTab(window, *window.PC1, 1);
+    typeTexts({systemName});
+    ClickTab(window, *window.PC1, 0);
+    typeTexts({roomName});
+    ClickTab(window, *window.PC1, 2);
+    typeTexts({project});
+    saveOpenAndClose(window, dialogs_, boxes_, out_.filePath(QStringLiteral("Офис.ppo")),
+                     [&] { expectKept({systemName, roomName, project}); });
+}
+
+class QuickSavedTexts : public QuickWindowTest {
+protected:
+    QTemporaryDir out_;
+    FileDialogRecorder dialogs_;
+};
+
+TEST_P(QuickSavedTexts, TextsTheFileCannotHoldAreRefusedAndLineBreaksBecomeBlanks)
+{
+    buildSystem();
+    TForm1& window = form();
+    QuickSelectionTab& tab = page();
+    const TextField systemName{"system name", [&] { return systemNameEditor(*tab.Tr); },
+                               [&] { return window.project().Systems[0].Name.text(); }};
+    const TextField place{"place",
+                          [&] {
+                              tab.selectNode(window.project().Systems[0].Blocks[0].TreeNode);
+                              return tab.Edit7a;
+                          },
+                          [&] { return window.project().Systems[0].Blocks[0].PlaceName.text(); }};
+    const TextField project{"project", [&] { return window.reportsTab()->Edit25; },
+                            [&] { return window.project().Systems[0].ProjectText; }};
+    typeTexts({systemName, place});
+    showPage(3);
+    typeTexts({project});
+    saveOpenAndClose(window, dialogs_, boxes_,
+                     out_.filePath(QStringLiteral("Офис") + QString::fromLatin1(GetParam().extension)),
+                     [&] { expectKept({systemName, place, project}); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Quick, QuickSavedTexts, ::testing::ValuesIn(QuickEditions()), QuickEditionName);
+
+}  // namespace
