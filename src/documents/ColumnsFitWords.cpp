@@ -58,15 +58,29 @@ void forEachOwnCell(docx::TableData& table, Visit visit)
     }
 }
 
-// What each column needs for the longest word of its own cells.
+// The widest picture of the paragraph; 0 when it holds none.
+double widestPicture(const docx::Paragraph& paragraph)
+{
+    double widest = 0;
+    for (const docx::Run& run : paragraph.runs)
+        if (run.picture)
+            widest = std::max(widest, run.picture->width);
+    return widest;
+}
+
+// What each column needs for the longest word of its own cells. A column keeps the room its
+// pictures take (up to its own width: a picture never widens it).
 std::vector<double> columnNeeds(docx::TableData& table)
 {
     std::vector<double> needs(std::size_t(table.columns), CellMargins + Tolerance);
-    forEachOwnCell(table, [&needs](const docx::GridCell& cell, int column) {
+    forEachOwnCell(table, [&table, &needs](const docx::GridCell& cell, int column) {
+        double& need = needs[std::size_t(column)];
         for (const auto& paragraph : cell.paragraphs) {
             const double word = widestWord(*paragraph);
             if (word > 0)
-                needs[std::size_t(column)] = std::max(needs[std::size_t(column)], word + CellMargins + Tolerance);
+                need = std::max(need, word + CellMargins + Tolerance);
+            if (const double picture = widestPicture(*paragraph); picture > 0)
+                need = std::max(need, std::min(table.columnWidths[std::size_t(column)], picture + CellMargins));
         }
     });
     return needs;
@@ -82,7 +96,9 @@ void shrinkWordsWiderThanTheirColumns(docx::TableData& table)
             const double word = widestWord(*paragraph);
             if (word <= room)
                 continue;
-            const auto smaller = [&](double size) { return std::max(SmallestFontSize, std::floor(2 * size * room / word) / 2); };
+            const auto smaller = [&](double size) {
+                return std::max(SmallestFontSize, std::floor(2 * size * room / word) / 2);
+            };
             for (docx::Run& run : paragraph->runs)
                 run.format.size = smaller(run.format.size);
             paragraph->markFormat.size = smaller(paragraph->markFormat.size);
