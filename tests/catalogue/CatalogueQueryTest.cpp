@@ -111,9 +111,9 @@ TEST_F(CatalogueQueryTest, AStatementRunAgainAnswersForItsNewValues)
     } cases[] = {{QStringLiteral("2301005"), 1, 30}, {QStringLiteral("нет"), 0, 0},
                  {QStringLiteral("2302005"), 1, 45}, {QStringLiteral("2301005"), 1, 30}};
     for (const auto& c : cases) {
-        catalogue.ZaprosO(sql, {c.code});
+        catalogue.ZaprosN(sql, {c.code});
         catalogue.Zapros(sql, {c.code});
-        for (CatalogueQuery* query : {&q, &catalogue.MS_QT()}) {
+        for (CatalogueQuery* query : {&catalogue.MS_QN, &catalogue.MS_QT()}) {
             ASSERT_EQ(query->RecordCount(), c.rows) << c.code.toStdString();
             if (c.rows != 0) {
                 EXPECT_EQ(query->Fields(0).AsInteger(), c.price) << c.code.toStdString();
@@ -131,15 +131,15 @@ TEST_F(CatalogueQueryTest, AStatementRunAgainAnswersForItsNewValues)
 TEST_F(CatalogueQueryTest, AStatementRunAgainWithTooFewValuesIsRefused)
 {
     const QString sql = QStringLiteral("select Kod from Opzii where Kod = ?");
-    catalogue.ZaprosO(sql, {QStringLiteral("2301005")});
+    catalogue.ZaprosN(sql, {QStringLiteral("2301005")});
     catalogue.Zapros(sql, {QStringLiteral("2301005")});
-    EXPECT_THROW(catalogue.ZaprosO(sql, {}), CatalogueError);
+    EXPECT_THROW(catalogue.ZaprosN(sql, {}), CatalogueError);
     EXPECT_THROW(catalogue.Zapros(sql, {}), CatalogueError);
-    EXPECT_EQ(q.RecordCount(), 0);
+    EXPECT_EQ(catalogue.MS_QN.RecordCount(), 0);
     EXPECT_THROW(catalogue.Zapros(QStringLiteral("select Nothing from Nowhere")), CatalogueError);
     EXPECT_THROW(catalogue.Zapros(QStringLiteral("select Nothing from Nowhere")), CatalogueError);
-    catalogue.ZaprosO(sql, {QStringLiteral("2302005")});
-    EXPECT_EQ(q.Fields(0).AsString(), QStringLiteral("2302005"));
+    catalogue.ZaprosN(sql, {QStringLiteral("2302005")});
+    EXPECT_EQ(catalogue.MS_QN.Fields(0).AsString(), QStringLiteral("2302005"));
 }
 
 // More statement texts than are kept prepared (texts made up of varying parts): each still
@@ -148,8 +148,8 @@ TEST_F(CatalogueQueryTest, ManyStatementTextsEachAnswer)
 {
     for (int round = 0; round < 2; ++round) {
         for (int k = 0; k < CatalogueQuery::MaxKeptStatements + 5; ++k) {
-            catalogue.ZaprosO(QStringLiteral("select count(*) + %1 from Opzii where Price >= ?").arg(k), {40});
-            ASSERT_EQ(q.Fields(0).AsInteger(), k + 2) << k;
+            catalogue.ZaprosN(QStringLiteral("select count(*) + %1 from Opzii where Price >= ?").arg(k), {40});
+            ASSERT_EQ(catalogue.MS_QN.Fields(0).AsInteger(), k + 2) << k;
         }
     }
 }
