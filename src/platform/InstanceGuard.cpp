@@ -20,12 +20,11 @@ constexpr int connectTimeoutMs = 200;
 constexpr int lockTimeoutMs = 10000;
 constexpr int lockRetryMs = 2;
 
-QString userName()
+// The user's id, which the system always knows, unlike the user-name variables of the
+// environment that a start may lack or carry another value in.
+QString userId()
 {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty())
-        name = qEnvironmentVariable("LOGNAME");
-    return name;
+    return QString::number(::getuid());
 }
 
 // A short name from a text: free of characters a file or socket name cannot hold.
@@ -43,7 +42,7 @@ public:
         QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (folder.isEmpty())
             folder = QDir::tempPath();
-        const QString path = QDir(folder).filePath(QStringLiteral("vrf-start-") + hashed(userName()) + ".lock");
+        const QString path = QDir(folder).filePath(QStringLiteral("vrf-start-") + hashed(userId()) + ".lock");
         descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (descriptor_ < 0)
             return;
@@ -76,7 +75,7 @@ bool isListening(const QString& serverName)
 
 }  // namespace
 
-InstanceGuard::InstanceGuard(QString scope) : scope_(scope.isEmpty() ? userName() : std::move(scope)) {}
+InstanceGuard::InstanceGuard(QString scope) : scope_(scope.isEmpty() ? userId() : std::move(scope)) {}
 
 InstanceGuard::~InstanceGuard() = default;
 
@@ -87,10 +86,13 @@ QString InstanceGuard::serverName(const QString& title) const
     return QStringLiteral("vrf-title-") + hashed(scope_ + QChar(0) + title);
 }
 
-bool InstanceGuard::claim(const QStringList& titles, const QString& ownTitle)
+bool InstanceGuard::claim(const QStringList& titles, const QString& ownTitle, QString* runningTitle)
 {
     const StartLock lock;
-    if (anyRunning(titles))
+    const QString running = firstRunning(titles);
+    if (runningTitle)
+        *runningTitle = running;
+    if (!running.isEmpty())
         return false;
     registerUnlocked(ownTitle);
     return true;
@@ -98,13 +100,18 @@ bool InstanceGuard::claim(const QStringList& titles, const QString& ownTitle)
 
 bool InstanceGuard::anyRunning(const QStringList& titles) const
 {
+    return !firstRunning(titles).isEmpty();
+}
+
+QString InstanceGuard::firstRunning(const QStringList& titles) const
+{
     for (const QString& title : titles) {
         if (server_ && server_->serverName() == serverName(title))
             continue;  // our own registration
         if (isListening(serverName(title)))
-            return true;
+            return title;
     }
-    return false;
+    return {};
 }
 
 bool InstanceGuard::registerTitle(const QString& title)

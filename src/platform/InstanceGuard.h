@@ -10,10 +10,10 @@ class QLocalServer;
 // Tells running programs apart by their application titles. Each running program registers its
 // title; a program about to start asks whether any of a list of titles is registered. Titles
 // compare exactly, with case. A registration is a local socket named from the scope (by default
-// the user's name) and the title, so the programs of one user see each other and no one else's.
+// the user's id) and the title, so the programs of one user see each other and no one else's.
 class InstanceGuard {
 public:
-    // scope: what keeps registrations apart; empty means the user's name. Tests pass a scope of
+    // scope: what keeps registrations apart; empty means the user's id. Tests pass a scope of
     // their own so that they meet neither running programs nor each other.
     explicit InstanceGuard(QString scope = {});
     ~InstanceGuard();
@@ -23,13 +23,16 @@ public:
 
     // True when a program of this scope has registered one of the titles.
     bool anyRunning(const QStringList& titles) const;
+    // The first of the titles that a program of this scope has registered; empty when none.
+    QString firstRunning(const QStringList& titles) const;
 
     // The start-up check: looks for the titles and, when none is registered, registers
     // `ownTitle`, as one step that no other program of the scope can come between (a lock file
     // in the user's runtime folder is held for it, the same for every scope). Of several programs starting at the same
     // moment, only one can then go on when each looks for the others' titles. Returns whether
     // the program may run; its title is registered unless another program holds it already.
-    bool claim(const QStringList& titles, const QString& ownTitle);
+    // runningTitle, when given, receives the title found running (empty when none).
+    bool claim(const QStringList& titles, const QString& ownTitle, QString* runningTitle = nullptr);
 
     // Registers the title for as long as this object lives (or until another registerTitle),
     // under the same lock as claim. A registration left behind by a program that ended

@@ -21,6 +21,8 @@ TEST(InstanceGuard, FindsARegisteredTitleExactlyAndWithCase)
 
     InstanceGuard starting(scope);
     EXPECT_TRUE(starting.anyRunning({"kivquick", "Tarif_mod", "PELora Quick"}));
+    EXPECT_EQ(starting.firstRunning({"kivquick", "Tarif_mod", "PELora Quick"}), "PELora Quick");
+    EXPECT_EQ(starting.firstRunning({"Pelora Quick"}), "");
     EXPECT_FALSE(starting.anyRunning({"Pelora Quick"}));
     EXPECT_FALSE(starting.anyRunning({"PELora Quick "}));
     EXPECT_FALSE(InstanceGuard(freshScope()).anyRunning({"PELora Quick"}));
@@ -98,15 +100,62 @@ TEST(InstanceGuard, OfSimultaneousStartsExactlyOneRuns)
     EXPECT_EQ(startTogether({pelora, pelora}), QStringList({"run", "run"}));
 }
 
-// A claim registers the program's own title, so that a later start sees it.
+// A claim registers the program's own title, so that a later start sees it; a refused claim
+// names the title it found.
 TEST(InstanceGuard, AClaimRegistersTheOwnTitle)
 {
     const QString scope = freshScope();
     InstanceGuard first(scope), second(scope);
-    ASSERT_TRUE(first.claim(plannerLooksFor, "QT MAX Quick"));
+    QString running = "before";
+    ASSERT_TRUE(first.claim(plannerLooksFor, "QT MAX Quick", &running));
+    EXPECT_EQ(running, "");
     EXPECT_TRUE(first.registered());
-    EXPECT_FALSE(second.claim(plannerLooksFor, "QT MAX Planner"));
+    EXPECT_FALSE(second.claim(plannerLooksFor, "QT MAX Planner", &running));
+    EXPECT_EQ(running, "QT MAX Quick");
     EXPECT_FALSE(second.registered());
+}
+
+// Sets an environment variable (none: removes it) for as long as it lives.
+class EnvironmentSetting {
+public:
+    EnvironmentSetting(const char* name, const char* value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name))
+    {
+        set(value);
+    }
+    ~EnvironmentSetting() { set(had_ ? old_.constData() : nullptr); }
+    void set(const char* value) const
+    {
+        if (value)
+            qputenv(name_, value);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    QByteArray old_;
+    bool had_;
+};
+
+// The default scope is the user's: programs of one user see each other whatever the environment
+// calls the user, also when it names no one.
+TEST(InstanceGuard, TheDefaultScopeIsTheUsersIdNotTheEnvironmentsName)
+{
+    const QString title = QStringLiteral("guard test ") + freshScope();
+    EnvironmentSetting user("USER", "alice"), logname("LOGNAME", "alice");
+    InstanceGuard running;
+    ASSERT_TRUE(running.registerTitle(title));
+    const struct {
+        const char* user;
+        const char* logname;
+    } starts[] = {{"alice", "alice"}, {"bob", "bob"}, {nullptr, "bob"}, {nullptr, nullptr}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(std::string(start.user ? start.user : "-") + "/" + (start.logname ? start.logname : "-"));
+        user.set(start.user);
+        logname.set(start.logname);
+        EXPECT_TRUE(InstanceGuard().anyRunning({title}));
+    }
 }
 
 }  // namespace
