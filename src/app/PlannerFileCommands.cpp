@@ -1,7 +1,6 @@
 #include "PlannerFileCommands.h"
 
 #include "TForm1.h"
-#include "documents/ui/ReportsTab.h"
 #include "heatgain/HeatGainCatalogue.h"
 #include "heatgain/LoadComponents.h"
 #include "heatgain/ui/HeatGainTab.h"
@@ -169,8 +168,7 @@ void PlannerFileCommands::clearProject()
     form.piping().SchemeScale = 1;
     form.heatGainTab()->clearProject();
     clearSelectionViews();
-    if (ReportsTab* reports = form.reportsTab())
-        reports->showReportTexts({});
+    showProjectReportTexts();
     {
         const QSignalBlocker blocker(form.PC1);
         form.PC1->setCurrentWidget(form.TS1);
@@ -193,7 +191,8 @@ void PlannerFileCommands::openWithDialog()
 
 void PlannerFileCommands::openNamedFile(const QString& path)
 {
-    openProjectFile(path, OpenedBy::CommandLine);
+    if (!refusedAsOtherProgramsFile(path))
+        openProjectFile(path, OpenedBy::CommandLine);
 }
 
 // Reads the file into a new project, repairs it and takes it over only when all of that
@@ -262,7 +261,8 @@ QStringList PlannerFileCommands::repairReadProject(Project& project, const Proje
 }
 
 // The window after a project was taken over: nothing selected in the selection pages, the first
-// system current, the heat-gain tab in front with room 1, the report texts of the last system.
+// system current, the heat-gain tab in front with room 1, the report texts of the last system
+// (none without systems).
 void PlannerFileCommands::showReadProject(const QString& cityName)
 {
     TForm1& form = window();
@@ -272,9 +272,8 @@ void PlannerFileCommands::showReadProject(const QString& cityName)
     if (!project.Systems.empty()) {
         selection.CurSys = 0;
         selection.CurSlot = project.Systems.front().Slots.empty() ? -1 : 0;
-        const TSystema& last = project.Systems.back();
-        form.reportsTab()->showReportTexts({last.ProjectText, last.CustomerText, last.ExecutorText});
     }
+    showProjectReportTexts();
     clearSelectionViews();
     {
         const QSignalBlocker blocker(form.PC1);

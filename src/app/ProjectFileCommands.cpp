@@ -2,6 +2,7 @@
 
 #include "TForm1.h"
 #include "messages.h"
+#include "documents/ui/ReportsTab.h"
 #include "piping/PipeScheme.h"
 #include "platform/TextFile.h"
 #include "platform/ui/FileDialogs.h"
@@ -104,10 +105,36 @@ void ProjectFileCommands::askAndOpen(const QString& filter, const std::function<
 {
     if (!offerToSave())
         return;
-    if (const std::optional<QString> path = AskOpenFileName(filter, dialogFolder(), &window_)) {
-        forgetProjectFile();
-        open(*path);
+    const std::optional<QString> path = AskOpenFileName(filter, dialogFolder(), &window_);
+    if (!path || refusedAsOtherProgramsFile(*path))
+        return;
+    forgetProjectFile();
+    open(*path);
+}
+
+// Read by this program, another edition's file would be priced from this catalogue and saved
+// in this program's format; it is refused before anything of the open project changes.
+bool ProjectFileCommands::refusedAsOtherProgramsFile(const QString& path)
+{
+    const Edition* owner = Edition::ofProjectFile(path);
+    if (!owner || owner->id == window_.edition().id)
+        return false;
+    ShowWarning(AppMessages::projectOfOtherProgram(path, owner->mainWindowCaption), &window_);
+    return true;
+}
+
+void ProjectFileCommands::showProjectReportTexts()
+{
+    ReportsTab* reports = window_.reportsTab();
+    if (!reports)
+        return;
+    const TSystemas& systems = window_.project().Systems;
+    if (systems.empty()) {
+        reports->showReportTexts({});
+        return;
     }
+    const TSystema& last = systems.back();
+    reports->showReportTexts({last.ProjectText, last.CustomerText, last.ExecutorText});
 }
 
 // Not the program's own folder, where a careless name would write over the program's files.

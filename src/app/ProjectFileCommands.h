@@ -77,6 +77,12 @@ protected:
     // Open with the dialog, after the save question. The project keeps its file when the
     // dialog is cancelled, as nothing replaces it.
     void askAndOpen(const QString& filter, const std::function<void(const QString&)>& open);
+    // Whether the file is a project of another program of the family (known by its extension),
+    // which this one does not open; its message then names that program.
+    bool refusedAsOtherProgramsFile(const QString& path);
+    // The reports tab shows the report texts of the project just taken over: its last system's,
+    // empty when it has none.
+    void showProjectReportTexts();
     // Reads a file's records with `read`. A file whose numbers cannot be told from its lists
     // ends the program after its message; false then.
     bool readRecords(const std::function<void()>& read);

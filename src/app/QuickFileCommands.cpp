@@ -93,6 +93,7 @@ void QuickFileCommands::clearProject()
     window().project().Systems.clear();
     OnProjectReplaced(window().selection());
     window().quickSelectionTab()->showProject(true);
+    showProjectReportTexts();
     showUnitsPage();
 }
 
@@ -117,7 +118,8 @@ void QuickFileCommands::openWithDialog()
 
 void QuickFileCommands::openNamedFile(const QString& path)
 {
-    openProjectFile(path, OpenedBy::CommandLine);
+    if (!refusedAsOtherProgramsFile(path))
+        openProjectFile(path, OpenedBy::CommandLine);
 }
 
 // Reads the file into a new project, repairs it and takes it over only when all of that
@@ -161,5 +163,6 @@ void QuickFileCommands::showReadProject(OpenedBy by)
 {
     OnProjectReplaced(window().selection());
     window().quickSelectionTab()->showProject(by == OpenedBy::Button);
+    showProjectReportTexts();
     showUnitsPage();
 }

@@ -59,8 +59,8 @@ TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QW
     else
         buildPlannerPages();
     if (PC1)
-        pc1Guard_ = new TabChangeGuard(*PC1, [this](int, int to) { return PC1Changing(to); });
-    pc2Guard_ = new TabChangeGuard(*PC2, [this](int, int to) { return PC2Changing(to); });
+        pc1Guard_ = std::make_unique<TabChangeGuard>(*PC1, [this](int, int to) { return PC1Changing(to); });
+    pc2Guard_ = std::make_unique<TabChangeGuard>(*PC2, [this](int, int to) { return PC2Changing(to); });
     Timer1->start();
     FormCreate(environment);
 }
@@ -110,18 +110,22 @@ void TForm1::setForms(TForm5* form5, TForm4* form4, TForm7* form7)
     }
 }
 
-// A step that fails stops the pass with the error's message; the window opens all the same,
-// without what the later steps would have set up.
+// A step that fails stops the pass with the error's message and the program ends after it: a
+// window without what the later steps set up (the catalogue, the tabs) could do nothing. A logo
+// that cannot be read is the exception; the program goes on without it.
 void TForm1::FormCreate(const StartupEnvironment& environment)
 {
     try {
         startupUpToCatalogue(environment);
         startupFromCatalogue(environment);
+        return;
     } catch (const UserError& error) {
         ShowError(error.message(), this);
     } catch (const std::exception& error) {
         ShowError(QString::fromUtf8(error.what()), this);
     }
+    if (outcome_ == StartupOutcome::Run)
+        outcome_ = StartupOutcome::Quit;
 }
 
 void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
@@ -160,7 +164,9 @@ void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
     }
     // The check registers this program's title in the same step, so that of two programs
     // starting together the second sees the first.
-    if (environment.guard && !environment.guard->claim(edition_.guardTitles, edition_.applicationTitle)) {
+    QString running;
+    if (environment.guard && !environment.guard->claim(edition_.guardTitles, edition_.applicationTitle, &running)) {
+        ShowInformation(AppMessages::alreadyRunning(running), this);
         outcome_ = StartupOutcome::Halt;
         return;
     }
@@ -244,11 +250,16 @@ void TForm1::readSettingsFile()
     LogoPath = LogoPathFrom(ReadLogoLine(DataDir, edition_.settingsFile), ProgramDir);
 }
 
+// A logo that cannot be read is reported and the start goes on without one; the documents that
+// print it say so when they are written.
 void TForm1::loadLogo()
 {
     QImage logo;
-    if (!logo.load(LogoPath))
-        throw FileError(AppMessages::logoUnreadable(LogoPath));
+    if (!logo.load(LogoPath)) {
+        Image5->clear();
+        ShowError(AppMessages::logoUnreadable(LogoPath), this);
+        return;
+    }
     Image5->setPixmap(QPixmap::fromImage(logo));
 }
 

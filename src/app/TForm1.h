@@ -51,7 +51,7 @@ class TForm7;
 // How the start-up pass ended.
 enum class StartupOutcome {
     Run,   // show the main window and run the message loop
-    Quit,  // the regional settings are refused: end once the pass is over
+    Quit,  // the regional settings are refused, or a step failed: end once the pass is over
     Halt,  // another program of the family runs: end at once, showing nothing
 };
 
@@ -269,10 +269,11 @@ private:
     QSize knownFrame_;       // the frame's room around the client, as far as the desktop has told it
     std::unique_ptr<NewsFeed> news_;
     HelpWindow* help_ = nullptr;  // made on first use, owned as a child window
-    TabChangeGuard* pc1Guard_ = nullptr;
-    TabChangeGuard* pc2Guard_ = nullptr;
     QStringList commandLine_;  // the arguments of the start, for Timer2
     TForm5* Form5 = nullptr;
     TForm4* Form4 = nullptr;
     TForm7* Form7 = nullptr;
+    // Last, so that they stop watching the page controls before anything else goes.
+    std::unique_ptr<TabChangeGuard> pc1Guard_;
+    std::unique_ptr<TabChangeGuard> pc2Guard_;
 };

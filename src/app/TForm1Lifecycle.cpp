@@ -6,6 +6,7 @@
 #include "StartupRules.h"
 #include "PlannerFileCommands.h"
 #include "QuickFileCommands.h"
+#include "TForm7.h"
 #include "TabChangeGuard.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "selection/ui/SelectionTab.h"
@@ -140,8 +141,17 @@ bool TForm1::PC2Changing(int)
     return true;
 }
 
+// While the order e-mail dialog is open the window stays (it is disabled meanwhile): closing it
+// would leave the dialog alone on the screen, and the program running after the dialog went. The
+// dialog comes to the front instead.
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (Form7 && Form7->isVisible()) {
+        event->ignore();
+        Form7->raise();
+        Form7->activateWindow();
+        return;
+    }
     if (projectNeedsSaving()) {
         switch (ShowMessage(MessageKind::Warning, AppMessages::saveChanges, MessageButtons::YesNoCancel, this)) {
         case MessageAnswer::Yes:

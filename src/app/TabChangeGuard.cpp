@@ -7,14 +7,17 @@
 #include <QWheelEvent>
 
 TabChangeGuard::TabChangeGuard(QTabWidget& tabs, std::function<bool(int, int)> allowChange)
-    : QObject(&tabs), tabs_(tabs), allowChange_(std::move(allowChange))
+    : tabs_(tabs), bar_(tabs.tabBar()), allowChange_(std::move(allowChange))
 {
-    tabs_.tabBar()->installEventFilter(this);
+    bar_->installEventFilter(this);
     tabs_.installEventFilter(this);
 }
 
-// Qt drops the filter from the watched objects when it is destroyed.
-TabChangeGuard::~TabChangeGuard() = default;
+TabChangeGuard::~TabChangeGuard()
+{
+    bar_->removeEventFilter(this);
+    tabs_.removeEventFilter(this);
+}
 
 namespace {
 

@@ -4,11 +4,14 @@
 
 #include <functional>
 
+class QTabBar;
 class QTabWidget;
 
 // Asks before the user moves a page control to another page, and refuses the move when the
 // answer is no. It watches the tab bar's mouse clicks and wheel and the page control's keys;
-// pages set by the program are not asked about. Installed on construction; the page control owns it.
+// pages set by the program are not asked about. Installed on construction and removed when it is
+// destroyed. The owner destroys it before the page control: while a page control is being
+// destroyed its tab bar and itself still send events, which the guard must no longer look at.
 class TabChangeGuard : public QObject {
     Q_OBJECT
 public:
@@ -23,5 +26,6 @@ private:
     int targetOf(QObject* watched, QEvent* event) const;
 
     QTabWidget& tabs_;
+    QTabBar* bar_;
     std::function<bool(int, int)> allowChange_;
 };

@@ -40,6 +40,20 @@ inline QString logoUnreadable(const QString& path)
     return QStringLiteral("Не удалось загрузить рисунок \"%1\".").arg(path);
 }
 
+// A start that finds a program of the family running ends after this message; the user goes on
+// in the running program's window.
+inline QString alreadyRunning(const QString& title)
+{
+    return QStringLiteral("Программа \"%1\" уже запущена.\rПерейдите в ее окно.").arg(title);
+}
+
+// A project file of another program of the family is not opened.
+inline QString projectOfOtherProgram(const QString& path, const QString& program)
+{
+    return QStringLiteral("Файл \"%1\" является проектом программы %2.\rОткройте его в этой программе.")
+        .arg(QDir::toNativeSeparators(path), program);
+}
+
 // A logo whose path the settings file (Windows-1251, one line) could not give back unchanged.
 inline QString logoPathNotKept(const QString& path)
 {

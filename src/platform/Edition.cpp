@@ -1,5 +1,7 @@
 #include "Edition.h"
 
+#include <QFileInfo>
+
 const Edition& Edition::planner()
 {
     static const Edition edition{
@@ -47,4 +49,13 @@ const Edition& Edition::qtmaxQuick()
         IndoorModelOrder::ByModel,
     };
     return edition;
+}
+
+const Edition* Edition::ofProjectFile(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix();
+    for (const Edition* edition : {&planner(), &peloraQuick(), &qtmaxQuick()})
+        if (extension.compare(edition->projectExtension, Qt::CaseInsensitive) == 0)
+            return edition;
+    return nullptr;
 }

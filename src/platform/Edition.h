@@ -30,4 +30,6 @@ struct Edition {
     static const Edition& planner();
     static const Edition& peloraQuick();
     static const Edition& qtmaxQuick();
+    // The edition whose project files end in the path's extension (of any case); null when none does.
+    static const Edition* ofProjectFile(const QString& path);
 };

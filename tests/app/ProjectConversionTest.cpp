@@ -9,6 +9,7 @@
 #include "WindowTestHelpers.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
+#include "documents/ui/ReportsTab.h"
 #include "platform/TextFile.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
@@ -214,6 +215,27 @@ TEST_F(PlannerConversionTest, AnEarlierReleaseIsWrittenWithItsOwnSystemsAndOptio
     EXPECT_FALSE(form().ProvIzm());
 }
 
+// The report fields show the opened project's texts: the oldest form, which has no systems,
+// opened over a project whose fields were filled, leaves them empty.
+TEST_F(PlannerConversionTest, TheReportFieldsShowTheOpenedProjectsTexts)
+{
+    makeOtherProject();
+    ClickTab(form(), *form().PC1, 2);
+    ReportsTab& reports = *form().reportsTab();
+    for (QLineEdit* edit : {reports.Edit25, reports.Edit26, reports.Edit27})
+        TypeInto(edit, QStringLiteral("Previous customer"));
+    const QString path = copyFixture("unmarked.ppo", QStringLiteral("Old.ppo"));
+    MessageBoxRecorder boxes;
+    boxes.queueAnswer(MessageAnswer::No);  // the other project is not saved
+    boxes.queueAnswer(MessageAnswer::Ok);  // open it under a new name
+    dialogs_.queueAnswer(path);
+    dialogs_.queueAnswer(std::nullopt);  // the forced save keeps the name it proposes
+    form().TButOpen->click();
+    ASSERT_EQ(form().ProjectName, QStringLiteral("Oldnew"));
+    for (QLineEdit* edit : {reports.Edit25, reports.Edit26, reports.Edit27})
+        EXPECT_EQ(edit->text(), QString()) << edit->objectName().toStdString();
+}
+
 // ---- the quick editions ----
 
 class QuickConversionTest : public QuickWindowTest {
@@ -257,6 +279,29 @@ TEST_P(QuickConversionTest, AnEarlierReleaseIsWrittenAsRead)
     EXPECT_EQ(written.Systems[0].ProjectText, QStringLiteral("Офис"));
     EXPECT_EQ(form().ProjectName, QStringLiteral("Converted"));
     EXPECT_FALSE(form().ProvIzm());
+}
+
+// After opening, the report fields show the opened project's texts, not those of the project
+// the window held: an earlier release whose system has none leaves them empty.
+TEST_P(QuickConversionTest, TheReportFieldsShowTheOpenedProjectsTexts)
+{
+    const QString path = out_.filePath(QStringLiteral("Early") + GetParam().extension);
+    buildSystem();
+    dialogs_.queueAnswer(path);
+    form().TButSave->click();
+    QStringList lines = TextFile::readLines(path);
+    lines[0] = QStringLiteral("*1408");
+    TextFile::writeLines(path, lines);
+
+    showPage(3);
+    ReportsTab& reports = *form().reportsTab();
+    for (QLineEdit* edit : {reports.Edit25, reports.Edit26, reports.Edit27})
+        TypeInto(edit, QStringLiteral("Previous customer"));
+    const QString converted = out_.filePath(QStringLiteral("Converted") + GetParam().extension);
+    openOverUnsavedProject(form(), dialogs_, path, converted);
+    for (QLineEdit* edit : {reports.Edit25, reports.Edit26, reports.Edit27})
+        EXPECT_EQ(edit->text(), QString()) << edit->objectName().toStdString();
+    EXPECT_EQ(form().project().Systems.back().CustomerText, QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickConversionTest, testing::ValuesIn(QuickEditions()), QuickEditionName);

@@ -310,6 +310,17 @@ TEST_F(ProjectFilesTest, ADamagedFileLeavesTheOpenProjectAsItWas)
     EXPECT_EQ(form().project().Systems[0].Slots, before.Systems[0].Slots);
 }
 
+// The quick editions' project files are refused, naming their program.
+TEST_F(ProjectFilesTest, AnotherProgramsProjectIsRefusedAndTheProjectKept)
+{
+    makeProject();
+    save(target(QStringLiteral("Kept.ppo")));
+    ExpectOtherProgramsFileRefused(form(), dialogs_, QStringLiteral("projects/quick-comma.rqk"), out_.path(),
+                                   QStringLiteral("PELora Quick"));
+    ExpectOtherProgramsFileRefused(form(), dialogs_, QStringLiteral("projects/quick-slash.ppq"), out_.path(),
+                                   QStringLiteral("QT MAX Quick"));
+}
+
 // A pipe (which would hold the window until something writes into it) and a file far larger
 // than any project are refused before reading, with the Open button and from the command line;
 // the open project stays and the window stays usable.

@@ -175,6 +175,20 @@ TEST_P(QuickProjectFilesTest, ADamagedFileLeavesTheOpenProject)
     expectSameRecords(form().project(), before);
 }
 
+// The planner's and the other quick edition's project files are refused, naming their program.
+TEST_P(QuickProjectFilesTest, AnotherProgramsProjectIsRefusedAndTheProjectKept)
+{
+    buildSystem();
+    dialogs_.queueAnswer(target(QStringLiteral("Kept") + extension()));
+    form().TButSave->click();
+    ASSERT_EQ(form().ProjectName, QStringLiteral("Kept"));
+    const bool pelora = GetParam().edition().id == EditionId::PeloraQuick;
+    const QString otherQuickFile = pelora ? "projects/quick-slash.ppq" : "projects/quick-comma.rqk";
+    const QString otherQuick = pelora ? "QT MAX Quick" : "PELora Quick";
+    ExpectOtherProgramsFileRefused(form(), dialogs_, "projects/current-comma.ppo", out_.path(), "QT MAX Planner");
+    ExpectOtherProgramsFileRefused(form(), dialogs_, otherQuickFile, out_.path(), otherQuick);
+}
+
 TEST_P(QuickProjectFilesTest, TheCommandLineRefusesThePreviousVersion)
 {
     const QString path = target(QStringLiteral("Old") + extension());

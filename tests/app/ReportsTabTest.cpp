@@ -14,6 +14,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -25,6 +27,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -241,6 +245,36 @@ TEST_F(ReportsTabTest, TheHeatGainTabsReportIsShownUnsaved)
 }
 
 }  // namespace
+
+// While the e-mail dialog is open the main window cannot be closed, by the program or by the
+// window frame: it stays with the dialog in front. Once the dialog is gone it closes.
+TEST_F(ReportsTabTest, TheMainWindowStaysWhileTheMailDialogIsOpen)
+{
+    makeProject();
+    tab().ktBevelButton3->click();
+    TForm7& mail = *windows_.Form7;
+    ASSERT_TRUE(mail.isVisible());
+    boxes_.setDefaultAnswer(MessageAnswer::No);  // the project is not saved when asked
+    const auto boxes = boxes_.records().size();
+    const std::function<void()> closings[] = {
+        [this] { form().close(); },
+        [this] {
+            QCloseEvent frameClose;
+            QCoreApplication::sendEvent(form().windowHandle(), &frameClose);
+        },
+    };
+    for (const auto& close : closings) {
+        close();
+        EXPECT_TRUE(form().isVisible());
+        EXPECT_TRUE(mail.isVisible());
+        EXPECT_FALSE(form().isEnabled());
+    }
+    EXPECT_EQ(boxes_.records().size(), boxes);  // not even the save question
+    mail.Button2->click();
+    EXPECT_TRUE(form().close());
+    EXPECT_FALSE(form().isVisible());
+    EXPECT_FALSE(mail.isVisible());
+}
 
 // "Отправить заказ" writes the order and opens the e-mail dialog with the main window disabled;
 // "Отмена" closes it and enables the main window again.

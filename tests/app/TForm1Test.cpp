@@ -1,6 +1,7 @@
 #include "PlannerProject.h"
 #include "ProgramFolder.h"
 #include "TestPaths.h"
+#include "WindowTestHelpers.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
 #include "app/messages.h"
@@ -11,6 +12,7 @@
 #include "heatgain/messages.h"
 #include "platform/Edition.h"
 #include "platform/InstanceGuard.h"
+#include "platform/TextFile.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
@@ -92,27 +94,64 @@ TEST(TForm1, LogoPathComesFromTheSettingsFilesFirstLine)
     MessageBoxRecorder boxes;
     const TForm1 quick(Edition::qtmaxQuick(), own.environment());
     EXPECT_EQ(quick.LogoPath, "/somewhere/logo.bmp");
-    // The logo cannot be read: its message, and the start-up stops there.
-    ASSERT_EQ(boxes.records().size(), 1);
-    EXPECT_EQ(boxes.records()[0].text, AppMessages::logoUnreadable("/somewhere/logo.bmp"));
-    EXPECT_EQ(quick.catalogue(), nullptr);
+    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::logoUnreadable("/somewhere/logo.bmp")});
 }
 
+// A logo that cannot be read (missing, or not a picture) is reported and the start goes on
+// without it: every page is built and a system can be made.
+TEST(TForm1, AnUnreadableLogoIsReportedAndTheStartGoesOn)
+{
+    for (const auto& c : editionCases) {
+        // A file that is missing, and one that is not a picture.
+        for (const QString& logo : {QStringLiteral("Bmp/missing.bmp"), c.edition.helpFile}) {
+            SCOPED_TRACE(std::string(c.caption) + " / " + logo.toStdString());
+            ProgramFolder folder(c.edition);
+            const QString path = folder.path(logo);
+            TextFile::writeLines(folder.path(c.edition.settingsFile), {path, QString()});
+            MessageBoxRecorder boxes;
+            boxes.setDefaultAnswer(MessageAnswer::Ok);
+            const ProgramWindows windows = CreateProgramWindows(c.edition, folder.environment());
+            TForm1& form = *windows.Form1;
+            ASSERT_GE(boxes.records().size(), 1);
+            EXPECT_EQ(boxes.records()[0].kind, MessageKind::Error);
+            EXPECT_EQ(boxes.records()[0].text, AppMessages::logoUnreadable(path));
+            EXPECT_TRUE(windows.shouldRun());
+            EXPECT_TRUE(form.Image5->pixmap().isNull());
+            EXPECT_EQ(pageNames(form), c.pages);
+            ASSERT_NE(form.reportsTab(), nullptr);
+            form.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+            if (c.edition.isQuick()) {
+                // The start makes the project's first system.
+                EXPECT_TRUE(QTest::qWaitFor([&form] { return form.project().Systems.size() == 1; }));
+                continue;
+            }
+            ASSERT_NE(form.heatGainTab(), nullptr);
+            MakePlannerSystem(form, {QStringLiteral("24"), QStringLiteral("30")}, 1, QStringLiteral("28"));
+            EXPECT_EQ(form.project().Systems.size(), 1u);
+            EXPECT_FALSE(form.project().Systems[0].OutdoorModel.isEmpty());
+        }
+    }
+}
+
+// A start-up step that fails otherwise gives its message and the program ends after it: no
+// window is shown without its catalogue and pages.
 TEST(TForm1, AMissingSettingsFileStopsTheStartWithItsMessage)
 {
     ProgramFolder folder(Edition::peloraQuick());
     folder.removeSettingsFile();
     MessageBoxRecorder boxes;
-    const TForm1 form(Edition::peloraQuick(), folder.environment());
+    const ProgramWindows windows = CreateProgramWindows(Edition::peloraQuick(), folder.environment());
     ASSERT_EQ(boxes.records().size(), 1);
     EXPECT_EQ(boxes.records()[0].kind, MessageKind::Error);
     EXPECT_TRUE(boxes.records()[0].text.contains("ppq.ini"));
-    EXPECT_EQ(form.catalogue(), nullptr);
-    EXPECT_EQ(form.startupOutcome(), StartupOutcome::Run);
+    EXPECT_EQ(windows.Form1->catalogue(), nullptr);
+    EXPECT_EQ(windows.Form1->startupOutcome(), StartupOutcome::Quit);
+    EXPECT_FALSE(windows.shouldRun());
 }
 
 // A damaged Access catalogue that would end the program inside the reading library (a usage
-// map naming a page beyond the file) gives its message instead; the window opens without it.
+// map naming a page beyond the file) gives its message instead, and the program ends after it.
 TEST(TForm1, ADamagedAccessCatalogueStopsTheStartWithItsMessage)
 {
     ProgramFolder folder(Edition::planner());
@@ -126,8 +165,7 @@ TEST(TForm1, ADamagedAccessCatalogueStopsTheStartWithItsMessage)
     EXPECT_EQ(boxes.records()[0].text,
               QString::fromUtf8("Ошибка при чтении каталога \"%1\": таблица \"DateTest\" повреждена").arg(catalogue));
     EXPECT_EQ(form.catalogue(), nullptr);
-    EXPECT_EQ(form.startupOutcome(), StartupOutcome::Run);
-    EXPECT_TRUE(form.isEnabled());
+    EXPECT_EQ(form.startupOutcome(), StartupOutcome::Quit);
 }
 
 TEST(TForm1, ASemicolonDecimalSeparatorShowsTheErrorAndEndsTheProgram)
@@ -148,8 +186,9 @@ TEST(TForm1, ASemicolonDecimalSeparatorShowsTheErrorAndEndsTheProgram)
 }
 
 // A program of the family already running with one of the edition's titles ends the start
-// silently; edition 2 registers "Pelora Quick" but looks for "PELora Quick".
-TEST(TForm1, ARunningProgramWithAGuardTitleEndsTheStartSilently)
+// after a message that names it, showing no window; edition 2 registers "Pelora Quick" but looks
+// for "PELora Quick".
+TEST(TForm1, ARunningProgramWithAGuardTitleEndsTheStartWithAMessage)
 {
     const struct {
         const char* running;
@@ -171,7 +210,13 @@ TEST(TForm1, ARunningProgramWithAGuardTitleEndsTheStartSilently)
         environment.guard = &starting;
         MessageBoxRecorder boxes;
         const ProgramWindows windows = CreateProgramWindows(c.starting, environment);
-        EXPECT_TRUE(boxes.records().isEmpty());
+        if (c.halts) {
+            ASSERT_EQ(boxes.records().size(), 1);
+            EXPECT_EQ(boxes.records()[0].kind, MessageKind::Information);
+            EXPECT_EQ(boxes.records()[0].text, AppMessages::alreadyRunning(QString::fromLatin1(c.running)));
+        } else {
+            EXPECT_TRUE(boxes.records().isEmpty());
+        }
         EXPECT_EQ(windows.shouldRun(), !c.halts);
         EXPECT_EQ(windows.Form5 == nullptr, c.halts);
         EXPECT_EQ(windows.Form1->isVisible(), false);

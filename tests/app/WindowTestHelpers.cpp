@@ -2,14 +2,19 @@
 
 #include "app/TForm1.h"
 #include "app/TForm5.h"
+#include "app/messages.h"
+#include "TestPaths.h"
 #include "piping/SchemeLayout.h"
 #include "piping/ui/PipingPage.h"
 #include "piping/ui/SchemeView.h"
+#include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "selection/ui/OptionsTab.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,6 +23,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -139,4 +145,29 @@ void TypeFirstPipeLength(TForm1& form, const QString& length)
     page.MaskEdit1->setText(length);
     page.BitBtn1->click();
     ASSERT_FALSE(page.Panel3->isVisible());
+}
+
+void ExpectOtherProgramsFileRefused(TForm1& form, FileDialogRecorder& dialogs, const QString& fixture,
+                                    const QString& folder, const QString& program)
+{
+    const QString path = QDir(folder).filePath(QFileInfo(fixture).fileName());
+    ASSERT_TRUE(QFile::copy(TestPaths::fixture(fixture), path));
+    const Project before = form.project();
+    const QString name = form.ProjectName, caption = form.windowTitle();
+    for (bool withButton : {true, false}) {
+        SCOPED_TRACE(withButton ? "Open button" : "command line");
+        MessageBoxRecorder boxes;
+        if (withButton) {
+            dialogs.queueAnswer(path);
+            form.TButOpen->click();
+        } else {
+            form.TOpen(path);
+        }
+        EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::projectOfOtherProgram(path, program)});
+        EXPECT_EQ(form.project().Rooms, before.Rooms);
+        ExpectSameSystems(form.project(), before, ExpectSameUnits);
+        EXPECT_EQ(form.ProjectName, name);
+        EXPECT_EQ(form.windowTitle(), caption);
+        ExpectWindowUsable(form);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class FileDialogRecorder;
 class MessageBoxRecorder;
 class OptionsTab;
 class QLineEdit;
@@ -54,3 +55,9 @@ QLineEdit* OpenFirstPipeLength(TForm1& form);
 // Gives the pipe of the first unit row of the scheme page in front a length, as the user does:
 // a press on the pipe, the length typed, OK.
 void TypeFirstPipeLength(TForm1& form, const QString& length);
+
+// Opens the project file of another program of the family into `folder`'s copy of the fixture,
+// with the Open button and as the command line names it, and expects each refused with the
+// message naming `program`: the open project, its name and the window's caption stay.
+void ExpectOtherProgramsFileRefused(TForm1& form, FileDialogRecorder& dialogs, const QString& fixture,
+                                    const QString& folder, const QString& program);

@@ -41,4 +41,21 @@ TEST(EditionTest, EditionsDifferWhereTheyShould)
     }
 }
 
+// A project file is known by its extension, of any case; other files belong to no edition.
+TEST(EditionTest, AProjectFileIsKnownByItsExtension)
+{
+    const struct {
+        const char* path;
+        const Edition* edition;
+    } cases[] = {
+        {"/projects/office.ppo", &Edition::planner()},   {"/projects/office.rqk", &Edition::peloraQuick()},
+        {"/projects/office.PPQ", &Edition::qtmaxQuick()}, {"/projects/office.ppq.bak", nullptr},
+        {"/projects/office", nullptr},                     {"/projects.ppo/office.txt", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Edition::ofProjectFile(QString::fromLatin1(c.path)), c.edition);
+    }
+}
+
 }  // namespace
