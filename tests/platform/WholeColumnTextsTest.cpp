@@ -68,31 +68,38 @@ protected:
 
 using Cells = std::vector<std::pair<int, int>>;
 
-// After a change the fitting measures the cells that changed and no other, and keeps every text
-// whole: a changed cell, a row put in above the others, a row taken out, a change of font.
+// After a change the fitting measures the cells that changed to a text it has not measured
+// before and no other, and keeps every text whole: a changed cell, a row put in above the others,
+// a row taken out, a grid rewritten with the same texts, a change of font.
 TEST_F(WholeColumnTextsTest, MeasuresOnlyTheCellsThatChanged)
 {
     const QString wide = QStringLiteral("a text much wider than forty pixels");
-    set(2, 1, wide);
+    set(2, 1, wide + "1");
     EXPECT_EQ(fitNow(), Cells({{2, 1}}));
     EXPECT_GT(grid.columnWidth(1), 40);
     expectEveryTextWhole();
 
     grid.insertRow(0);
-    set(0, 2, wide);
+    set(0, 2, wide + "2");
     EXPECT_EQ(fitNow(), Cells({{0, 2}}));
     expectEveryTextWhole();
 
     grid.removeRow(1);
-    set(2, 0, wide);
+    set(2, 0, wide + "3");
     EXPECT_EQ(fitNow(), Cells({{2, 0}}));
     expectEveryTextWhole();
+
+    for (int row = 0; row < grid.rowCount(); ++row)
+        for (int column = 0; column < 3; ++column)
+            if (grid.item(row, column))
+                set(row, column, grid.item(row, column)->text());
+    EXPECT_EQ(fitNow(), Cells());
 
     QFont larger = grid.font();
     larger.setPointSize(larger.pointSize() * 2);
     grid.setFont(larger);
     set(0, 0, QStringLiteral("x"));
-    EXPECT_EQ(fitNow().size(), 9u);  // the eleven cells with a text, the wide text measured once
+    EXPECT_EQ(fitNow().size(), 11u);  // every cell with a text
     expectEveryTextWhole();
 }
 

@@ -31,13 +31,15 @@ bool fitted(const QTableWidget& grid, int column)
     return header && !header->text().trimmed().isEmpty() && !grid.isColumnHidden(column);
 }
 
-// Measures cell texts for one fitting. A list of many rows repeats its texts (types, indices,
-// prices): a text in a font is measured once. Cells with a picture or a check box are measured
-// each.
+// The widths of plain cell texts measured before, by delegate, font and text. A list of many rows
+// repeats its texts (types, indices, prices), and a page rewrites its grids whole with mostly the
+// same texts: a text is measured once. Cells with a picture or a check box are measured each.
+using KnownWidths = QHash<QString, int>;
+
 class CellMeasure {
 public:
-    explicit CellMeasure(const QTableWidget& grid)
-        : grid_(grid), option_(viewOption(grid)), gridLine_(grid.showGrid() ? 1 : 0)
+    CellMeasure(const QTableWidget& grid, KnownWidths& known)
+        : grid_(grid), option_(viewOption(grid)), gridLine_(grid.showGrid() ? 1 : 0), known_(known)
     {
     }
 
@@ -47,16 +49,19 @@ public:
         const QTableWidgetItem* item = grid_.item(row, column);
         if (!item || item->text().isEmpty())
             return 0;
+        const QModelIndex index = grid_.model()->index(row, column);
+        QAbstractItemDelegate* delegate = grid_.itemDelegateForIndex(index);
         const bool plain = item->icon().isNull() && !item->data(Qt::CheckStateRole).isValid();
-        const QString key = plain ? item->font().key() + QChar(0) + item->text() : QString();
+        const QString key = plain ? QString::number(quintptr(delegate)) + QChar(0) + item->font().key() + QChar(0)
+                                        + item->text()
+                                  : QString();
         if (plain) {
-            if (const auto known = measured_.constFind(key); known != measured_.constEnd())
+            if (const auto known = known_.constFind(key); known != known_.constEnd())
                 return *known;
         }
-        const QModelIndex index = grid_.model()->index(row, column);
-        const int width = grid_.itemDelegateForIndex(index)->sizeHint(option_, index).width() + gridLine_;
+        const int width = delegate->sizeHint(option_, index).width() + gridLine_;
         if (plain)
-            measured_.insert(key, width);
+            known_.insert(key, width);
         return width;
     }
 
@@ -64,7 +69,7 @@ private:
     const QTableWidget& grid_;
     QStyleOptionViewItem option_;
     int gridLine_;
-    QHash<QString, int> measured_;
+    KnownWidths& known_;
 };
 
 // Gives each column too narrow for its needed width that width, taking the room from the columns
@@ -109,8 +114,9 @@ int neededWidth(const QTableWidget& grid, int column, CellWidth&& cellWidth)
 }
 
 // Fits the columns when the texts have changed, once for a whole series of changes. It keeps the
-// width each cell needs and measures again only the cells changed since the last fitting (all of
-// them after a reset, a change of columns or of the grid's font).
+// width each cell needs and looks again only at the cells changed since the last fitting (all of
+// them after a reset, a change of columns or of the grid's font), measuring only texts it has not
+// measured before.
 class ColumnFitter : public QObject {
 public:
     explicit ColumnFitter(QTableWidget& grid) : QObject(&grid), grid_(grid)
@@ -130,6 +136,7 @@ public:
 
 private:
     static constexpr int unmeasured = -1;
+    static constexpr qsizetype maxKnownTexts = 20000;  // a long session's numbers are let go now and then
 
     void cellsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
     {
@@ -180,11 +187,13 @@ private:
         const bool sizesKept = widths_.size() == columns
                                && std::all_of(widths_.begin(), widths_.end(),
                                               [rows](const std::vector<int>& column) { return column.size() == rows; });
+        if (grid_.font() != font_ || known_.size() > maxKnownTexts)
+            known_.clear();
         if (!widthsKept_ || !sizesKept || grid_.font() != font_)
             widths_.assign(columns, std::vector<int>(rows, unmeasured));
         widthsKept_ = true;
         font_ = grid_.font();
-        CellMeasure measure(grid_);
+        CellMeasure measure(grid_, known_);
         std::vector<int> needed(columns);
         for (int c = 0; c < int(columns); ++c)
             needed[std::size_t(c)] = neededWidth(grid_, c, [&](int row, int column) {
@@ -200,7 +209,8 @@ private:
     bool pending_ = false;
     bool widthsKept_ = false;               // widths_ has every cell's width or `unmeasured`
     std::vector<std::vector<int>> widths_;  // by column, then row
-    QFont font_;                            // the grid's font when widths_ was measured
+    QFont font_;                            // the grid's font when widths_ and known_ were measured
+    KnownWidths known_;
 };
 
 }  // namespace
@@ -213,7 +223,8 @@ void KeepColumnTextsWhole(QTableWidget& grid)
 
 void FitColumnsToTexts(QTableWidget& grid)
 {
-    CellMeasure measure(grid);
+    KnownWidths known;
+    CellMeasure measure(grid, known);
     std::vector<int> needed(static_cast<std::size_t>(grid.columnCount()));
     for (int c = 0; c < grid.columnCount(); ++c)
         needed[std::size_t(c)] = neededWidth(grid, c, [&measure](int row, int column) { return measure.width(row, column); });
