@@ -83,8 +83,8 @@ TEST_P(QuickSelectionTest, SelectingAUnitShowsItsValuesAndItsRequirementIsKept)
     EXPECT_EQ(page().Edit7a->text(), QStringLiteral("пом. 1"));
     EXPECT_TRUE(page().Button3->isEnabled());
     TypeInto(page().Edit2, QStringLiteral("2500"));
-    QTest::qWait(40);
-    EXPECT_EQ(systems()[0].Blocks[0].RequiredCap, 2500);
+    // The requirement is taken by a short timer, which a busy machine may run late.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return systems()[0].Blocks[0].RequiredCap == 2500; }));
     // A requirement pasted is kept as a typed one; a text that is no number is refused whole.
     const auto paste = [this](const char* text) {
         QApplication::clipboard()->setText(QString::fromUtf8(text));
@@ -94,7 +94,7 @@ TEST_P(QuickSelectionTest, SelectingAUnitShowsItsValuesAndItsRequirementIsKept)
         QTest::qWait(40);
     };
     paste("3100");
-    EXPECT_EQ(systems()[0].Blocks[0].RequiredCap, 3100);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return systems()[0].Blocks[0].RequiredCap == 3100; }));
     paste("31a0");
     EXPECT_EQ(page().Edit2->text(), QStringLiteral("3100"));
     EXPECT_EQ(systems()[0].Blocks[0].RequiredCap, 3100);
@@ -102,6 +102,17 @@ TEST_P(QuickSelectionTest, SelectingAUnitShowsItsValuesAndItsRequirementIsKept)
     EXPECT_EQ(systems()[0].Blocks[0].PlaceName.text(), QStringLiteral("Холл"));
     EXPECT_EQ(page().Tr->topLevelItem(0)->child(0)->child(0)->text(0),
               QString::fromUtf8(GetParam().unit1) + QStringLiteral(" * Холл"));
+}
+
+// A humidity typed and left at once, before the short timer that takes it has run, is taken
+// all the same.
+TEST_P(QuickSelectionTest, AValueTypedAndLeftAtOnceIsKept)
+{
+    TypeInto(page().Edit17, QStringLiteral("45"));
+    page().Edit4->setFocus();
+    QTest::qWait(40);
+    EXPECT_EQ(systems()[0].HumidityPct, 45);
+    EXPECT_EQ(page().Edit17->text(), "45");
 }
 
 TEST_P(QuickSelectionTest, ATemperatureOutOfRangeIsRefusedWithItsRange)
@@ -115,9 +126,8 @@ TEST_P(QuickSelectionTest, ATemperatureOutOfRangeIsRefusedWithItsRange)
     EXPECT_TRUE(boxTexts().contains(QuickMessages::OutdoorTempRange));
     EXPECT_TRUE(page().Edit3->styleSheet().contains(QStringLiteral("outset")));
     TypeInto(page().Edit17, QStringLiteral("655"));  // a third digit is not taken
-    QTest::qWait(40);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return systems()[0].HumidityPct == 65; }));
     EXPECT_EQ(page().Edit17->text(), "65");
-    EXPECT_EQ(systems()[0].HumidityPct, 65);
 }
 
 // An emptied temperature (or 0, whose leading zero goes) is refused like one out of range: the
@@ -143,7 +153,7 @@ TEST_P(QuickSelectionTest, AnEmptiedTemperatureIsRefusedWithItsRange)
         form().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
         QTest::mouseClick(page().Edit17, Qt::LeftButton);  // the field left for another
-        QTest::qWaitFor([&] { return boxes_.records().size() > before; });  // the message comes a moment later
+        EXPECT_TRUE(QTest::qWaitFor([&] { return boxes_.records().size() > before; }));  // the message comes a moment later
         EXPECT_EQ(MessageTexts(boxes_, before), QStringList{c.message});
         EXPECT_EQ(systems()[0].IndoorTemp, 26);
         EXPECT_EQ(systems()[0].OutdoorTemp, 30);

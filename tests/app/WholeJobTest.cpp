@@ -458,14 +458,14 @@ TEST_P(QuickJob, ConditionsUnitsPipingOptionsOrdersAndTheFileBack)
         QTest::qWait(30);
     }
     page().Edit4->setFocus();
-    QTest::qWait(30);
+    // The humidity is taken by a short timer, which a busy machine may run late.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return all[0].HumidityPct == 45; }));
     ASSERT_EQ(all[0].IndoorTemp, 26);
-    ASSERT_EQ(all[0].HumidityPct, 45);
     // The outdoor temperature emptied by mistake is refused with its range; it stays.
     const auto messagesBefore = boxes_.records().size();
     TypeInto(page().Edit4, QString());
     page().Edit5->setFocus();
-    QTest::qWaitFor([&] { return boxes_.records().size() > messagesBefore; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxes_.records().size() > messagesBefore; }));
     EXPECT_EQ(MessageTexts(boxes_, messagesBefore), QStringList{QuickMessages::OutdoorTempRange});
     EXPECT_EQ(all[0].OutdoorTemp, 30);
     checkViews("conditions");

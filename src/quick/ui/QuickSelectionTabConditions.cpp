@@ -140,6 +140,11 @@ void QuickSelectionTab::wireConditionEdits()
     auto* required = new EditKeys(
         this, *Edit2, [separator](QChar key, const QString& text) { return RequiredCapKey(key, text, separator); }, separator);
     required->startTimer = [this] { QpEd->start(); };
+    // A field left before its short timer has run takes what was typed first.
+    required->left = [this](Qt::FocusReason) {
+        if (QpEd->isActive())
+            guarded([this] { QpEdTimer(); });
+    };
     KeepToSavedText(*Edit7a);  // the place name goes into the project file
     auto* place = new EditKeys(this, *Edit7a, {}, separator);
     place->takesKeys = [this] {
@@ -207,6 +212,8 @@ void QuickSelectionTab::Edit4Exit(bool movesOn)
 // Leaving the humidity checks the indoor temperature again with the new humidity.
 void QuickSelectionTab::Edit17Exit()
 {
+    if (VlazEd->isActive())
+        VlazEdTimer();  // the humidity typed just before leaving is taken first
     if (!panel_.typedFor(*Edit17, selection_.CurSys))
         return;
     Edit17->setModified(false);
