@@ -1,5 +1,6 @@
 #include "NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -17,69 +18,125 @@ constexpr int significantDigits = 15;
 // value = ±0.<digits> × 10^exponent.
 struct Decimal {
     bool negative = false;
-    std::string digits;
+    char digits[24] = {};  // at most 17 significant digits
+    int count = 0;
     int exponent = 0;
 };
 
 // The digits and exponent of a number in to_chars' scientific form ("-d.ddde+XX").
-Decimal fromScientific(const std::string& text)
+Decimal fromScientific(const char* text, const char* end)
 {
-    const auto e = text.find('e');
     Decimal decimal;
-    decimal.negative = text[0] == '-';
-    for (char c : text.substr(0, e))
-        if (c >= '0' && c <= '9')
-            decimal.digits += c;
-    decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
-    decimal.exponent = std::stoi(text.substr(e + 1)) + 1;
+    decimal.negative = *text == '-';
+    const char* e = std::find(text, end, 'e');
+    for (const char* c = text; c != e; ++c)
+        if (*c >= '0' && *c <= '9')
+            decimal.digits[decimal.count++] = *c;
+    while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0')
+        --decimal.count;
+    int exponent = 0;
+    std::from_chars(e + 2, end, exponent);
+    decimal.exponent = (e[1] == '-' ? -exponent : exponent) + 1;
     return decimal;
 }
 
-// Rounded to 15 significant digits. value must be finite and not zero. to_chars rounds
-// correctly and ignores the C locale.
-Decimal toDecimal(long double value)
+template <typename Value, typename... Format>
+Decimal scientificDecimal(Value value, Format... format)
 {
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                   std::chars_format::scientific, significantDigits - 1).ptr;
-    return fromScientific(std::string(buffer, end));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, format...).ptr;
+    return fromScientific(buffer, end);
 }
 
 // The fewest digits that read back as the same double (at most 17).
 Decimal shortestDecimal(double value)
 {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-    return fromScientific(std::string(buffer, end));
+    return scientificDecimal(value);
 }
 
-QString fixedText(const Decimal& d, QChar separator)
+// Rounded to 15 significant digits. value must be finite and not zero. to_chars rounds
+// correctly and ignores the C locale.
+//
+// Nearly every value is a double, and for a double the conversion needs no extended
+// arithmetic, which is several times slower. When the fewest digits that read back as a
+// normal double number 15 or fewer, they are the 15-digit rounding too: they lie within half a
+// unit in the last place of the double (2^-53 of its size), far nearer than the 10^-15 of its
+// size that separates neighbours of 15 digits.
+Decimal toDecimal(long double value)
 {
-    const auto count = static_cast<int>(d.digits.size());
-    QString text = QString::fromLatin1(d.digits);
-    if (d.exponent <= 0)
-        text = QStringLiteral("0") + separator + QString(-d.exponent, QLatin1Char('0')) + text;
-    else if (d.exponent >= count)
-        text += QString(d.exponent - count, QLatin1Char('0'));
-    else
-        text.insert(d.exponent, separator);
-    return text;
+    const double d = static_cast<double>(value);
+    if (d != value)
+        return scientificDecimal(value, significantDigits - 1);
+    if (std::isnormal(d)) {
+        const Decimal shortest = shortestDecimal(d);
+        if (shortest.count <= significantDigits)
+            return shortest;
+    }
+    return scientificDecimal(d, significantDigits - 1);
 }
 
-QString scientificText(const Decimal& d, QChar separator)
+// Builds a text of UTF-16 units in place, with no allocation until the text is done.
+class TextBuffer {
+public:
+    void add(char16_t c) { units_[size_++] = c; }
+    void add(const char* latin1, int count)
+    {
+        for (int i = 0; i < count; ++i)
+            add(static_cast<char16_t>(latin1[i]));
+    }
+    void addZeros(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            add(u'0');
+    }
+    QString text() const { return QString(reinterpret_cast<const QChar*>(units_), size_); }
+
+private:
+    char16_t units_[48];
+    int size_ = 0;
+};
+
+void addFixed(TextBuffer& text, const Decimal& d, char16_t separator)
 {
-    QString text = QString(QLatin1Char(d.digits[0]));
-    if (d.digits.size() > 1)
-        text += separator + QString::fromLatin1(d.digits.substr(1));
-    return text + QLatin1Char('E') + QString::number(d.exponent - 1);
+    if (d.exponent <= 0) {
+        text.add(u'0');
+        text.add(separator);
+        text.addZeros(-d.exponent);
+        text.add(d.digits, d.count);
+    } else if (d.exponent >= d.count) {
+        text.add(d.digits, d.count);
+        text.addZeros(d.exponent - d.count);
+    } else {
+        text.add(d.digits, d.exponent);
+        text.add(separator);
+        text.add(d.digits + d.exponent, d.count - d.exponent);
+    }
+}
+
+void addScientific(TextBuffer& text, const Decimal& d, char16_t separator)
+{
+    text.add(static_cast<char16_t>(d.digits[0]));
+    if (d.count > 1) {
+        text.add(separator);
+        text.add(d.digits + 1, d.count - 1);
+    }
+    text.add(u'E');
+    char exponent[8];
+    const auto end = std::to_chars(exponent, exponent + sizeof exponent, d.exponent - 1).ptr;
+    text.add(exponent, static_cast<int>(end - exponent));
 }
 
 // Fixed notation from 0,00001 up to 15 digits before the separator, exponent form beyond.
 QString generalText(const Decimal& d, QChar separator)
 {
-    const bool fixed = d.exponent >= -4 && d.exponent <= significantDigits;
-    const QString text = fixed ? fixedText(d, separator) : scientificText(d, separator);
-    return d.negative ? QLatin1Char('-') + text : text;
+    TextBuffer text;
+    if (d.negative)
+        text.add(u'-');
+    if (d.exponent >= -4 && d.exponent <= significantDigits)
+        addFixed(text, d, separator.unicode());
+    else
+        addScientific(text, d, separator.unicode());
+    return text.text();
 }
 
 QString nonFiniteText(long double value)

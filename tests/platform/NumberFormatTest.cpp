@@ -4,8 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +90,85 @@ TEST(NumberFormatTest, ExactTextReadsBackAsTheSameDouble)
         EXPECT_EQ(comma.toExactText(value), comma.toText(value));
     EXPECT_EQ(comma.toDouble(u"1E400"), std::nullopt);
     EXPECT_EQ(comma.toDouble(u"2.5"), std::nullopt);
+}
+
+// The general text of a value as the C library's printf rounds it to 15 digits, laid out by
+// hand: the independent account the fast writer is held to.
+std::string printfText(long double value)
+{
+    if (value == 0)
+        return "0";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14Le", value);
+    const char* e = std::strchr(buffer, 'e');
+    std::string digits;
+    for (const char* c = buffer; c != e; ++c)
+        if (*c >= '0' && *c <= '9')
+            digits += *c;
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int exponent = std::atoi(e + 1);
+    const int count = static_cast<int>(digits.size());
+    const std::string sign = value < 0 ? "-" : "";
+    if (exponent < -5 || exponent >= 15)
+        return sign + digits[0] + (count > 1 ? "," + digits.substr(1) : "") + "E" + std::to_string(exponent);
+    if (exponent < 0)
+        return sign + "0," + std::string(-exponent - 1, '0') + digits;
+    if (exponent + 1 >= count)
+        return sign + digits + std::string(exponent + 1 - count, '0');
+    return sign + digits.substr(0, exponent + 1) + "," + digits.substr(exponent + 1);
+}
+
+// Values around every way the 15-digit text can go wrong: whole numbers, halves, ties and near
+// ties at the 15th digit, carries into the next power of ten, the ends of the double and long
+// double ranges, subnormals, and random bit patterns (fixed seed).
+std::vector<long double> valuesToWrite()
+{
+    std::vector<long double> values = {0.0L, -0.0L, 0.5L, -0.5L, 999999999999999.5L, 999999999999999.4L,
+                                       100000000000000.5L, 100000000000001.5L, 9007199254740993.0L,
+                                       0.1L, 0.1 + 0.2, 1.0L / 3, std::numeric_limits<double>::max(),
+                                       std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+                                       std::numeric_limits<long double>::max(), std::numeric_limits<long double>::min(),
+                                       std::numeric_limits<long double>::denorm_min()};
+    for (int k = -2000; k <= 2000; ++k)
+        values.insert(values.end(), {static_cast<long double>(k), k + 0.5L, k / 8.0L, k / 100.0, k * 1e-5, k * 1e13});
+    for (int k = -1076; k <= 1024; ++k)
+        values.insert(values.end(), {std::ldexp(1.0L, k), std::ldexp(1.0, k), -std::ldexp(3.0, k),
+                                     std::nextafter(std::ldexp(1.0, k), 0.0), 3 * std::ldexp(1.0L, 16 * k)});
+    for (int e = -330; e <= 310; ++e) {
+        const double power = std::pow(10.0, e);
+        values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, 2 * power),
+                                     std::pow(10.0L, e), 9.99999999999999e0 * power, 9.999999999999995 * power});
+    }
+    std::mt19937_64 random(20261215);
+    std::uniform_int_distribution<long long> fifteenDigits(100000000000000, 999999999999999);
+    std::uniform_int_distribution<int> exponents(-40, 40);
+    for (int i = 0; i < 20000; ++i) {
+        // 15 digits and a half in the 16th: a tie for the exact decimal, a near tie for the binary value
+        const double tie = (fifteenDigits(random) + 0.5) * std::pow(10.0, exponents(random));
+        values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, 2 * tie)});
+        double bits;
+        const std::uint64_t pattern = random();
+        std::memcpy(&bits, &pattern, sizeof bits);
+        if (std::isfinite(bits))
+            values.push_back(bits);
+        values.push_back(std::ldexp(static_cast<long double>(random() | 1ULL << 63) * 0x1p-64L,
+                                    exponents(random) * 100));
+    }
+    std::erase_if(values, [](long double value) { return !std::isfinite(value); });  // beyond a range
+    return values;
+}
+
+TEST(NumberFormatTest, WritesEveryValueAsPrintfRoundsIt)
+{
+    for (long double value : valuesToWrite()) {
+        const std::string expected = printfText(value);
+        ASSERT_EQ(comma.toText(value).toStdString(), expected) << static_cast<double>(value);
+        const double d = static_cast<double>(value);
+        if (std::isfinite(d)) {
+            ASSERT_EQ(comma.toDouble(comma.toExactText(d)), d) << d;
+        }
+    }
+    EXPECT_EQ(point.toText(-0.000012345L), QStringLiteral("-0.000012345"));
 }
 
 TEST(NumberFormatTest, WritesNonFiniteValuesAsWords)
