@@ -1,7 +1,6 @@
 #include "TextHeightEstimate.h"
 
-#include <QRegularExpression>
-#include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
 
@@ -19,25 +18,47 @@ double LineHeight(double fontSize)
     return fontSize * LineSpacing;
 }
 
+namespace {
+
+// The lines one line of the text takes when it is broken at blanks, perLine letters to a line.
+int wrappedLines(QStringView line, int perLine)
+{
+    int lines = 1;
+    int used = -1;  // letters on the current line; -1 before its first word
+    for (QStringView word : line.tokenize(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int length = int(word.size());
+        if (used >= 0 && used + 1 + length > perLine) {
+            lines += 1;
+            used = -1;
+        }
+        used = used < 0 ? length : used + 1 + length;
+        while (used > perLine) {  // a word longer than the line breaks where the line ends
+            lines += 1;
+            used -= perLine;
+        }
+    }
+    return lines;
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+}  // namespace
+
+// Every break character ends a line (so "\r\n" leaves an empty one between): the estimate
+// errs on the side of more lines.
 int EstimatedLines(const QString& text, double width, double fontSize, bool bold)
 {
     const double letter = fontSize * (bold ? BoldLetterWidth : LetterWidth);
     const int perLine = std::max(1, int(width / letter));
     int lines = 0;
-    for (const QString& paragraphLine : text.split(QRegularExpression(QStringLiteral("[\r\n]")))) {
-        int used = -1;  // letters on the current line; -1 before its first word
-        lines += 1;
-        for (const QString& word : paragraphLine.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const int length = int(word.size());
-            if (used >= 0 && used + 1 + length > perLine) {
-                lines += 1;
-                used = -1;
-            }
-            used = used < 0 ? length : used + 1 + length;
-            while (used > perLine) {  // a word longer than the line breaks where the line ends
-                lines += 1;
-                used -= perLine;
-            }
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isLineBreak(text[i])) {
+            lines += wrappedLines(QStringView(text).sliced(start, i - start), perLine);
+            start = i + 1;
         }
     }
     return std::max(1, lines);
