@@ -6,6 +6,7 @@
 #include "heatgain/ui/HeatGainTab.h"
 #include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "platform/messages.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "project/Invalidation.h"
@@ -136,9 +137,10 @@ void PlannerFileCommands::saveConvertedProject()
     try {
         saveProjectTo(path);
         setProjectFile(path, window().edition().mainWindowCaption, path == proposed ? name : ProjectNameOf(path));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         window().SaveDone = false;
-        ShowError(ProjectMessages::convertedSaveFailed, &window());
+        ShowError(PlatformMessages::failedFile(ProjectMessages::convertedSaveFailed, path, UserMessageOf(error)),
+                  &window());
     }
 }
 
@@ -216,7 +218,7 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
     const QStringList keptAsRead = repairReadProject(read, contents, by);
     if (contents.regionalWarningDue())
         ShowError(ProjectMessages::regionalSettings(window().supportEmail()), &window());
-    ProvPrice(read, *window().catalogue(), window().numbers());
+    const std::vector<UnpricedOptions> unpriced = ProvPrice(read, *window().catalogue(), window().numbers());
 
     window().project() = std::move(read);
     const QString caption = window().edition().mainWindowCaption;
@@ -227,6 +229,7 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
     keepFileLines(path, lines);
     showReadProject(city.name);
     reportPipingKeptAsRead(keptAsRead);
+    reportUnpricedOptions(unpriced);
     if (!contents.header.isCurrent())
         saveConvertedProject();
 }

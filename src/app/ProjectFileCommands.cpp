@@ -4,7 +4,10 @@
 #include "messages.h"
 #include "documents/ui/ReportsTab.h"
 #include "piping/PipeScheme.h"
+#include "platform/Errors.h"
 #include "platform/TextFile.h"
+#include "platform/UserFolders.h"
+#include "platform/messages.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 #include "project/ProjectFileError.h"
@@ -16,7 +19,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <set>
 
@@ -66,9 +68,9 @@ void ProjectFileCommands::saveWithDialog(const QString& filter, const QString& p
     window_.SaveDone = true;
     try {
         write(path);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         window_.SaveDone = false;
-        ShowError(ProjectMessages::saveFailed, &window_);
+        ShowError(PlatformMessages::failedFile(ProjectMessages::saveFailed, path, UserMessageOf(error)), &window_);
         return;
     }
     setProjectFile(path, caption);
@@ -144,7 +146,7 @@ QString ProjectFileCommands::dialogFolder() const
         return QFileInfo(window_.ProjectPath).absolutePath();
     if (!lastFolder_.isEmpty())
         return lastFolder_;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return DocumentsOrHomeFolder();
 }
 
 QString ProjectFileCommands::inDialogFolder(const QString& name) const
@@ -218,6 +220,16 @@ void ProjectFileCommands::reportPipingKeptAsRead(const QStringList& systems)
 {
     if (!systems.isEmpty())
         ShowWarning(ProjectMessages::pipingKeptAsRead(systems), &window_);
+}
+
+void ProjectFileCommands::reportUnpricedOptions(const std::vector<UnpricedOptions>& systems)
+{
+    if (systems.empty())
+        return;
+    QStringList lines;
+    for (const UnpricedOptions& system : systems)
+        lines << ProjectMessages::unpricedOptionsLine(system.system, system.codes);
+    ShowWarning(ProjectMessages::optionsKeptAsRead(lines), &window_);
 }
 
 // The scheme rows' capacity indices go into the last column of Cells first, as the piping

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class TForm1;
 struct Project;
@@ -71,7 +72,8 @@ protected:
     // FileError when it cannot be read.
     QStringList projectFileLines() const;
     // The folder the project dialogs start in: the open project's, else the one a project was
-    // last opened from or saved to, else the user's documents folder. A file name in it.
+    // last opened from or saved to, else the user's documents folder (the home folder when there
+    // is none). A file name in it.
     QString dialogFolder() const;
     QString inDialogFolder(const QString& name) const;
     // Open with the dialog, after the save question. The project keeps its file when the
@@ -99,6 +101,9 @@ protected:
     QStringList repairPiping(Project& project, OpenedBy by, bool lacksAdapterCodes);
     // One message naming the systems kept as read, when there are any.
     void reportPipingKeptAsRead(const QStringList& systems);
+    // One message naming the systems whose options total was kept as read, with the codes the
+    // catalogue could not price, when there are any.
+    void reportUnpricedOptions(const std::vector<UnpricedOptions>& systems);
 
 private:
     // Computes the piping of one system of a project (not necessarily the open one); nothing,

@@ -146,13 +146,14 @@ void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
         ShowWarning(QuickMessages::RepairedPipes, &window());
     if (contents.regionalWarningDue())
         ShowError(ProjectMessages::regionalSettings(window().supportEmail()), &window());
-    ProvPrice(read, *window().catalogue(), window().numbers());
+    const std::vector<UnpricedOptions> unpriced = ProvPrice(read, *window().catalogue(), window().numbers());
 
     window().project() = std::move(read);
     setProjectFile(path, window().edition().applicationTitle);
     keepFileLines(path, lines);
     showReadProject(by);
     reportPipingKeptAsRead(keptAsRead);
+    reportUnpricedOptions(unpriced);
     if (header.lacksAdapterCodes())
         save();  // once the window shows the project, so that the file holds what was read
 }

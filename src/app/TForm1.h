@@ -193,6 +193,7 @@ public:
 
     // ReportsLinks.
     QString projectName() const override { return ProjectName; }
+    QString projectPath() const override { return ProjectPath; }
     QString logoPath() const override { return LogoPath; }
     void changeLogo(const QString& path, const QImage& logo) override;
     void showOrderMailDialog(const QString& documentPath) override;

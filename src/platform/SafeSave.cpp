@@ -1,5 +1,9 @@
 #include "SafeSave.h"
 
+#include "messages.h"
+
+#include <QFileInfo>
+
 SafeSaveFile::SafeSaveFile(const QString& path) : file_(path) {}
 
 bool SafeSaveFile::open()
@@ -30,4 +34,20 @@ bool SaveFileSafely(const QString& path, const QByteArray& bytes)
 {
     SafeSaveFile file(path);
     return file.open() && file.write(bytes) && file.commit();
+}
+
+QString WriteFailedMessage(const QString& path, const QString& systemText)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    QString reason;
+    if (!folder.isDir())
+        reason = PlatformMessages::folderMissing;
+    else if (!folder.isWritable())
+        reason = PlatformMessages::folderNotWritable;
+    else if (file.exists() && !file.isWritable())
+        reason = PlatformMessages::fileNotWritable;
+    else
+        reason = PlatformMessages::diskRefusedWrite(systemText);
+    return PlatformMessages::fileWriteFailed(path, reason);
 }

@@ -33,3 +33,8 @@ private:
 
 // Writes the bytes as the whole file at the path, as SafeSaveFile does; false on any failure.
 bool SaveFileSafely(const QString& path, const QByteArray& bytes);
+
+// The message of a write to the path that failed, naming the file and, as far as it can be told
+// afterwards, why: a missing folder, a folder that takes no new files, a file that refuses
+// writing; otherwise the disk's refusal, with the system's words when they are known.
+QString WriteFailedMessage(const QString& path, const QString& systemText = {});

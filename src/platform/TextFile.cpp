@@ -137,8 +137,11 @@ void TextFileWriter::writeLine(const QString& line)
     if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n')))
         throw std::invalid_argument("TextFileWriter: line holds a line break");
     const QByteArray bytes = encode(line) + "\r\n";
+    if (written_ + bytes.size() > TextFile::MaxReadBytes)
+        throw FileError(PlatformMessages::fileTooLargeToWrite(path_, TextFile::MaxReadBytes));
     if (!file_.write(bytes))
         fail();
+    written_ += bytes.size();
 }
 
 void TextFileWriter::commit()
@@ -164,5 +167,5 @@ QByteArray TextFileWriter::encode(const QString& line)
 
 void TextFileWriter::fail() const
 {
-    throw FileError(PlatformMessages::fileWriteFailed(path_));
+    throw FileError(WriteFailedMessage(path_, file_.errorString()));
 }

@@ -37,6 +37,8 @@ QByteArray encode(const QString& text);
 
 // Writes a text file line by line. The lines go to a temporary file beside the target, which
 // replaces the target on commit(); destroyed without commit() it leaves the target untouched.
+// A file is never written larger than TextFile::MaxReadBytes, so that whatever is written can
+// be read again: the line that would pass the limit throws FileError saying so.
 class TextFileWriter {
 public:
     explicit TextFileWriter(const QString& path);
@@ -62,6 +64,7 @@ private:
     QString path_;
     SafeSaveFile file_;
     QStringEncoder encoder_;  // one for all lines: making one per line costs more than the encoding
+    qint64 written_ = 0;
     bool committed_ = false;
     bool replaced_ = false;
 };

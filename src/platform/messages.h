@@ -28,4 +28,39 @@ inline QString fileWriteFailed(const QString& path)
     return QStringLiteral("Не удалось записать файл \"%1\".").arg(QDir::toNativeSeparators(path));
 }
 
+// A write that failed, with what stood in its way.
+inline QString fileWriteFailed(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Не удалось записать файл \"%1\": %2.").arg(QDir::toNativeSeparators(path), reason);
+}
+
+inline const QString folderMissing = QStringLiteral("папка не существует");
+inline const QString folderNotWritable = QStringLiteral("нет права записи в папку");
+inline const QString fileNotWritable = QStringLiteral("файл защищен от записи");
+inline QString diskRefusedWrite(const QString& systemText)
+{
+    const QString refused = QStringLiteral("диск отказал в записи");
+    return systemText.isEmpty() ? refused : refused + QStringLiteral(" (%1)").arg(systemText);
+}
+
+// A save or a document that failed: the failure's own text, then the file and why, when that is
+// known. A reason that names the file already says both.
+inline QString failedFile(const QString& failure, const QString& path, const QString& reason)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (reason.contains(file))
+        return failure + QLatin1Char('\r') + reason;
+    return failure + QStringLiteral("\rФайл \"%1\".").arg(file)
+           + (reason.isEmpty() ? QString() : QLatin1Char('\r') + reason);
+}
+
+// A file that would be larger than the programs read back is not written at all.
+inline QString fileTooLargeToWrite(const QString& path, qint64 limitBytes)
+{
+    return QStringLiteral("Файл \"%1\" не записан: он занял бы более %2 МБ, а файл такого размера "
+                          "программа не сможет открыть.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(limitBytes / (1024 * 1024));
+}
+
 }  // namespace PlatformMessages

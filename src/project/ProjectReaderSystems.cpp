@@ -109,14 +109,17 @@ void ProjectReader::readOutdoorData(TSystema& system, int maxModules)
 }
 
 // The quantities follow the file's separator; they are kept in the user's, as every other number
-// of the program. An empty total line leaves the total as it is (0 in a new system).
+// of the program. A list may hold both '.' and ',' (lists put together on machines of either
+// setting): each becomes the user's. An empty total line leaves the total as it is (0 in a new
+// system).
 void ProjectReader::readOptions(TSystema& system)
 {
     system.OptCodes = nextLine();
     system.OptQuantities = nextLine();
     refuseListSeparator();
-    if (decimalSeparator() != systemSeparator())
-        system.OptQuantities.replace(decimalSeparator(), systemSeparator());
+    for (const QChar separator : {decimalSeparator(), QChar(u'.'), QChar(u',')})
+        if (separator != systemSeparator())
+            system.OptQuantities.replace(separator, systemSeparator());
     const QString& total = nextLine();
     if (!total.isEmpty())
         system.OptTotal = toDouble(total);

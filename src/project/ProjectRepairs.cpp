@@ -27,12 +27,13 @@ qsizetype insertionPlace(const QStringList& codes, const QString& code)
     return place;
 }
 
-long double priceOf(Catalogue& catalogue, const QString& code)
+// Nothing when the catalogue holds no price for the code.
+std::optional<long double> priceOf(Catalogue& catalogue, const QString& code)
 {
     const QString key = IsSizeDependentCode(code) ? FamilyKey(code) : code;
     catalogue.ZaprosA(QStringLiteral("select Opzii.Price FROM Opzii WHERE (((Opzii.Kod)=?))"), {key});
     if (catalogue.MS_QA.Eof() || catalogue.MS_QA.Fields(0).IsNull())
-        return 0;
+        return std::nullopt;
     return catalogue.MS_QA.Fields(0).AsFloat();
 }
 
@@ -43,8 +44,10 @@ long double toTenths(long double value)
 
 // The total of a system's options as the options page totals them, so that a project opened
 // and saved again keeps the total the page showed: each price to a tenth, each line's sum and
-// the whole total to a tenth.
-double optionsTotal(Catalogue& catalogue, const TSystema& system, const NumberFormat& numbers)
+// the whole total to a tenth. Nothing when the catalogue has no price for some of them, whose
+// codes then go into `unpriced`.
+std::optional<double> optionsTotal(Catalogue& catalogue, const TSystema& system, const NumberFormat& numbers,
+                                   QStringList& unpriced)
 {
     const QStringList codes = items(system.OptCodes);
     const QStringList quantities = items(system.OptQuantities);
@@ -55,9 +58,16 @@ double optionsTotal(Catalogue& catalogue, const TSystema& system, const NumberFo
         const auto quantity = numbers.toNumber(quantities[k]);
         if (!quantity)
             throw FileFormatError(ProjectMessages::notANumber(quantities[k]));
-        if (*quantity > 0)
-            total += toTenths(toTenths(priceOf(catalogue, codes[k].left(7))) * *quantity);
+        if (*quantity <= 0)
+            continue;
+        const QString code = codes[k].left(7);
+        if (const std::optional<long double> price = priceOf(catalogue, code))
+            total += toTenths(toTenths(*price) * *quantity);
+        else if (!unpriced.contains(code))
+            unpriced << code;
     }
+    if (!unpriced.isEmpty())
+        return std::nullopt;
     return double(toTenths(total));
 }
 
@@ -106,13 +116,21 @@ void DobPereh(Project& project, const PipingRecomputation& recompute)
     }
 }
 
-void ProvPrice(Project& project, Catalogue& catalogue, const NumberFormat& numbers)
+std::vector<UnpricedOptions> ProvPrice(Project& project, Catalogue& catalogue, const NumberFormat& numbers)
 {
     std::vector<double> totals;
-    for (const TSystema& system : project.Systems)
-        totals.push_back(system.OptCodes.isEmpty() ? system.OptTotal : optionsTotal(catalogue, system, numbers));
+    std::vector<UnpricedOptions> unpriced;
+    for (const TSystema& system : project.Systems) {
+        QStringList codes;
+        const std::optional<double> total =
+            system.OptCodes.isEmpty() ? system.OptTotal : optionsTotal(catalogue, system, numbers, codes);
+        totals.push_back(total.value_or(system.OptTotal));
+        if (!codes.isEmpty())
+            unpriced.push_back({system.Name.text(), codes});
+    }
     for (std::size_t i = 0; i < totals.size(); ++i)
         project.Systems[i].OptTotal = totals[i];
+    return unpriced;
 }
 
 void ClearOverloadedMiniCalc(TSystema& system)

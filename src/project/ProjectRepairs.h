@@ -4,9 +4,11 @@
 #include "platform/NumberFormat.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Catalogue;
 
@@ -40,13 +42,20 @@ void InsertAdapterCodes(TSystema& system, const SchemeItemTexts& scheme);
 // (none into a system whose piping cannot be computed).
 void DobPereh(Project& project, const PipingRecomputation& recompute);
 
+// The options of one system that the catalogue cannot price: the system's name and the codes.
+struct UnpricedOptions {
+    QString system;
+    QStringList codes;
+};
+
 // For every system with an option list: the total of quantity × the catalogue's price of each
 // item with a quantity above 0 (size-dependent codes priced by their family key), as the options
 // page totals them: each price, each item's sum and the total rounded to a tenth (halves to
-// even). An empty quantity counts as 0; a code the catalogue does not hold adds nothing. Throws
-// FileFormatError for a quantity that is not a number, CatalogueError when the catalogue fails;
-// the totals are then left as they were.
-void ProvPrice(Project& project, Catalogue& catalogue, const NumberFormat& numbers);
+// even). An empty quantity counts as 0. A system with an item the catalogue holds no price for
+// keeps its total as read, since a total without it would understate the quote: such systems
+// are given back with those codes, each once. Throws FileFormatError for a quantity that is not
+// a number, CatalogueError when the catalogue fails; the totals are then left as they were.
+std::vector<UnpricedOptions> ProvPrice(Project& project, Catalogue& catalogue, const NumberFormat& numbers);
 
 // A "mini QT MAX III" system with the calculation box set and more than one unit above capacity
 // index 71 gets the box cleared.

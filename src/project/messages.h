@@ -84,6 +84,20 @@ inline QString pipingKeptAsRead(const QStringList& systems)
         .arg(QLatin1Char('"') + systems.join(QStringLiteral("\", \"")) + QLatin1Char('"'));
 }
 
+// Systems whose options today's catalogue cannot all price: one line per system, its name and
+// the codes.
+inline QString unpricedOptionsLine(const QString& system, const QStringList& codes)
+{
+    return QStringLiteral("система \"%1\": %2").arg(system, codes.join(QStringLiteral(", ")));
+}
+
+inline QString optionsKeptAsRead(const QStringList& systemLines)
+{
+    return QStringLiteral("В текущем каталоге нет цен опций:\r%1\r"
+                          "Стоимость опций этих систем оставлена такой, какой была сохранена.")
+        .arg(systemLines.join(QLatin1Char('\r')));
+}
+
 inline QString damagedFile(const QString& path, int line, const QString& what)
 {
     return QStringLiteral("Файл проекта \"%1\" поврежден (строка %2).\r%3")

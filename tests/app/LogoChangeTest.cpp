@@ -152,7 +152,9 @@ TEST_F(LogoChangeTest, AFailedWriteKeepsTheOldFile)
         NoFileGrowth noGrowth;
         texts = change(logo);
     }
-    EXPECT_EQ(texts, QStringList{QStringLiteral("Не удалось записать файл \"%1\".").arg(settingsFile())});
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Не удалось записать файл \"%1\": диск отказал в записи").arg(settingsFile())))
+        << texts[0].toStdString();
     EXPECT_EQ(bytesOf(settingsFile()), settings);
     EXPECT_EQ(QDir(folder_.dataDir()).entryList({edition_.settingsFile + QLatin1Char('*')}, QDir::Files),
               QStringList{edition_.settingsFile})

@@ -3,6 +3,7 @@
 // versions and damaged files.
 #include "PlannerProject.h"
 #include "ProgramFolder.h"
+#include "TemporaryHome.h"
 #include "TestPaths.h"
 #include "WindowTestHelpers.h"
 #include "app/ProgramMain.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -75,6 +75,7 @@ protected:
         form().TButSave->click();
     }
 
+    TemporaryHome home_;
     ProgramFolder folder_{Edition::planner()};
     QTemporaryDir out_;
     FileDialogRecorder dialogs_;
@@ -114,8 +115,7 @@ TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     save(target(QStringLiteral("Office")));
     ASSERT_TRUE(form().SaveDone);
     // A project without a file is proposed in the user's documents folder.
-    EXPECT_EQ(dialogs_.records().back().initialName,
-              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath("Project1.ppo"));
+    EXPECT_EQ(dialogs_.records().back().initialName, QDir(home_.documents()).filePath("Project1.ppo"));
     EXPECT_EQ(dialogs_.records().back().filter, ProjectMessages::dialogFilter);
     EXPECT_EQ(form().ProjectName, QStringLiteral("Office"));
     EXPECT_EQ(form().windowTitle(), QStringLiteral("QT MAX Planner - Office"));
@@ -182,6 +182,35 @@ TEST_F(ProjectFilesTest, SaveNamesTheFileByTheRules)
         EXPECT_EQ(QFileInfo(dialogs_.records().back().initialName).fileName(), proposed) << c.typed;
     }
     EXPECT_EQ(TextFile::readLines(target("Office.ppo")).first(), QStringLiteral("#1408"));
+}
+
+// A save that fails says which file and why, and the project keeps no file: a folder that does
+// not exist, and a project larger than a project file may be, which could not be opened again.
+TEST_F(ProjectFilesTest, AFailedSaveNamesTheFileAndWhy)
+{
+    makeProject();
+    const QString missing = target(QStringLiteral("missing/Office.ppo"));
+    const QString large = target(QStringLiteral("Large.ppo"));
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {missing, PlatformMessages::fileWriteFailed(missing, PlatformMessages::folderMissing)},
+        {large, PlatformMessages::fileTooLargeToWrite(large, TextFile::MaxReadBytes)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        form().project().Systems[0].ProjectText =
+            c.path == large ? QString(TextFile::MaxReadBytes, QLatin1Char('x')) : QString();
+        MessageBoxRecorder boxes;
+        save(c.path);
+        EXPECT_EQ(MessageTexts(boxes), QStringList{ProjectMessages::saveFailed + QLatin1Char('\r') + c.reason});
+        EXPECT_FALSE(form().SaveDone);
+        EXPECT_TRUE(form().ProjectName.isEmpty());
+        EXPECT_FALSE(QFile::exists(c.path));
+        EXPECT_TRUE(form().isEnabled());
+    }
+    form().project().Systems[0].ProjectText.clear();
 }
 
 TEST_F(ProjectFilesTest, RefusingToOverwriteWritesNothing)
@@ -266,13 +295,18 @@ TEST_F(ProjectFilesTest, CancelBeforeOpeningKeepsTheProject)
 }
 
 // The project dialogs start beside the open project, else in the folder last used, else in the
-// user's documents folder; never in the program's folder.
+// user's documents folder, or the home folder when there is none; never in the program's folder.
 TEST_F(ProjectFilesTest, TheProjectDialogsStartBesideTheProject)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    {
+        const TemporaryHome bare(false);
+        dialogs_.queueAnswer(std::nullopt);
+        form().TButSave->click();
+        EXPECT_EQ(dialogs_.records().back().initialName, QDir(bare.path()).filePath("Project1.ppo"));
+    }
     dialogs_.queueAnswer(std::nullopt);
     form().TButOpen->click();
-    EXPECT_EQ(dialogs_.records().back().initialName, documents);
+    EXPECT_EQ(dialogs_.records().back().initialName, home_.documents());
 
     makeProject();
     save(target(QStringLiteral("Office.ppo")));
@@ -402,6 +436,45 @@ TEST_F(ProjectFilesTest, CancellingTheOldVersionQuestionTakesNothing)
     EXPECT_EQ(form().project().City, before.City);
     EXPECT_EQ(form().project().Systems.size(), 1u);
     EXPECT_TRUE(form().ProjectName.isEmpty());
+}
+
+// Opening prices the options from today's catalogue. A system with an item the catalogue holds no
+// price for keeps the total the file gives, and one message names it with those codes; a
+// quantity list holding both separators opens, priced, in the user's separator. (The demo
+// catalogue has no piping rules for the file's series: that has its own message.)
+TEST_F(ProjectFilesTest, OptionsArePricedAgainOrKeptAsReadWithAMessage)
+{
+    const QString piping = ProjectMessages::pipingKeptAsRead({QStringLiteral("Система 1")});
+    const struct {
+        const char* codes;
+        const char* quantities;
+        const char* read;
+        double total;
+        QStringList messages;
+    } cases[] = {
+        {"2301005;2500105;4000001", "1;2,5;1", "1;2,5;1", 95.5,
+         {piping, ProjectMessages::optionsKeptAsRead(
+                      {ProjectMessages::unpricedOptionsLine(QStringLiteral("Система 1"), {"2500105", "4000001"})})}},
+        {"2301005;2500025;2301005", "2;1,5;0.5", "2;1,5;0,5", 2 * 60 + 9.8 + 30, {piping}},  // 1,5 × 6,5 to a tenth
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quantities);
+        const QString path = target(QStringLiteral("Options%1.ppo").arg(++k));
+        QStringList lines = TextFile::readLines(TestPaths::fixture(QStringLiteral("projects/current-comma.ppo")));
+        const qsizetype codes = lines.indexOf(QStringLiteral("2301005;2500105;4000001"));
+        ASSERT_GT(codes, 0);
+        lines[codes] = QString::fromLatin1(c.codes);
+        lines[codes + 1] = QString::fromLatin1(c.quantities);
+        TextFile::writeLines(path, lines);
+        MessageBoxRecorder boxes;
+        form().TOpen(path);
+        EXPECT_EQ(MessageTexts(boxes), c.messages);
+        EXPECT_EQ(form().ProjectPath, path);
+        ASSERT_EQ(form().project().Systems.size(), 2u);
+        EXPECT_EQ(form().project().Systems[0].OptQuantities, QString::fromLatin1(c.read));
+        EXPECT_DOUBLE_EQ(form().project().Systems[0].OptTotal, c.total);
+    }
 }
 
 TEST_F(ProjectFilesTest, NumbersWithASemicolonSeparatorEndTheProgram)

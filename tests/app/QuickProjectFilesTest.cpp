@@ -1,6 +1,7 @@
 // The quick editions' project files through the main window: Save, the question before closing,
 // opening from the command line and with the Open button, older versions and damaged files.
 #include "QuickWindow.h"
+#include "TemporaryHome.h"
 #include "WindowTestHelpers.h"
 #include "app/TForm1.h"
 #include "app/messages.h"
@@ -157,6 +158,19 @@ TEST_P(QuickProjectFilesTest, CancelBeforeNewOrOpenKeepsTheProject)
     EXPECT_EQ(form().ProjectName, QStringLiteral("Kept"));
 }
 
+// The first save of a new project proposes "Project1" in the documents folder, or in the home
+// folder when there is none: never a folder that does not exist.
+TEST_P(QuickProjectFilesTest, TheFirstSaveProposesAFolderThatExists)
+{
+    for (bool withDocuments : {true, false}) {
+        const TemporaryHome home(withDocuments);
+        dialogs_.queueAnswer(std::nullopt);
+        form().TButSave->click();
+        EXPECT_EQ(dialogs_.records().back().initialName,
+                  QDir(withDocuments ? home.documents() : home.path()).filePath(QStringLiteral("Project1") + extension()));
+    }
+}
+
 TEST_P(QuickProjectFilesTest, ADamagedFileLeavesTheOpenProject)
 {
     buildSystem();
@@ -297,6 +311,50 @@ TEST_P(QuickProjectFilesTest, WhatIsNotARegularFileIsRefusedBeforeReading)
     EXPECT_EQ(MessageTexts(openBoxes).last(), PlatformMessages::notARegularFile(pipe));
     expectSameRecords(form().project(), before);
     EXPECT_TRUE(form().isEnabled());
+}
+
+// Opening prices the options from today's catalogue. A system with an item the catalogue holds no
+// price for keeps the total the file gives, and one message names it with the code; a quantity
+// list holding both separators opens, priced, in the user's separator.
+TEST_P(QuickProjectFilesTest, OptionsArePricedAgainOrKeptAsReadWithAMessage)
+{
+    buildSystem();
+    const QString path = target(QStringLiteral("Options") + extension());
+    dialogs_.queueAnswer(path);
+    form().TButSave->click();
+    ASSERT_TRUE(form().SaveDone);
+    const QString name = form().project().Systems[0].Name.text();
+    const QStringList saved = TextFile::readLines(path);
+    const struct {
+        const char* codes;
+        const char* quantities;
+        const char* read;
+        bool kept;
+    } cases[] = {
+        {"2301005;2500027", "1;0,5", "1;0,5", true},
+        {"2301005;2301005;2301005", "2;1,5;0.5", "2;1,5;0,5", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quantities);
+        QStringList lines = saved;  // one system: its options, then its three report texts, end the file
+        const qsizetype codes = lines.size() - 6;
+        lines[codes] = QString::fromLatin1(c.codes);
+        lines[codes + 1] = QString::fromLatin1(c.quantities);
+        lines[codes + 2] = QStringLiteral("412,8");
+        TextFile::writeLines(path, lines);
+        MessageBoxRecorder boxes;
+        form().TOpen(path);
+        const QStringList unpriced{
+            ProjectMessages::optionsKeptAsRead({ProjectMessages::unpricedOptionsLine(name, {"2500027"})})};
+        EXPECT_EQ(MessageTexts(boxes), c.kept ? unpriced : QStringList());
+        ASSERT_EQ(form().project().Systems.size(), 1u);
+        const TSystema& system = form().project().Systems[0];
+        EXPECT_EQ(system.OptQuantities, QString::fromLatin1(c.read));
+        if (c.kept)
+            EXPECT_EQ(system.OptTotal, 412.8);
+        else
+            EXPECT_TRUE(system.OptTotal > 0 && system.OptTotal != 412.8) << system.OptTotal;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickProjectFilesTest, testing::ValuesIn(QuickEditions()), QuickEditionName);

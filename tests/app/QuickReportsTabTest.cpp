@@ -3,6 +3,7 @@
 // units, read back with python-docx: the letter's attachments for the ticked boxes only, the
 // edition's own texts and the 8-column systems specification.
 #include "QuickWindow.h"
+#include "TemporaryHome.h"
 #include "WindowTestHelpers.h"
 #include "app/TForm1.h"
 #include "documents/ui/ReportsTab.h"
@@ -163,6 +164,7 @@ TEST_P(QuickReportsTabTest, TheBoxesAndTheirLabels)
 // them; the options specification names the edition's manufacturer.
 TEST_P(QuickReportsTabTest, TheDocumentHoldsTheTickedReportsOfTheEdition)
 {
+    const TemporaryHome home;
     buildSystem();
     showPage(ReportsPage);
     const bool pelora = GetParam().edition().id == EditionId::PeloraQuick;
@@ -175,7 +177,7 @@ TEST_P(QuickReportsTabTest, TheDocumentHoldsTheTickedReportsOfTheEdition)
     const QString two = generate(QStringLiteral("two"));
     ASSERT_EQ(dialogs_.records().size(), 1);
     EXPECT_EQ(dialogs_.records()[0].filter, QStringLiteral("Документ Word|*.docx"));
-    EXPECT_EQ(dialogs_.records()[0].initialName, QString());  // the project has no file yet
+    EXPECT_EQ(dialogs_.records()[0].initialName, home.documents());  // the project has no file yet
     EXPECT_EQ(folder_.documents.opened, QStringList{two});
     expectDocument(two, unitRow, attachments({SystemsItem, SchemesItem}));
 

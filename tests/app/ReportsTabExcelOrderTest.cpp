@@ -7,6 +7,8 @@
 #include "ReportsTabFixture.h"
 #include "TestFiles.h"
 #include "documents/messages.h"
+#include "platform/SafeSave.h"
+#include "platform/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,7 +53,7 @@ TEST_F(ReportsTabExcelOrderTest, TheWorkbookIsSavedAndShown)
     EXPECT_TRUE(order(target(QStringLiteral("order"))).isEmpty());
     ASSERT_EQ(dialogs_.records().size(), 1);
     EXPECT_EQ(dialogs_.records()[0].filter, QStringLiteral("Книга Excel|*.xlsx"));
-    EXPECT_EQ(dialogs_.records()[0].initialName, QStringLiteral("Офис_zak_excel"));
+    EXPECT_EQ(dialogs_.records()[0].initialName, QDir(home_.documents()).filePath(QStringLiteral("Офис_zak_excel")));
     const QString path = target(QStringLiteral("order.xlsx"));
     EXPECT_EQ(shown(), QStringList{path});
     EXPECT_EQ(ReadWorkbook(path),
@@ -63,7 +65,7 @@ TEST_F(ReportsTabExcelOrderTest, TheWorkbookIsSavedAndShown)
 
     links_.name.clear();
     EXPECT_TRUE(order(target(QStringLiteral("order.xls"))).isEmpty());
-    EXPECT_EQ(dialogs_.records().back().initialName, QString());
+    EXPECT_EQ(dialogs_.records().back().initialName, out_.path());
     EXPECT_EQ(shown().last(), target(QStringLiteral("order.xls.xlsx")));
 
     EXPECT_TRUE(order(std::nullopt).isEmpty());
@@ -97,7 +99,12 @@ TEST_F(ReportsTabExcelOrderTest, RefusalsAndAnExistingFile)
 TEST_F(ReportsTabExcelOrderTest, AFailureWritesNothing)
 {
     project_.Systems[0].OptQuantities = QStringLiteral("много;1");
-    EXPECT_EQ(order(target(QStringLiteral("order"))), QStringList{QStringLiteral("Ошибка при создании файла")});
+    const QString path = target(QStringLiteral("order.xlsx"));
+    EXPECT_EQ(order(target(QStringLiteral("order"))),
+              QStringList{PlatformMessages::failedFile(
+                  DocumentMessages::creationFailed, path,
+                  DocumentMessages::badOptionQuantity(QStringLiteral("Офис"), QStringLiteral("2200645"),
+                                                      QStringLiteral("много")))});
     EXPECT_FALSE(QFile::exists(target(QStringLiteral("order.xlsx"))));
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(links_.shownProgress, (QStringList{WaitNoExcel, QStringLiteral("50"), QStringLiteral("end")}));
@@ -115,7 +122,9 @@ TEST_F(ReportsTabExcelOrderTest, AFullDiskKeepsTheOldWorkbook)
     boxes_.queueAnswer(MessageAnswer::Yes);  // replace the file
     {
         FullDisk full(out_.path());
-        EXPECT_EQ(order(path), (QStringList{DocumentMessages::fileExists, DocumentMessages::creationFailed}));
+        EXPECT_EQ(order(path), (QStringList{DocumentMessages::fileExists,
+                                            PlatformMessages::failedFile(DocumentMessages::creationFailed, path,
+                                                                         WriteFailedMessage(path))}));
     }
     EXPECT_EQ(TestFiles::read(path), good);
     EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("order.xlsx")});

@@ -2,6 +2,7 @@
 
 #include "ProgramFolder.h"
 #include "ProgressRecorder.h"
+#include "TemporaryHome.h"
 #include "catalogue/Catalogue.h"
 #include "documents/ui/ReportsLinks.h"
 #include "documents/ui/ReportsTab.h"
@@ -24,12 +25,14 @@ class QPushButton;
 class RecordingLinks : public ReportsLinks {
 public:
     QString projectName() const override { return name; }
+    QString projectPath() const override { return path; }
     QString logoPath() const override { return {}; }
     ProgressDisplay& progress() override { return progressWindow; }
     void changeLogo(const QString&, const QImage&) override {}
     void showOrderMailDialog(const QString& documentPath) override { mailDocuments << documentPath; }
 
     QString name;
+    QString path;
     QStringList shownProgress;  // the progress window's texts, positions and ends
     QStringList mailDocuments;
     ProgressRecorder progressWindow{&shownProgress};
@@ -58,6 +61,7 @@ protected:
     QString target(const QString& name) const { return out_.filePath(name); }
     QStringList shown() const { return folder_.documents.opened; }
 
+    TemporaryHome home_;
     ProgramFolder folder_;
     Catalogue catalogue_;
     DocumentViewer viewer_;

@@ -2,6 +2,8 @@
 // shown, and "Отправить заказ" up to the e-mail dialog, on the tab alone with the build's
 // catalogue.
 #include "ReportsTabFixture.h"
+#include "documents/messages.h"
+#include "platform/messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,14 +67,15 @@ TEST_F(ReportsTabOrderTest, RefusalsOfBothButtons)
 }
 
 // The order goes under the chosen name with ".docx" and is shown. The planner's dialog keeps the
-// filter of the last report run ("*.doc" before any); the preset is the project's name + "_zak".
+// filter of the last report run ("*.doc" before any); the preset is the project's name + "_zak",
+// in the documents folder before any document was written, then where the last one went.
 TEST_F(ReportsTabOrderTest, TheOrderIsSavedAndShown)
 {
     links_.name = QStringLiteral("Офис");
     EXPECT_TRUE(order(target(QStringLiteral("order"))).isEmpty());
     ASSERT_EQ(dialogs_.records().size(), 1);
     EXPECT_EQ(dialogs_.records()[0].filter, QStringLiteral("Документ Word|*.doc"));
-    EXPECT_EQ(dialogs_.records()[0].initialName, QStringLiteral("Офис_zak"));
+    EXPECT_EQ(dialogs_.records()[0].initialName, QDir(home_.documents()).filePath(QStringLiteral("Офис_zak")));
     EXPECT_EQ(shown(), QStringList{target(QStringLiteral("order.docx"))});
     EXPECT_GT(QFile(target(QStringLiteral("order.docx"))).size(), 0);
     EXPECT_EQ(links_.shownProgress, (QStringList{QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Word."),
@@ -83,7 +86,7 @@ TEST_F(ReportsTabOrderTest, TheOrderIsSavedAndShown)
     links_.name.clear();
     EXPECT_TRUE(order(target(QStringLiteral("order.doc"))).isEmpty());
     EXPECT_EQ(dialogs_.records().back().filter, QStringLiteral("Документ Word|*.docx"));
-    EXPECT_EQ(dialogs_.records().back().initialName, QString());
+    EXPECT_EQ(dialogs_.records().back().initialName, out_.path());
     EXPECT_EQ(shown().last(), target(QStringLiteral("order.doc.docx")));
 
     EXPECT_TRUE(order(std::nullopt).isEmpty());
@@ -107,8 +110,12 @@ TEST_F(ReportsTabOrderTest, FailuresLeaveNoDocument)
     EXPECT_EQ(order(path), QStringList{QStringLiteral("Файл ") + path + QStringLiteral(" не открыт!")});
     QFile::rename(folder_.path("1.docx.away"), folder_.path("1.docx"));
     QFile::remove(folder_.path("Bmp/vormak_z.bmp"));
-    EXPECT_EQ(order(path), QStringList{QStringLiteral("Ошибка при создании файла")});
-    EXPECT_EQ(press(tab_.ktBevelButton3), QStringList{QStringLiteral("Ошибка при создании файла")});
+    const QString noPicture = DocumentMessages::logoUnreadable(folder_.path("Bmp/vormak_z.bmp"));
+    EXPECT_EQ(order(path), QStringList{PlatformMessages::failedFile(DocumentMessages::creationFailed, path, noPicture)});
+    const QStringList mailed = press(tab_.ktBevelButton3);
+    ASSERT_EQ(mailed.size(), 1);
+    EXPECT_TRUE(mailed[0].startsWith(DocumentMessages::creationFailed) && mailed[0].endsWith(noPicture))
+        << mailed[0].toStdString();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_TRUE(links_.mailDocuments.isEmpty());

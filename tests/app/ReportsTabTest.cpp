@@ -3,6 +3,8 @@
 #include "PlannerProject.h"
 #include "TestFiles.h"
 #include "ProgramFolder.h"
+#include "QtPrinters.h"
+#include "TemporaryHome.h"
 #include "WindowTestHelpers.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
@@ -10,6 +12,8 @@
 #include "documents/messages.h"
 #include "documents/ui/ReportsTab.h"
 #include "heatgain/ui/HeatGainTab.h"
+#include "platform/docx/messages.h"
+#include "platform/messages.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 
@@ -25,6 +29,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +69,7 @@ protected:
         return MessageTexts(boxes_, before);
     }
 
+    TemporaryHome home_;
     ProgramFolder folder_{Edition::planner()};
     MessageBoxRecorder boxes_;
     FileDialogRecorder dialogs_;
@@ -112,7 +118,7 @@ TEST_F(ReportsTabTest, GeneratingWritesAndShowsTheDocument)
     EXPECT_TRUE(generate(target(QStringLiteral("report"))).isEmpty());
     ASSERT_EQ(dialogs_.records().size(), 1);
     EXPECT_EQ(dialogs_.records()[0].filter, QStringLiteral("Документ Word|*.docx"));
-    EXPECT_EQ(dialogs_.records()[0].initialName, QString());
+    EXPECT_EQ(dialogs_.records()[0].initialName, home_.documents());  // no project file, no document yet
     EXPECT_EQ(shown(), QStringList{target(QStringLiteral("report.docx"))});
     EXPECT_GT(QFile(target(QStringLiteral("report.docx"))).size(), 0);
     EXPECT_TRUE(form().isEnabled());
@@ -186,8 +192,38 @@ TEST_F(ReportsTabTest, AFileOfTheProgramFolderIsNeverReplaced)
     EXPECT_TRUE(shown().isEmpty());
 }
 
-// A missing template or a failure while writing: the message, the window usable again, and no
-// document under the chosen name.
+// The documents' save dialogs start in the project file's folder, else in the one the last
+// document went to, else in the documents folder, or the home folder when there is none; never
+// in the folder the program runs in.
+TEST_F(ReportsTabTest, TheDocumentDialogsStartBesideTheProject)
+{
+    makeProject();
+    const auto lastPreset = [this](QPushButton* button) {
+        dialogs_.queueAnswer(std::nullopt);
+        button->click();
+        return dialogs_.records().back().initialName;
+    };
+    {
+        const TemporaryHome bare(false);
+        EXPECT_EQ(lastPreset(tab().Button2), bare.path());
+    }
+    EXPECT_EQ(lastPreset(tab().Button2), home_.documents());
+    EXPECT_EQ(lastPreset(tab().ktBevelButton2), home_.documents());
+
+    EXPECT_TRUE(generate(target(QStringLiteral("report"))).isEmpty());
+    EXPECT_EQ(lastPreset(tab().Button2), out_.path());
+    EXPECT_EQ(lastPreset(tab().ktBevelButton2), out_.path());
+
+    const QTemporaryDir projects;
+    dialogs_.queueAnswer(QDir(projects.path()).filePath(QStringLiteral("Office.ppo")));
+    form().TButSave->click();
+    ASSERT_TRUE(form().SaveDone);
+    EXPECT_EQ(lastPreset(tab().Button2), QDir(projects.path()).filePath(QStringLiteral("Office")));
+    EXPECT_EQ(lastPreset(tab().ktBevelButton2), QDir(projects.path()).filePath(QStringLiteral("Office_zak")));
+}
+
+// A missing template or a failure while writing: the message, naming the file and why, the
+// window usable again, and no document under the chosen name.
 TEST_F(ReportsTabTest, FailuresLeaveNoDocument)
 {
     makeProject();
@@ -200,7 +236,8 @@ TEST_F(ReportsTabTest, FailuresLeaveNoDocument)
     QFile::rename(folder_.path("1.docx.away"), folder_.path("1.docx"));
     QFile::remove(form().LogoPath);
     box(2).click();
-    EXPECT_EQ(generate(path), QStringList{QStringLiteral("Ошибка при создании файла")});
+    EXPECT_EQ(generate(path), QStringList{PlatformMessages::failedFile(DocumentMessages::creationFailed, path,
+                                                                       DocumentMessages::logoUnreadable(form().LogoPath))});
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_TRUE(form().isEnabled());
     EXPECT_TRUE(shown().isEmpty());
@@ -221,8 +258,9 @@ TEST_F(ReportsTabTest, DocumentsWithoutAHeaderNeedNoLogo)
 }
 
 // The heat-gain tab's "Отчет": the sheets of every room in a document shown without a name of
-// the user's, kept in the user's cache folder; with an unreadable logo the message and nothing
-// shown.
+// the user's, kept in the user's cache folder; with an unreadable logo the message with the
+// reason, and nothing shown. Without a usable template it stops at once, as the other
+// documents do, with the template's name.
 TEST_F(ReportsTabTest, TheHeatGainTabsReportIsShownUnsaved)
 {
     makeProject();
@@ -239,9 +277,17 @@ TEST_F(ReportsTabTest, TheHeatGainTabsReportIsShownUnsaved)
     const auto before = boxes_.records().size();
     form().heatGainTab()->Otchet->click();
     ASSERT_EQ(boxes_.records().size(), before + 1);
-    EXPECT_EQ(boxes_.records().back().text, QStringLiteral("Ошибка при создании файла"));
+    EXPECT_EQ(boxes_.records().back().text,
+              QStringLiteral("Ошибка при создании файла\r") + DocumentMessages::logoUnreadable(form().LogoPath));
     EXPECT_EQ(shown().size(), 1);
     EXPECT_TRUE(form().isEnabled());
+
+    QFile::rename(folder_.path("1.docx"), folder_.path("1.docx.away"));
+    form().heatGainTab()->Otchet->click();
+    EXPECT_EQ(MessageTexts(boxes_, before + 1), QStringList{DocxMessages::templateUnreadable(folder_.path("1.docx"))});
+    EXPECT_EQ(shown().size(), 1);
+    EXPECT_TRUE(form().isEnabled());
+    QFile::rename(folder_.path("1.docx.away"), folder_.path("1.docx"));
 }
 
 }  // namespace

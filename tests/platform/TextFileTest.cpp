@@ -87,9 +87,35 @@ TEST_F(TextFileTest, MissingFileThrowsErrorNamingIt)
     }
 }
 
-TEST_F(TextFileTest, WriteIntoMissingFolderThrows)
+TEST_F(TextFileTest, WriteIntoMissingFolderThrowsNamingTheFileAndWhy)
 {
-    EXPECT_THROW(TextFile::writeLines(path(QStringLiteral("no/such/file.ini")), {"a"}), FileError);
+    const QString target = path(QStringLiteral("no/such/file.ini"));
+    try {
+        TextFile::writeLines(target, {"a"});
+        ADD_FAILURE() << "written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), PlatformMessages::fileWriteFailed(target, PlatformMessages::folderMissing));
+    }
+}
+
+// Whatever is written can be read again: a file that would pass the readers' limit is refused
+// with a message saying so, the old file stays and nothing is left beside it; a file of exactly
+// the limit is written and read.
+TEST_F(TextFileTest, TheWriterRefusesAFileTheReaderWouldRefuse)
+{
+    TextFile::writeLines(path(), {"old"});
+    QStringList lines(TextFile::MaxReadBytes / (1024 * 1024), QString(1024 * 1024 - 2, QLatin1Char('x')));
+    TextFile::writeLines(path(QStringLiteral("limit.ppo")), lines);
+    EXPECT_EQ(TextFile::readLines(path(QStringLiteral("limit.ppo"))).size(), lines.size());
+    lines.append(QStringLiteral("y"));
+    try {
+        TextFile::writeLines(path(), lines);
+        ADD_FAILURE() << "written";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.message(), PlatformMessages::fileTooLargeToWrite(path(), TextFile::MaxReadBytes));
+    }
+    EXPECT_EQ(readBytes(), QByteArray("old\r\n"));
+    EXPECT_EQ(folderEntries(), (QStringList{"file.ini", "limit.ppo"}));
 }
 
 TEST_F(TextFileTest, UnfinishedWriteLeavesOldFileAndNoLeftovers)

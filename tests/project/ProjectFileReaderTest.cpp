@@ -116,6 +116,23 @@ TEST(ProjectFileReader, EitherSeparatorReadsTheSameProjectInTheUsersSeparator)
     }
 }
 
+// A quantity list that holds both separators (put together on machines of either setting) is
+// read in the user's separator, whatever the file's.
+TEST(ProjectFileReader, QuantitiesWithEitherSeparatorAreReadInTheUsers)
+{
+    for (const char* file : {"current-comma.ppo", "current-point.ppo"})
+        for (const NumberFormat& user : {comma, point}) {
+            QStringList lines = ProjectFixtures::lines(QString::fromUtf8(file));
+            const qsizetype quantities = lines.indexOf(QStringLiteral("2301005;2500105;4000001")) + 1;
+            ASSERT_GT(quantities, 0);
+            lines[quantities] = QStringLiteral("2;1,5;0.5");
+            const QChar separator = user.decimalSeparator();
+            EXPECT_EQ(ReadProjectLines(lines, user).project.Systems[0].OptQuantities,
+                      QStringLiteral("2;1") + separator + QStringLiteral("5;0") + separator + QLatin1Char('5'))
+                << file << " read with " << separator.toLatin1();
+        }
+}
+
 TEST(ProjectFileReader, ReadThenWriteGivesTheSameBytes)
 {
     for (const auto& [file, numbers] : {std::pair{"current-comma.ppo", comma}, {"current-point.ppo", point}}) {

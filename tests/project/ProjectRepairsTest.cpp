@@ -85,12 +85,30 @@ TEST_F(Repricing, TotalsFollowTodaysPricesAsTheOptionsPageTotalsThem)
     EXPECT_EQ(project.Systems[1].OptTotal, 77);  // no option list: kept
 }
 
-TEST_F(Repricing, UnknownCodesAddNothingAndBadQuantitiesStopIt)
+// A total without an item the catalogue cannot price would understate the quote: such a system
+// keeps its total as read and is named with the codes (each once; a size-dependent code by
+// its own code, though priced by its family). Codes of quantity 0 need no price.
+TEST_F(Repricing, UnpricedCodesKeepTheTotalAsReadAndBadQuantitiesStopIt)
 {
+    TestCatalogue nullPrice{{QStringLiteral("INSERT INTO Opzii (Kod, Price) VALUES ('5000001', NULL);")}};
+    Catalogue withNullPrice{nullPrice.path(), comma};
     Project project;
-    project.Systems = {withOptions("9999999;2301005", "4;1", 5)};
-    ProvPrice(project, catalogue, comma);
-    EXPECT_DOUBLE_EQ(project.Systems[0].OptTotal, 12.5);
+    project.Systems = {withOptions("9999999;2301005;2512199;9999999;8888888", "4;1;2;1;0", 412.8),
+                       withOptions("2301005", "1", 5), withOptions("5000001;2301005", "1;1", 7)};
+    project.Systems[0].Name = QStringLiteral("Офис");
+    project.Systems[2].Name = QStringLiteral("Склад");
+    const std::vector<UnpricedOptions> unpriced = ProvPrice(project, catalogue, comma);
+    EXPECT_EQ(project.Systems[0].OptTotal, 412.8);
+    EXPECT_DOUBLE_EQ(project.Systems[1].OptTotal, 12.5);
+    ASSERT_EQ(unpriced.size(), 2u);
+    EXPECT_EQ(unpriced[0].system, QStringLiteral("Офис"));
+    EXPECT_EQ(unpriced[0].codes, (QStringList{"9999999", "2512199"}));
+    EXPECT_EQ(unpriced[1].system, QStringLiteral("Склад"));
+    EXPECT_EQ(unpriced[1].codes, QStringList{"5000001"});
+
+    project.Systems = {withOptions("5000001;2301005", "1;1", 7)};
+    ASSERT_EQ(ProvPrice(project, withNullPrice, comma).size(), 1u);  // a price left empty
+    EXPECT_EQ(project.Systems[0].OptTotal, 7);
 
     project.Systems = {withOptions("2301005", "много", 5)};
     EXPECT_THROW(ProvPrice(project, catalogue, comma), FileFormatError);

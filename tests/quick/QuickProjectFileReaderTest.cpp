@@ -33,7 +33,7 @@ TEST(QuickProjectFileReader, WhatIsWrittenReadsBackUnderEitherSeparator)
         for (const NumberFormat* reader : {&comma, &point}) {
             const QuickProjectFileContents read = QuickProjectFile::ReadLines(linesOf(project, *writer), *reader);
             Project expected = project;
-            if (writer == &comma && reader == &point)  // quantities follow the reader's separator
+            if (reader == &point)  // quantities follow the reader's separator, whichever the list held
                 expected.Systems[0].OptQuantities = QStringLiteral("1;2.5");
             EXPECT_EQ(read.project.Systems, expected.Systems)
                 << "written with " << writer->decimalSeparator().toLatin1() << ", read with "

@@ -5,8 +5,8 @@
 class ProgressDisplay;
 class QImage;
 
-// What the reports tab asks of the rest of the main window: the project's file name (the save
-// dialog's preset), the logo of the report headers and its change, the progress window and the
+// What the reports tab asks of the rest of the main window: the project's file name and path (the
+// save dialogs' preset and starting folder), the logo of the report headers and its change, the progress window and the
 // order e-mail dialog. The main window implements it by forwarding each call to what owns the
 // value or the window.
 class ReportsLinks {
@@ -14,6 +14,7 @@ public:
     virtual ~ReportsLinks() = default;
 
     virtual QString projectName() const = 0;  // ProjectName; empty when the project has no file
+    virtual QString projectPath() const = 0;  // ProjectPath; empty when the project has no file
     virtual QString logoPath() const = 0;     // LogoPath
 
     // The progress window, used through a ProgressScope with the operation's text: the main

@@ -5,8 +5,11 @@
 #include "documents/ReportFrame.h"
 #include "documents/messages.h"
 #include "platform/Errors.h"
+#include "platform/UserFolders.h"
+#include "platform/messages.h"
 #include "platform/docx/DocumentViewer.h"
 #include "platform/docx/DocxPackage.h"
+#include "platform/docx/messages.h"
 #include "platform/docx/WordApplication.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
@@ -52,6 +55,12 @@ std::vector<BoxDesign> boxDesigns(EditionId edition)
 constexpr int FieldsLeft = 170;
 constexpr int BoxesTop = 170;
 constexpr int BoxRowHeight = 26;
+
+// The template every document is built on, in the program folder.
+QString templateIn(const QString& programDir)
+{
+    return QDir(programDir).filePath(QStringLiteral("1.docx"));
+}
 
 // An existing file can be replaced when it is a file and its folder takes a new one.
 bool canReplace(const QString& path)
@@ -188,8 +197,8 @@ void ReportsTab::Button2Click()
         ShowWarning(DocumentMessages::unbalancedSystem(name), &page_);
         return;
     }
-    if (const std::optional<QString> path = askTargetPath())
-        writeDocument(*path);
+    if (const std::optional<QString> path = askTargetPath(); path && writeDocument(*path))
+        rememberDocumentFolder(*path);
 }
 
 // The file name with the version's extension.
@@ -197,10 +206,33 @@ std::optional<QString> ReportsTab::askTargetPath()
 {
     const int version = WordMajorVersion(WordApplication::Version());
     saveOtFilter_ = ReportFileFilter(version);
-    const std::optional<QString> chosen = AskSaveFileName(saveOtFilter_, links_.projectName(), &page_);
+    const std::optional<QString> chosen = AskSaveFileName(saveOtFilter_, inDocumentFolder(links_.projectName()), &page_);
     if (!chosen)
         return std::nullopt;
     return confirmedTarget(ReportTargetPath(*chosen, version));
+}
+
+// The documents' save dialogs start in the project file's folder, else in the one a document was
+// last written to, else in the documents folder (the home folder without one); never in the
+// folder the program happens to run in. The name is proposed there.
+QString ReportsTab::inDocumentFolder(const QString& name) const
+{
+    const QString projectPath = links_.projectPath();
+    const QString folder = !projectPath.isEmpty()           ? QFileInfo(projectPath).absolutePath()
+                           : !lastDocumentFolder_.isEmpty() ? lastDocumentFolder_
+                                                            : DocumentsOrHomeFolder();
+    return name.isEmpty() ? folder : QDir(folder).filePath(name);
+}
+
+void ReportsTab::rememberDocumentFolder(const QString& path)
+{
+    lastDocumentFolder_ = QFileInfo(path).absolutePath();
+}
+
+// A document that could not be made: the message names the file and why.
+void ReportsTab::showFailure(const QString& path, const std::exception& error)
+{
+    ShowError(PlatformMessages::failedFile(DocumentMessages::creationFailed, path, UserMessageOf(error)), &page_);
 }
 
 // The path, unless a file there is to be kept: one of the program's own files (the document
@@ -235,9 +267,9 @@ ReportContext ReportsTab::reportContext(WordDocument& document)
                          logo,          [this](const QString& problem) { ShowError(problem, &page_); }};
 }
 
-void ReportsTab::writeDocument(const QString& path)
+bool ReportsTab::writeDocument(const QString& path)
 {
-    writeFromTemplate(
+    return writeFromTemplate(
         path,
         [this](WordDocument& document, ProgressScope& progress) {
             ReportContext report = reportContext(document);
@@ -249,43 +281,61 @@ void ReportsTab::writeDocument(const QString& path)
 // A document on the template, filled by `fill` in memory and written under the path only when
 // complete, so a failure leaves an existing file as it was and no half-written one; `finish`
 // gets the saved document once the progress window is down. A failure shows the reports'
-// message.
-void ReportsTab::writeFromTemplate(const QString& path, const std::function<void(WordDocument&, ProgressScope&)>& fill,
+// message; false then.
+bool ReportsTab::writeFromTemplate(const QString& path, const std::function<void(WordDocument&, ProgressScope&)>& fill,
                                    const std::function<void(const WordDocument&)>& finish)
 {
     ProgressScope progress(links_.progress(), DocumentMessages::waitNoWord);
-    const QString templatePath = QDir(context_.programDir).filePath(QStringLiteral("1.docx"));
-    if (!IsUsableDocxTemplate(templatePath)) {
-        progress.end();
-        ShowWarning(DocumentMessages::fileNotOpened(QDir::toNativeSeparators(path)), &page_);
-        return;
-    }
-    WordApplication word(templatePath);
+    const std::optional<QString> templatePath =
+        usableTemplate(progress, DocumentMessages::fileNotOpened(QDir::toNativeSeparators(path)));
+    if (!templatePath)
+        return false;
+    WordApplication word(*templatePath);
     WordDocument& document = word.Documents().Add();
     try {
         fill(document, progress);
         document.SaveAs(path);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         progress.end();
-        ShowError(DocumentMessages::creationFailed, &page_);
-        return;
+        showFailure(path, error);
+        return false;
     }
     progress.end();
     finish(document);
+    return true;
+}
+
+// The template every document is built on, when it can be read as one; otherwise nothing, after
+// the progress window is down and the refusal shown.
+std::optional<QString> ReportsTab::usableTemplate(ProgressScope& progress, const QString& refusal)
+{
+    const QString templatePath = templateIn(context_.programDir);
+    if (IsUsableDocxTemplate(templatePath))
+        return templatePath;
+    progress.end();
+    ShowWarning(refusal, &page_);
+    return std::nullopt;
 }
 
 void ReportsTab::OtchCl()
 {
     ProgressScope progress(links_.progress(), DocumentMessages::waitNoWord);
-    WordApplication word(QDir(context_.programDir).filePath(QStringLiteral("1.docx")));
+    const std::optional<QString> templatePath =
+        usableTemplate(progress, DocxMessages::templateUnreadable(templateIn(context_.programDir)));
+    if (!templatePath)
+        return;
+    WordApplication word(*templatePath);
     WordDocument& document = word.Documents().Add();
     try {
         ReportContext report = reportContext(document);
         WriteRoomSheetsDocument(report, [&progress](int position) { progress.step(position); });
         progress.end();
         context_.viewer.ShowUnsaved(document);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         progress.end();
-        ShowError(DocumentMessages::creationFailed, &page_);
+        const QString reason = UserMessageOf(error);
+        ShowError(reason.isEmpty() ? DocumentMessages::creationFailed
+                                   : DocumentMessages::creationFailed + QLatin1Char('\r') + reason,
+                  &page_);
     }
 }

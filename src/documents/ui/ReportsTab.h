@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -91,19 +92,23 @@ private:
     void buildHeaderFields(QWidget& page);
     void buildBoxes(QWidget& page);
     std::optional<QString> askTargetPath();
+    QString inDocumentFolder(const QString& name) const;
     std::optional<QString> confirmedTarget(const QString& path);
+    void showFailure(const QString& path, const std::exception& error);
     void buildOrderButtons(QWidget& page, int top);
     void buildLogoButton(QWidget& page);
     bool orderRefused();
     std::optional<QString> askOrderPath();
     QString orderMailPath();
-    void writeOrder(const QString& path, const std::function<void(const WordDocument&)>& finish);
+    bool writeOrder(const QString& path, const std::function<void(const WordDocument&)>& finish);
     void buildExcelOrderButton(QWidget& page, int top);
     std::optional<QString> askExcelOrderPath();
-    void writeExcelOrder(const QString& path);
-    void writeDocument(const QString& path);
-    void writeFromTemplate(const QString& path, const std::function<void(WordDocument&, ProgressScope&)>& fill,
+    bool writeExcelOrder(const QString& path);
+    bool writeDocument(const QString& path);
+    bool writeFromTemplate(const QString& path, const std::function<void(WordDocument&, ProgressScope&)>& fill,
                            const std::function<void(const WordDocument&)>& finish);
+    std::optional<QString> usableTemplate(ProgressScope& progress, const QString& refusal);
+    void rememberDocumentFolder(const QString& path);
     ReportContext reportContext(WordDocument& document);
 
     QWidget& page_;
@@ -112,4 +117,5 @@ private:
     // The save dialog's filter: the planner's order asks with the filter the last report run set.
     QString saveOtFilter_;
     std::unique_ptr<QTemporaryDir> orderMailFolder_;  // holds the order document for the e-mail
+    QString lastDocumentFolder_;  // of the last document written under a name the user chose
 };

@@ -39,8 +39,8 @@ void ReportsTab::ktBevelButton4Click()
 {
     if (orderRefused())
         return;
-    if (const std::optional<QString> path = askExcelOrderPath())
-        writeExcelOrder(*path);
+    if (const std::optional<QString> path = askExcelOrderPath(); path && writeExcelOrder(*path))
+        rememberDocumentFolder(*path);
 }
 
 // The project's name with "_zak_excel" as the preset, the filter and extension of the
@@ -50,25 +50,27 @@ std::optional<QString> ReportsTab::askExcelOrderPath()
     const QString projectName = links_.projectName();
     const QString initialName = projectName.isEmpty() ? QString() : projectName + ExcelOrderNameSuffix;
     const int version = WordMajorVersion(ExcelApplication::Version());
-    const std::optional<QString> chosen = AskSaveFileName(ExcelOrderFilter(version), initialName, &page_);
+    const std::optional<QString> chosen =
+        AskSaveFileName(ExcelOrderFilter(version), inDocumentFolder(initialName), &page_);
     if (!chosen)
         return std::nullopt;
     return confirmedTarget(ExcelOrderPath(*chosen, version));
 }
 
 // The workbook is made in memory and written under the path only when complete: a failure
-// leaves an existing file as it was and no half-written one.
-void ReportsTab::writeExcelOrder(const QString& path)
+// leaves an existing file as it was and no half-written one; false then.
+bool ReportsTab::writeExcelOrder(const QString& path)
 {
     ProgressScope progress(links_.progress(), QuickMessages::WaitNoExcel);
     try {
         WriteExcelOrder(path, context_.catalogue, context_.project, context_.edition, context_.numbers,
                         [&progress](int position) { progress.step(position); });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         progress.end();
-        ShowError(DocumentMessages::creationFailed, &page_);
-        return;
+        showFailure(path, error);
+        return false;
     }
     progress.end();
     context_.viewer.ShowFile(path);
+    return true;
 }

@@ -67,8 +67,9 @@ void ReportsTab::ktBevelButton2Click()
 {
     if (orderRefused())
         return;
-    if (const std::optional<QString> path = askOrderPath())
-        writeOrder(*path, [this](const WordDocument& document) { context_.viewer.ShowSaved(document); });
+    const std::optional<QString> path = askOrderPath();
+    if (path && writeOrder(*path, [this](const WordDocument& document) { context_.viewer.ShowSaved(document); }))
+        rememberDocumentFolder(*path);
 }
 
 // The project's name with "_zak" as the preset. The quick editions set the filter of the version
@@ -80,7 +81,7 @@ std::optional<QString> ReportsTab::askOrderPath()
     const QString initialName = projectName.isEmpty() ? QString() : projectName + OrderNameSuffix;
     if (context_.edition != EditionId::Planner)
         saveOtFilter_ = ReportFileFilter(WordMajorVersion(WordApplication::Version()));
-    const std::optional<QString> chosen = AskSaveFileName(saveOtFilter_, initialName, &page_);
+    const std::optional<QString> chosen = AskSaveFileName(saveOtFilter_, inDocumentFolder(initialName), &page_);
     if (!chosen)
         return std::nullopt;
     const int version = WordMajorVersion(WordApplication::Version());
@@ -118,15 +119,16 @@ QString ReportsTab::orderMailPath()
 }
 
 // The order on the template with the form's picture; `finish` gets the saved document.
-void ReportsTab::writeOrder(const QString& path, const std::function<void(const WordDocument&)>& finish)
+bool ReportsTab::writeOrder(const QString& path, const std::function<void(const WordDocument&)>& finish)
 {
     const auto fill = [this](WordDocument& document, ProgressScope& progress) {
         QImage picture;
-        if (!picture.load(QDir(context_.programDir).filePath(FormPicture)))
-            throw FileError(DocumentMessages::creationFailed);
+        const QString picturePath = QDir(context_.programDir).filePath(FormPicture);
+        if (!picture.load(picturePath))
+            throw FileError(DocumentMessages::logoUnreadable(picturePath));
         OrderContext order{document, context_.project, context_.catalogue, context_.edition,
                            context_.numbers, picture, context_.distributor};
         WriteOrderDocument(order, [&progress](int position) { progress.step(position); });
     };
-    writeFromTemplate(path, fill, finish);
+    return writeFromTemplate(path, fill, finish);
 }

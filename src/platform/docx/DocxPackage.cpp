@@ -232,7 +232,7 @@ void WriteDocxPackage(const QString& templatePath, const QString& path, const do
         package = editor.finish();
     }
     if (!SaveFileSafely(path, package))
-        throw FileError(DocxMessages::writeFailed(path));
+        throw FileError(WriteFailedMessage(path));
 }
 
 bool IsUsableDocxTemplate(const QString& templatePath)

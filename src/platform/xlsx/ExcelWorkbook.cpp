@@ -61,5 +61,5 @@ void ExcelWorkbook::SaveAs(const QString& path) const
     // an existing one only when complete.
     const QByteArray bytes = readAll(built);
     if (bytes.isEmpty() || !SaveFileSafely(path, bytes))
-        throw FileError(XlsxMessages::writeFailed(path));
+        throw FileError(WriteFailedMessage(path));
 }
