@@ -100,9 +100,15 @@ void FillTheOutdoorGrid(benchmark::State& state)
     DemoPage page(demo);
     SelectionTab& tab = page.tab;
     tab.setComboBox4();
-    tab.ComboBox4->setCurrentIndex(tab.ComboBox4->findText(QStringLiteral("QT MAX IV")));
-    tab.ComboBox5->addItem(QStringLiteral("QT MAX IV"));
+    // The series and the system type both name the line in the demo catalogue.
+    for (QComboBox* filter : {tab.ComboBox4, tab.ComboBox5})
+        filter->setCurrentIndex(filter->findText(QStringLiteral("QT MAX IV")));
     demo.selection_.CurSlot = -1;
+    tab.ComboBox4Change();
+    if (tab.NiceGrid1->rowCount() == 0) {
+        state.SkipWithError("the demo catalogue lists no outdoor unit of the series");
+        return;
+    }
     for (auto _ : state)
         tab.ComboBox4Change();
     state.SetLabel(std::to_string(tab.NiceGrid1->rowCount()) + " outdoor units");

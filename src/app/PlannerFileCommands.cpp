@@ -14,6 +14,7 @@
 #include "project/ProjectCity.h"
 #include "project/ProjectFileFormat.h"
 #include "project/ProjectRepairs.h"
+#include "project/ProjectRoomTypes.h"
 #include "project/SchemeShapes.h"
 #include "project/messages.h"
 #include "selection/ui/SelectionTab.h"
@@ -213,6 +214,7 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
     if (!readRecords([&] { contents = ReadProjectLines(lines, window().numbers(), path); }))
         return;
     const ProjectCity city = ReadProjectCity(*window().catalogue(), contents.project.City.CityIndex);
+    CheckProjectRoomTypes(*window().catalogue(), contents.project.Rooms);
     Project read = std::move(contents.project);
     read.City = city.values;
     const QStringList keptAsRead = repairReadProject(read, contents, by);

@@ -72,18 +72,16 @@ QImage blackAndWhite(const QImage& picture)
     return result;
 }
 
-// The system's own scheme, drawn afresh for the document. A drawing that fails (the catalogue
-// cannot name a joint) is shown to the user and leaves the report without a picture.
+// The system's own scheme, drawn afresh for the document. A drawing that stops part way (the
+// catalogue cannot name a joint) is shown to the user, and the report takes the picture as far
+// as it was drawn.
 QImage schemePicture(const ReportContext& context, int system)
 {
-    try {
-        return DrawPipeSchemeToBitmap(context.catalogue, context.project, system, context.edition, context.numbers)
-            .image;
-    } catch (const std::exception&) {
-        if (context.showProblem)
-            context.showProblem(DocumentMessages::pictureNotDrawn);
-        return QImage();
-    }
+    const SchemePicture picture =
+        DrawPipeSchemeToBitmap(context.catalogue, context.project, system, context.edition, context.numbers);
+    if (!picture.complete && context.showProblem)
+        context.showProblem(DocumentMessages::pictureNotDrawn);
+    return picture.image;
 }
 
 // The smallest scale, in points a pixel, at which the drawing's texts can still be read (about

@@ -1,6 +1,7 @@
 #include "SchemeDrawing.h"
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueSql.h"
 #include "platform/NumberFormat.h"
 
@@ -915,6 +916,10 @@ SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& projec
                                     : QString();
                      },
                      numbers};
-    drawScheme(picture.image, picture.layout, *s, cells, std::move(kind), unitLabels(project, *s, n, edition));
+    try {
+        drawScheme(picture.image, picture.layout, *s, cells, std::move(kind), unitLabels(project, *s, n, edition));
+    } catch (const CatalogueError&) {
+        picture.complete = false;
+    }
     return picture;
 }

@@ -30,6 +30,7 @@ class Catalogue;
 struct SchemePicture {
     QImage image;
     SchemeLayout layout;
+    bool complete = true;  // false: the drawing stopped part way, the image holds what was drawn
 };
 
 // The on-screen scheme of system `system` at scale 1 or 2: every branch column up to the shown
@@ -47,7 +48,8 @@ SchemePicture DrawPipeSchemeOnScreen(const Project& project, int system, const s
 // The report's picture of system `system` (DrawPipeSchemeToBitmap): branch columns that no row
 // uses are left out, no grid, black annotations, the joints named by their catalogue
 // designation (Opzii's Model, through the reports' query ZaprosOt; a code missing there, or
-// without a designation, is named by the code itself); numbers as on screen. Catalogue errors
-// reach the caller.
+// without a designation, is named by the code itself); numbers as on screen. A catalogue that
+// fails while a joint is named stops the drawing there: the picture comes back as far as it was
+// drawn, not complete.
 SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& project, int system, EditionId edition,
                                      const NumberFormat& numbers);

@@ -77,6 +77,11 @@ inline QString unknownCity(int index)
     return QStringLiteral("В каталоге нет города проекта (номер %1).").arg(index);
 }
 
+inline QString unknownRoomType(int type, const QString& room)
+{
+    return QStringLiteral("В каталоге нет типа помещения с номером %1 (помещение \"%2\").").arg(type).arg(room);
+}
+
 inline QString pipingKeptAsRead(const QStringList& systems)
 {
     return QStringLiteral("Трубопровод не удалось пересчитать по текущему каталогу для систем: %1.\r"

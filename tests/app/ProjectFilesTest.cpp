@@ -477,6 +477,30 @@ TEST_F(ProjectFilesTest, OptionsArePricedAgainOrKeptAsReadWithAMessage)
     }
 }
 
+// A room type the catalogue does not hold is refused on opening, with a message naming the type
+// and the room; the open project stays as it was.
+TEST_F(ProjectFilesTest, ARoomTypeTheCatalogueLacksIsRefused)
+{
+    makeProject();
+    save(target(QStringLiteral("Kept.ppo")));
+    const Project before = form().project();
+    QStringList lines = TextFile::readLines(TestPaths::fixture(QStringLiteral("projects/current-comma.ppo")));
+    ASSERT_EQ(lines[3], QStringLiteral("room1"));
+    lines[6] = QStringLiteral("99");  // after the room's number and name
+    const QString path = target(QStringLiteral("Unknown.ppo"));
+    TextFile::writeLines(path, lines);
+    MessageBoxRecorder boxes;
+    dialogs_.queueAnswer(path);
+    form().TButOpen->click();
+    ASSERT_EQ(boxes.records().size(), 1);
+    EXPECT_EQ(boxes.records()[0].kind, MessageKind::Error);
+    EXPECT_TRUE(boxes.records()[0].text.contains(ProjectMessages::unknownRoomType(99, lines[5])))
+        << boxes.records()[0].text.toStdString();
+    EXPECT_EQ(form().project().Rooms, before.Rooms);
+    EXPECT_EQ(form().project().Systems.size(), before.Systems.size());
+    EXPECT_TRUE(form().isEnabled());
+}
+
 TEST_F(ProjectFilesTest, NumbersWithASemicolonSeparatorEndTheProgram)
 {
     int ended = 0;

@@ -296,9 +296,10 @@ TEST_F(PipingSchemeReportTest, IncompleteLengthsGiveNoChargeLine)
     expectDocumentCheck(expectedSections(project, EditionId::Planner, {}));
 }
 
-// A drawing that fails (here the catalogue cannot name the joints) shows "Картинка не
-// нарисована!" and the report goes on without a picture: the charge line and the note follow.
-// Without anyone to show it to, the report goes on the same way.
+// A drawing that fails part way (here the catalogue cannot name the joints) shows "Картинка не
+// нарисована!" and the report takes the picture as far as it was drawn (the pipes and units,
+// without the joints' names), then the charge line and the note. Without anyone to show it to,
+// the report goes on the same way.
 TEST_F(PipingSchemeReportTest, FailedDrawingIsShownAndTheReportGoesOn)
 {
     Project project;
@@ -316,8 +317,17 @@ TEST_F(PipingSchemeReportTest, FailedDrawingIsShownAndTheReportGoesOn)
         const QStringList paragraphs = sectionParagraphs(document(), 0);
         ASSERT_EQ(paragraphs.size(), 10);
         EXPECT_TRUE(paragraphs[7].startsWith(ChargeStart));
-        EXPECT_EQ(paragraphs, schemeSection(QStringLiteral("Кухня"), paragraphs[7], false));
-        EXPECT_TRUE(schemePictures(document()).empty());
+        EXPECT_EQ(paragraphs, schemeSection(QStringLiteral("Кухня"), paragraphs[7]));
+        const std::vector<const docx::Picture*> pictures = schemePictures(document());
+        ASSERT_EQ(pictures.size(), 1u);
+        const SchemePicture partial = DrawPipeSchemeToBitmap(broken, project, 0, EditionId::Planner, NumberFormat());
+        EXPECT_FALSE(partial.complete);
+        expectBlackAndWhiteOf(*pictures[0], partial.image);
+        const QImage whole = DrawPipeSchemeToBitmap(catalogue_, project, 0, EditionId::Planner, NumberFormat()).image;
+        EXPECT_NE(partial.image, whole);  // the joints' names are missing
+        QImage blank(partial.image.size(), partial.image.format());
+        blank.fill(Qt::white);
+        EXPECT_NE(partial.image, blank);  // the pipes and units are there
     }
     EXPECT_EQ(shown, QStringList{QStringLiteral("Картинка не нарисована!")});
 }
