@@ -64,15 +64,15 @@ def row_texts(table, row):
     return [cell.text for cell in table.rows[row].cells]
 
 
-def specification(document):
+def systems_specification(document):
     for table in document.tables:
         if len(table.rows) > 0 and row_texts(table, 0)[1:] == HEADINGS[1:]:
             return table
     return None
 
 
-def check_specification(document, unit_row):
-    table = specification(document)
+def check_systems_specification(document, unit_row):
+    table = systems_specification(document)
     if not unit_row:
         expect("systems specification", table is None, True)
         return
@@ -109,7 +109,7 @@ def check_manufacturer(document, edition):
 def main(path, edition, unit_row, items):
     document = docx.Document(path)
     check_letter(document, edition, items)
-    check_specification(document, unit_row)
+    check_systems_specification(document, unit_row)
     check_manufacturer(document, edition)
     for failure in failures:
         print(failure)

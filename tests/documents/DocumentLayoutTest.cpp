@@ -236,11 +236,11 @@ TEST_F(DocumentLayoutTest, NoDocumentHasAnEmptyPage)
     for (int options = 6; options <= 8; ++options)
         paths << writeReports(withOptions(project({1}, EditionId::PeloraQuick), options), EditionId::PeloraQuick,
                               proposalOnly(), QStringLiteral("proposal-%1.docx").arg(options));
-    ReportBoxes specification;
-    specification.systemsSpecification = true;
+    ReportBoxes systemsSpecification;
+    systemsSpecification.systemsSpecification = true;
     for (int units = 35; units <= 37; ++units)
-        paths << writeReports(project({units}, EditionId::QtMaxQuick), EditionId::QtMaxQuick, specification,
-                              QStringLiteral("specification-%1.docx").arg(units));
+        paths << writeReports(project({units}, EditionId::QtMaxQuick), EditionId::QtMaxQuick, systemsSpecification,
+                              QStringLiteral("systems-specification-%1.docx").arg(units));
     const QStringList empty = EmptyPages(paths, LibreOfficePageTexts(paths));
     EXPECT_TRUE(empty.isEmpty()) << empty.join(QStringLiteral(", ")).toStdString();
 }
