@@ -2,8 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -14,7 +12,6 @@
 
 namespace {
 
-constexpr int connectTimeoutMs = 200;
 // Far longer than any check and registration takes; a lock held longer belongs to a program
 // that hangs, and the start goes on without it rather than wait for ever.
 constexpr int lockTimeoutMs = 10000;
@@ -27,23 +24,36 @@ QString userId()
     return QString::number(::getuid());
 }
 
-// A short name from a text: free of characters a file or socket name cannot hold.
+// A short name from a text: free of characters a file name cannot hold.
 QString hashed(const QString& text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
 }
 
-// The lock every start of the user's programs holds while it checks and registers: a lock on a
-// file of the user's runtime folder, which the system lets go when the program ends in any way.
+// The folder of the registrations and of the start lock: the user's runtime folder, which the
+// system keeps for the user alone.
+QString lockFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return folder;
+}
+
+int openFile(const QString& path, int flags)
+{
+    return ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0600);
+}
+
+// The lock every start of the user's programs holds while it checks and registers, and every
+// program while it gives its registration up: a lock on a file of the user's runtime folder,
+// which the system lets go when the program ends in any way.
 class StartLock {
 public:
-    StartLock()
+    explicit StartLock(const QString& folder)
     {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (folder.isEmpty())
-            folder = QDir::tempPath();
         const QString path = QDir(folder).filePath(QStringLiteral("vrf-start-") + hashed(userId()) + ".lock");
-        descriptor_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        descriptor_ = openFile(path, O_RDWR | O_CREAT);
         if (descriptor_ < 0)
             return;
         for (int waited = 0; ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0; waited += lockRetryMs) {
@@ -64,31 +74,40 @@ private:
     int descriptor_ = -1;
 };
 
-bool isListening(const QString& serverName)
+// Whether a running program holds the lock of a registration file. A file without a lock is one
+// left behind by a program that did not end cleanly.
+bool isHeld(const QString& path)
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    const bool connected = socket.waitForConnected(connectTimeoutMs);
-    socket.abort();
-    return connected;
+    const int descriptor = openFile(path, O_RDONLY);
+    if (descriptor < 0)
+        return false;
+    const bool held = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0;
+    ::close(descriptor);
+    return held;
 }
 
 }  // namespace
 
-InstanceGuard::InstanceGuard(QString scope) : scope_(scope.isEmpty() ? userId() : std::move(scope)) {}
-
-InstanceGuard::~InstanceGuard() = default;
-
-QString InstanceGuard::serverName(const QString& title) const
+InstanceGuard::InstanceGuard(QString scope)
+    : scope_(scope.isEmpty() ? userId() : std::move(scope)), folder_(lockFolder())
 {
-    // Hashing keeps the name short and free of characters a socket name cannot hold, and keeps
+}
+
+InstanceGuard::~InstanceGuard()
+{
+    unregister();
+}
+
+QString InstanceGuard::registrationPath(const QString& title) const
+{
+    // Hashing keeps the name short and free of characters a file name cannot hold, and keeps
     // titles that differ only in case apart.
-    return QStringLiteral("vrf-title-") + hashed(scope_ + QChar(0) + title);
+    return QDir(folder_).filePath(QStringLiteral("vrf-title-") + hashed(scope_ + QChar(0) + title) + ".lock");
 }
 
 bool InstanceGuard::claim(const QStringList& titles, const QString& ownTitle, QString* runningTitle)
 {
-    const StartLock lock;
+    const StartLock lock(folder_);
     const QString running = firstRunning(titles);
     if (runningTitle)
         *runningTitle = running;
@@ -106,9 +125,10 @@ bool InstanceGuard::anyRunning(const QStringList& titles) const
 QString InstanceGuard::firstRunning(const QStringList& titles) const
 {
     for (const QString& title : titles) {
-        if (server_ && server_->serverName() == serverName(title))
+        const QString path = registrationPath(title);
+        if (registered() && registeredPath_ == path)
             continue;  // our own registration
-        if (isListening(serverName(title)))
+        if (isHeld(path))
             return title;
     }
     return {};
@@ -116,29 +136,43 @@ QString InstanceGuard::firstRunning(const QStringList& titles) const
 
 bool InstanceGuard::registerTitle(const QString& title)
 {
-    const StartLock lock;
+    const StartLock lock(folder_);
     return registerUnlocked(title);
 }
 
 bool InstanceGuard::registerUnlocked(const QString& title)
 {
-    server_.reset();
-    const QString name = serverName(title);
-    if (isListening(name))
+    releaseUnlocked();
+    const QString path = registrationPath(title);
+    const int descriptor = openFile(path, O_RDWR | O_CREAT);
+    if (descriptor < 0)
         return false;
-    QLocalServer::removeServer(name);  // left behind by a program that did not end cleanly
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(name))
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        ::close(descriptor);  // a running program holds the title
         return false;
-    // Asking programs only need the connection to succeed: close each one at once.
-    QLocalServer* listening = server.get();
-    QObject::connect(listening, &QLocalServer::newConnection, listening, [listening] {
-        while (QLocalSocket* socket = listening->nextPendingConnection()) {
-            socket->abort();
-            socket->deleteLater();
-        }
-    });
-    server_ = std::move(server);
+    }
+    descriptor_ = descriptor;
+    registeredPath_ = path;
     return true;
+}
+
+void InstanceGuard::unregister()
+{
+    if (!registered())
+        return;
+    const StartLock lock(folder_);
+    releaseUnlocked();
+}
+
+// The file goes with the registration, under the start lock: a start that opened it a moment
+// before finds its lock gone and registers anew, and no start can take a file that is about to
+// go.
+void InstanceGuard::releaseUnlocked()
+{
+    if (!registered())
+        return;
+    ::unlink(QFile::encodeName(registeredPath_).constData());
+    ::close(descriptor_);
+    descriptor_ = -1;
+    registeredPath_.clear();
 }

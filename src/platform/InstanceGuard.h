@@ -3,14 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
-class QLocalServer;
-
 // Tells running programs apart by their application titles. Each running program registers its
 // title; a program about to start asks whether any of a list of titles is registered. Titles
-// compare exactly, with case. A registration is a local socket named from the scope (by default
-// the user's id) and the title, so the programs of one user see each other and no one else's.
+// compare exactly, with case. A registration is a lock held on a file of the user's runtime folder,
+// named from the scope (by default the user's id) and the title, so the programs of one user see
+// each other and no one else's. The system lets the lock go when its program ends in any way, so
+// a program that crashed leaves nothing that blocks the next start.
 class InstanceGuard {
 public:
     // scope: what keeps registrations apart; empty means the user's id. Tests pass a scope of
@@ -37,18 +35,22 @@ public:
     // Registers the title for as long as this object lives (or until another registerTitle),
     // under the same lock as claim. A registration left behind by a program that ended
     // abnormally is taken over. Returns false when a running program holds the title already or
-    // the socket cannot be made.
+    // the file cannot be made.
     bool registerTitle(const QString& title);
 
     // Whether this object holds a registration.
-    bool registered() const { return server_ != nullptr; }
+    bool registered() const { return descriptor_ >= 0; }
 
-    // The socket name of a title in this scope.
-    QString serverName(const QString& title) const;
+    // The registration file of a title in this scope.
+    QString registrationPath(const QString& title) const;
 
 private:
     bool registerUnlocked(const QString& title);
+    void unregister();
+    void releaseUnlocked();
 
     QString scope_;
-    std::unique_ptr<QLocalServer> server_;
+    QString folder_;
+    QString registeredPath_;
+    int descriptor_ = -1;  // the open registration file whose lock this object holds
 };

@@ -1,5 +1,6 @@
 #include "platform/InstanceGuard.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QUuid>
 
@@ -113,6 +114,32 @@ TEST(InstanceGuard, AClaimRegistersTheOwnTitle)
     EXPECT_FALSE(second.claim(plannerLooksFor, "QT MAX Planner", &running));
     EXPECT_EQ(running, "QT MAX Quick");
     EXPECT_FALSE(second.registered());
+}
+
+// A program that ends without giving its registration up (killed, crashed) blocks no later
+// start; one that ends cleanly leaves no file behind.
+TEST(InstanceGuard, AKilledProgramsRegistrationIsTakenOver)
+{
+    const QString scope = freshScope();
+    QProcess probe;
+    probe.start(QStringLiteral(VRF_GUARD_PROBE), QStringList{scope, "QT MAX Planner"});
+    ASSERT_TRUE(probe.waitForReadyRead(10000));
+    probe.write("go\n");
+    while (!probe.canReadLine() || probe.readLine().trimmed() != "run")
+        ASSERT_TRUE(probe.waitForReadyRead(10000));
+    QString path;
+    {
+        InstanceGuard starting(scope);
+        EXPECT_TRUE(starting.anyRunning({"QT MAX Planner"}));
+        probe.kill();
+        ASSERT_TRUE(probe.waitForFinished(10000));
+        EXPECT_FALSE(starting.anyRunning({"QT MAX Planner"}));
+        EXPECT_TRUE(starting.claim(plannerLooksFor, "QT MAX Planner"));
+        EXPECT_TRUE(starting.registered());
+        path = starting.registrationPath("QT MAX Planner");
+        EXPECT_TRUE(QFile::exists(path));
+    }
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 // Sets an environment variable (none: removes it) for as long as it lives.
