@@ -101,11 +101,11 @@ void TForm1::setForms(TForm5* form5, TForm4* form4, TForm7* form7)
         Form7->setMailSettings(ownSettings_.mail);
         connect(Form7, &TForm7::hidden, this, [this] { setEnabled(true); });
     }
-    if (Form4 && selection_tab_) {
+    if (Form4 && selectionPages_.available()) {
         Form4->typeChosen = [this](const QString& type) {
             selection_.NewSysType = type;
-            selection_tab_->newSystem();
-            selection_tab_->forNewSystem(7, 0, nullptr);
+            selectionTab()->newSystem();
+            selectionTab()->forNewSystem(7, 0, nullptr);
         };
     }
 }
@@ -160,7 +160,7 @@ void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
     catalogue_ = std::make_unique<Catalogue>(QDir(ProgramDir).filePath(edition_.catalogueFile), numbers_);
     if (!edition_.isQuick()) {
         DrowTabSh(environment);
-        buildSelectionTab();
+        armSelectionTab();
     }
     // The check registers this program's title in the same step, so that of two programs
     // starting together the second sees the first.
@@ -189,6 +189,15 @@ void TForm1::DrowTabSh(const StartupEnvironment&)
     heatGain_ = std::make_unique<HeatGainTab>(*TS1, context);
 }
 
+// The selection pages are built when their page is first shown or first needed; their page
+// changes are watched from the start.
+void TForm1::armSelectionTab()
+{
+    selectionPages_.arm(*TS2, [this] { buildSelectionTab(); });
+    connect(PC1, &QTabWidget::currentChanged, this, &TForm1::PC1Change);
+    connect(PC2, &QTabWidget::currentChanged, this, &TForm1::PC2Change);
+}
+
 // The selection pages take over the controls the design placed on them.
 void TForm1::buildSelectionTab()
 {
@@ -209,11 +218,9 @@ void TForm1::buildSelectionTab()
     const PipingPageContext piping{project_, selection_, *catalogue_, piping_, edition_.id, numbers_,
                                    [this] { return PC2->currentWidget() == TS23; }};
     pipingPage_ = std::make_unique<PipingPage>(*TS23, *ScrollBox1, *Pic, piping);
-    connect(PC1, &QTabWidget::currentChanged, this, &TForm1::PC1Change);
-    connect(PC2, &QTabWidget::currentChanged, this, &TForm1::PC2Change);
 }
 
-// The reports tab shows its documents through the environment's opener, or the desktop's, which
+// The reports tab (the planner's built on first need, as the selection pages) shows its documents through the environment's opener, or the desktop's, which
 // tell the user where a document is when nothing could open it.
 void TForm1::buildReportsTab(const StartupEnvironment& environment)
 {
@@ -224,6 +231,14 @@ void TForm1::buildReportsTab(const StartupEnvironment& environment)
     }
     openerWithNotice_ = std::make_unique<OpenerWithNotice>(*documentOpener_, this);
     viewer_ = std::make_unique<DocumentViewer>(*openerWithNotice_, UnsavedDocumentsFolder(environment.cacheDir, DataDir));
+    if (edition_.isQuick())
+        makeReportsTab();
+    else
+        reportsPages_.arm(*reportsPage, [this] { makeReportsTab(); });
+}
+
+void TForm1::makeReportsTab()
+{
     const DistributorContacts distributor{ownSettings_.distributorTelephone, ownSettings_.distributorFax};
     const ReportsTabContext context{project_, *catalogue_, edition_.id, numbers_, ProgramDir, *viewer_, distributor};
     reportsTab_ = std::make_unique<ReportsTab>(*reportsPage, context, *this);

@@ -10,6 +10,7 @@
 #include "selection/ui/SelectionLinks.h"
 #include "piping/PipingState.h"
 #include "platform/Edition.h"
+#include "platform/ui/PagesOnDemand.h"
 #include "project/Project.h"
 #include "project/Selection.h"
 
@@ -85,14 +86,15 @@ public:
     // before building it.
     HeatGainTab* heatGainTab() const { return heatGain_.get(); }
     // The planner's selection pages; null in the quick editions and when the start-up stopped
-    // before building them.
-    SelectionTab* selectionTab() const { return selection_tab_.get(); }
+    // before building them. The planner builds them, and the reports tab, when their page is
+    // first shown or when first asked for here.
+    SelectionTab* selectionTab() const { selectionPages_.ensure(); return selection_tab_.get(); }
     // The quick editions' unit page; null in the planner and when the start-up stopped before it.
     QuickSelectionTab* quickSelectionTab() const { return quickTab_.get(); }
-    InformationTab* informationTab() const { return information_.get(); }
-    OptionsTab* optionsTab() const { return options_.get(); }
-    PipingPage* pipingPage() const { return pipingPage_.get(); }
-    ReportsTab* reportsTab() const { return reportsTab_.get(); }
+    InformationTab* informationTab() const { selectionPages_.ensure(); return information_.get(); }
+    OptionsTab* optionsTab() const { selectionPages_.ensure(); return options_.get(); }
+    PipingPage* pipingPage() const { selectionPages_.ensure(); return pipingPage_.get(); }
+    ReportsTab* reportsTab() const { reportsPages_.ensure(); return reportsTab_.get(); }
     // The quick editions' page switch; null in the planner.
     QuickPageSwitch* quickPageSwitch() const { return quickPages_.get(); }
     const NumberFormat& numbers() const { return numbers_; }
@@ -231,9 +233,11 @@ private:
     void rescale(QWidget* control);
     void destroyRunTimeButtons();
     void DrowTabSh(const StartupEnvironment& environment);
+    void armSelectionTab();
     void buildSelectionTab();
     void buildQuickSelectionTab();
     void buildReportsTab(const StartupEnvironment& environment);
+    void makeReportsTab();
     void saveOptionsWhenLeaving();
 
     void connectProjectFileButtons();
@@ -274,6 +278,9 @@ private:
     TForm5* Form5 = nullptr;
     TForm4* Form4 = nullptr;
     TForm7* Form7 = nullptr;
+    // The planner's pages not in front at the start, built on first need.
+    mutable PagesOnDemand selectionPages_;
+    mutable PagesOnDemand reportsPages_;
     // Last, so that they stop watching the page controls before anything else goes.
     std::unique_ptr<TabChangeGuard> pc1Guard_;
     std::unique_ptr<TabChangeGuard> pc2Guard_;

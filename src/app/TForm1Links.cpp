@@ -28,19 +28,21 @@
 #include <QTimer>
 #include <QUrl>
 
-// The page now in front of the main page control (planner).
+// The page now in front of the main page control (planner). Length panels are open only on a
+// scheme page already built.
 void TForm1::PC1Change(int page)
 {
     if (pipingPage_)
         pipingPage_->hideLengthPanels();
-    if (!selection_tab_)
+    SelectionTab* tab = selectionTab();
+    if (!tab)
         return;
     if (page == 0)
-        selection_tab_->enterHeatGainPage();
+        tab->enterHeatGainPage();
     else if (page == 1)
-        selection_tab_->enterSelectionPage();
+        tab->enterSelectionPage();
     else if (page == 2)
-        selection_tab_->enterReportsPage();
+        tab->enterReportsPage();
 }
 
 // The page now in front of the selection's page control.
@@ -52,12 +54,13 @@ void TForm1::PC2Change(int page)
         quickPages_->PC2Change(page);
         return;
     }
-    if (!selection_tab_)
+    SelectionTab* tab = selectionTab();
+    if (!tab)
         return;
     if (page == 1)
         setUpInformationPage();
     else if (page == 2)
-        selection_tab_->enterSchemePage();
+        tab->enterSchemePage();
     else if (page == 3)
         setUpOptionsPage();
 }
@@ -65,8 +68,8 @@ void TForm1::PC2Change(int page)
 // Leaving the options page stores what it shows in the current system.
 void TForm1::saveOptionsWhenLeaving()
 {
-    if (options_ && PC2->currentWidget() == TS24 && OptionsStoredOnLeaving(project_, selection_, edition_.isQuick()))
-        options_->ktBevelButton1Click();
+    if (PC2->currentWidget() == TS24 && OptionsStoredOnLeaving(project_, selection_, edition_.isQuick()) && optionsTab())
+        optionsTab()->ktBevelButton1Click();
 }
 
 // ---- HeatGainLinks ---------------------------------------------------------------------------
@@ -83,55 +86,56 @@ bool TForm1::unitsPageShown() const
 
 bool TForm1::CheckBox1Checked() const
 {
-    return selection_tab_ && selection_tab_->calculationTicked();
+    const SelectionTab* tab = selectionTab();
+    return tab && tab->calculationTicked();
 }
 
 void TForm1::CzvPom()
 {
-    if (selection_tab_)
-        selection_tab_->CzvPom();
+    if (SelectionTab* tab = selectionTab())
+        tab->CzvPom();
 }
 
 void TForm1::VneshCvt()
 {
-    if (selection_tab_)
-        selection_tab_->VneshCvt();
+    if (SelectionTab* tab = selectionTab())
+        tab->VneshCvt();
 }
 
 void TForm1::startTimer3()
 {
-    if (selection_tab_)
-        selection_tab_->startTimer3();
+    if (SelectionTab* tab = selectionTab())
+        tab->startTimer3();
 }
 
 void TForm1::ShowTree(int system)
 {
-    if (selection_tab_)
-        selection_tab_->ShowTree(system);
+    if (SelectionTab* tab = selectionTab())
+        tab->ShowTree(system);
 }
 
 void TForm1::ShowTabl(int system, int slot, int unit)
 {
-    if (selection_tab_)
-        selection_tab_->ShowTabl(system, slot, unit);
+    if (SelectionTab* tab = selectionTab())
+        tab->ShowTabl(system, slot, unit);
 }
 
 void TForm1::OtbrSys()
 {
-    if (selection_tab_)
-        selection_tab_->OtbrSys(selection_.CurSys, selection_.CurSlot);
+    if (SelectionTab* tab = selectionTab())
+        tab->OtbrSys(selection_.CurSys, selection_.CurSlot);
 }
 
 void TForm1::showRoomLoads()
 {
-    if (selection_tab_)
-        selection_tab_->showRoomLoads();
+    if (SelectionTab* tab = selectionTab())
+        tab->showRoomLoads();
 }
 
 void TForm1::OtchCl()
 {
-    if (reportsTab_)
-        reportsTab_->OtchCl();
+    if (ReportsTab* tab = reportsTab())
+        tab->OtchCl();
 }
 
 void TForm1::doHelp()
@@ -169,17 +173,18 @@ void TForm1::showRoomRow(int row)
 
 void TForm1::setUpInformationPage()
 {
-    if (information_)
-        information_->enterPage();
+    if (InformationTab* tab = informationTab())
+        tab->enterPage();
 }
 
 // The page build reports what stops it (a catalogue value missing, a pipe without a rule).
 void TForm1::setUpOptionsPage()
 {
-    if (!options_)
+    OptionsTab* options = optionsTab();
+    if (!options)
         return;
     try {
-        options_->enterPage();
+        options->enterPage();
     } catch (const UserError& error) {
         ShowError(error.message(), this);
     }
@@ -187,8 +192,8 @@ void TForm1::setUpOptionsPage()
 
 void TForm1::AvtoSaveOp(int system)
 {
-    if (options_)
-        options_->AvtoSaveOp(system);
+    if (OptionsTab* tab = optionsTab())
+        tab->AvtoSaveOp(system);
 }
 
 // The information page of a model opens in the desktop's application for it when the catalogue
@@ -205,27 +210,33 @@ void TForm1::openModelPage(bool outdoor, const QString& model)
         ShowWarning(AppMessages::modelPageNotOpened(model, *page), this);
 }
 
+// The scheme page's drawing runs on the timer's ticks: the page is built before they start.
 void TForm1::startPic()
 {
+    selectionPages_.ensure();
     Pic->start();
 }
 
 void TForm1::clearScheme()
 {
-    if (pipingPage_)
-        pipingPage_->clearScheme();
+    if (PipingPage* page = pipingPage())
+        page->clearScheme();
 }
 
+// Without systems there is no scheme, and nothing to build the scheme page for.
 bool TForm1::currentSystemHasScheme() const
 {
-    return pipingPage_ && pipingPage_->currentSystemHasScheme();
+    if (!projectHasSystems())
+        return false;
+    const PipingPage* page = pipingPage();
+    return page && page->currentSystemHasScheme();
 }
 
 void TForm1::showReportFields(const QString& date, const QString& project, const QString& customer,
                               const QString& executor)
 {
-    if (reportsTab_)
-        reportsTab_->showFields(date, project, customer, executor);
+    if (ReportsTab* tab = reportsTab())
+        tab->showFields(date, project, customer, executor);
 }
 
 // ---- ReportsLinks ----------------------------------------------------------------------------
