@@ -26,6 +26,7 @@
 #include "platform/InstanceGuard.h"
 #include "platform/docx/DocumentViewer.h"
 #include "platform/docx/ui/DesktopDocumentOpener.h"
+#include "platform/ui/ImageFile.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MessageBox.h"
 
@@ -269,8 +270,8 @@ void TForm1::readSettingsFile()
 // print it say so when they are written.
 void TForm1::loadLogo()
 {
-    QImage logo;
-    if (!logo.load(LogoPath)) {
+    const QImage logo = ReadImageFile(LogoPath);
+    if (logo.isNull()) {
         Image5->clear();
         ShowError(AppMessages::logoUnreadable(LogoPath), this);
         return;

@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueSql.h"
 #include "heatgain/RoomPlan.h"
 #include "platform/Errors.h"
+#include "platform/ui/ImageFile.h"
 #include "platform/ui/WholeColumnTexts.h"
 #include "platform/ui/PressedLook.h"
 #include "project/TRoom.h"
@@ -90,11 +91,11 @@ QPushButton* button(QWidget& page, const char* name, const QString& text, const 
 
 QPushButton* glyphButton(QWidget& page, const char* name, const QString& glyphPath, const QRect& geometry)
 {
-    QPixmap glyph;
-    if (!glyph.load(glyphPath))
+    const QImage glyph = ReadImageFile(glyphPath);
+    if (glyph.isNull())
         throw FileError(QStringLiteral("Не удалось загрузить рисунок \"%1\".").arg(glyphPath));
     auto* control = place<QPushButton>(page, name, geometry);
-    control->setIcon(QIcon(glyph));
+    control->setIcon(QIcon(QPixmap::fromImage(glyph)));
     return control;
 }
 

@@ -7,6 +7,7 @@
 #include "SelectionLinks.h"
 #include "SystemsTree.h"
 #include "selection/messages.h"
+#include "platform/ui/ImageFile.h"
 #include "platform/ui/ProgressScope.h"
 
 #include <QCheckBox>
@@ -199,6 +200,6 @@ void SelectionTab::TrEdited(const QString& text)
 
 void SelectionTab::showPicture(QLabel* label, const QString& file)
 {
-    label->setPixmap(QPixmap(QDir(programDir_).filePath(QStringLiteral("Bmp/") + file)));
+    label->setPixmap(QPixmap::fromImage(ReadImageFile(QDir(programDir_).filePath(QStringLiteral("Bmp/") + file))));
     label->setProperty("picture", file);
 }
