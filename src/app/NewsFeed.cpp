@@ -122,6 +122,8 @@ NewsFeed::NewsFeed(QString url, QString feedPath, HttpLimits limits)
     : url_(std::move(url)), feedPath_(std::move(feedPath)), limits_(limits)
 {
     connect(&fetch_, &QFutureWatcher<NewsDocument>::finished, this, &NewsFeed::takeFetched);
+    delay_.setSingleShot(true);
+    connect(&delay_, &QTimer::timeout, this, &NewsFeed::startDownload);
 }
 
 NewsFeed::~NewsFeed()
@@ -131,13 +133,21 @@ NewsFeed::~NewsFeed()
     fetch_.waitForFinished();
 }
 
-void NewsFeed::getNews()
+void NewsFeed::getNews(std::chrono::milliseconds after)
 {
     NewsItems_.clear();
     NewsNodeCount = 0;
     if (fetching_)
         return;
     fetching_ = true;
+    if (after.count() > 0)
+        delay_.start(after);
+    else
+        startDownload();
+}
+
+void NewsFeed::startDownload()
+{
     cancel_ = std::make_shared<DownloadCancel>();
     fetch_.setFuture(QtConcurrent::run([url = url_, path = feedPath_, limits = limits_, cancel = cancel_] {
         return FetchNewsFeed(url, path, limits, cancel.get());

@@ -7,7 +7,9 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 // One item of the distributor's news feed.
@@ -56,8 +58,9 @@ public:
     ~NewsFeed() override;
 
     // Empties the items and starts fetching the feed, unless a fetch is under way already.
-    // Returns at once; `fetched` follows.
-    void getNews();
+    // Returns at once; `fetched` follows. `after` puts the download off for that long; the
+    // fetch counts as under way meanwhile.
+    void getNews(std::chrono::milliseconds after = {});
     bool fetching() const { return fetching_; }
 
     const QList<Tnew>& NewsItems() const { return NewsItems_; }
@@ -72,6 +75,7 @@ signals:
     void fetched(NewsStatus status);
 
 private:
+    void startDownload();
     void takeFetched();
 
     QString url_;
@@ -80,5 +84,10 @@ private:
     QList<Tnew> NewsItems_;
     bool fetching_ = false;
     std::shared_ptr<DownloadCancel> cancel_;
+    QTimer delay_;
     QFutureWatcher<NewsDocument> fetch_;
 };
+
+// How long the fetch at the start waits: until the main window is up, so that loading the
+// network library and the download take nothing from the start itself.
+constexpr std::chrono::milliseconds NewsDelayAtStart{500};

@@ -150,7 +150,7 @@ void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
     startClient_ = size();
     FontCorrection = FontCorrectionFor(environment.screenDpi);
     (PC1 ? PC1 : PC2)->setCurrentIndex(0);
-    getNews();
+    getNews(NewsDelayAtStart);
     News->start();
     if (Memo1)
         Memo1->setFrameShape(QFrame::NoFrame);

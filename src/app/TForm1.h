@@ -137,7 +137,7 @@ public:
 
     // Handlers.
     void FormActivate();
-    void getNews();
+    void getNews(std::chrono::milliseconds after = {});
     void newsFetched(NewsStatus status);
     void showNewsItem(int position);
     void NewsTimer();

@@ -34,10 +34,11 @@ void addLine(QTextEdit& box, const QString& text, const QTextCharFormat& format)
 
 }  // namespace
 
-// Starts fetching the feed; the window goes on and the news shows when it arrives.
-void TForm1::getNews()
+// Starts fetching the feed (after that long); the window goes on and the news shows when it
+// arrives.
+void TForm1::getNews(std::chrono::milliseconds after)
 {
-    news_->getNews();
+    news_->getNews(after);
 }
 
 // A fetch ended: its first item shows, or the failure in bold red.

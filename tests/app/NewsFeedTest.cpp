@@ -8,6 +8,7 @@
 
 #include <QTest>
 #include <QTextBlock>
+#include <QThread>
 #include <QTextEdit>
 #include <QTimer>
 #include <QDir>
@@ -227,6 +228,22 @@ TEST_F(NewsStrip, TheWindowNeverWaitsForTheFeed)
     form->FormActivate();
     EXPECT_TRUE(lines().join(QString()).isEmpty());
     server.release();
+    waitForNews();
+    EXPECT_EQ(lines().first(), "First");
+    EXPECT_EQ(server.requests(), 1);
+}
+
+// The fetch at the start waits until the window is up: while the start goes on (no event has
+// been handled yet) nothing reaches the server, yet the fetch counts as under way, so that an
+// activation meanwhile starts no second one; the feed then arrives as usual.
+TEST_F(NewsStrip, TheFetchAtTheStartWaitsUntilTheWindowIsUp)
+{
+    server.setReply("/rss.xml", {200, feed({item("First")}), {}});
+    start(server.url("/rss.xml"));
+    EXPECT_TRUE(form->news()->fetching());
+    QThread::msleep(300);  // time enough for a fetch started at once to reach the server
+    EXPECT_EQ(server.requests(), 0);
+    form->FormActivate();
     waitForNews();
     EXPECT_EQ(lines().first(), "First");
     EXPECT_EQ(server.requests(), 1);
