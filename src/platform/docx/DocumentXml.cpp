@@ -401,12 +401,13 @@ std::size_t estimatedXmlSize(const docx::Body& body)
     return size;
 }
 
-}  // namespace
+// Pieces of the main part handed to a sink as it is written: large enough that each is worth a
+// thread of its own, small enough that the first is ready early.
+constexpr std::size_t XmlPieceSize = 1 << 20;
 
-DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles)
+DocumentXml buildDocumentXml(XmlStreamWriter& writer, const docx::Body& body, const TemplateStyles& templateStyles)
 {
     DocumentXml result;
-    XmlStreamWriter writer(estimatedXmlSize(body));
     XmlElement root = writer.root("w:document");
     root.attribute("xmlns:w", WordNamespace);
     root.attribute("xmlns:r", RelationshipNamespace);
@@ -416,8 +417,23 @@ DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templ
     NamedStyles styles(templateStyles);
     BodyWriter bodyWriter(result, styles);
     bodyWriter.writeBody(root.append_child("w:body"), body);
-    bodyWriter.collectPictures();
     result.xml = writer.finish();
+    bodyWriter.collectPictures();
     result.styles = styles.definitions();
     return result;
+}
+
+}  // namespace
+
+DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles)
+{
+    XmlStreamWriter writer(estimatedXmlSize(body));
+    return buildDocumentXml(writer, body, templateStyles);
+}
+
+DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles,
+                             const XmlStreamWriter::PieceSink& sink)
+{
+    XmlStreamWriter writer(sink, XmlPieceSize);
+    return buildDocumentXml(writer, body, templateStyles);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/docx/DocumentModel.h"
 #include "platform/docx/NamedStyles.h"
+#include "platform/docx/XmlStreamWriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,3 +30,7 @@ struct DocumentXml {
 // the template's. Text is cleaned of characters XML cannot hold; the same picture inserted
 // several times is stored once.
 DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles = {});
+
+// The same, the main part's text handed to `sink` in pieces as it is written (xml stays empty).
+DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles,
+                             const XmlStreamWriter::PieceSink& sink);

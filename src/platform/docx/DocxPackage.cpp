@@ -52,8 +52,8 @@ public:
 
     std::string readPart(const char* name) const;
     void putPart(const std::string& name, std::string content, bool compress = true);
-    // Adds or replaces a large part, packed on several threads at once.
-    void putLargePart(const std::string& name, std::string_view content);
+    // Adds or replaces a part packed already.
+    void putDeflatedPart(const std::string& name, DeflatedData content);
     QByteArray finish();
 
 private:
@@ -130,10 +130,10 @@ void PackageEditor::putPart(const std::string& name, std::string content, bool c
                              compress ? FastDeflateLevel : 0);
 }
 
-void PackageEditor::putLargePart(const std::string& name, std::string_view content)
+void PackageEditor::putDeflatedPart(const std::string& name, DeflatedData content)
 {
     DeflatedZipSource& source = sources_.emplace_back();
-    source.data = &deflated_.emplace_back(DeflateInParallel(content, FastDeflateLevel));
+    source.data = &deflated_.emplace_back(std::move(content));
     addPart(name, MakeDeflatedZipSource(archive_.get(), source));
 }
 
@@ -219,14 +219,17 @@ void WriteDocxPackage(const QString& templatePath, const QString& path, const do
     {
         PackageEditor editor(templateBytes, templatePath);
         TemplateParts parts(editor, templatePath);
-        DocumentXml document = BuildDocumentXml(body, ReadTemplateStyles(parts.styles));
+        // The main part is packed on other threads piece by piece while the rest is written.
+        DeflateStream mainPart(FastDeflateLevel);
+        DocumentXml document = BuildDocumentXml(body, ReadTemplateStyles(parts.styles),
+                                                [&mainPart](std::string piece) { mainPart.add(std::move(piece)); });
         parts.addPictures(document.media);
         if (!AddStyles(parts.styles, document.styles))
             throw std::logic_error("document styles that are not well-formed XML");
         editor.putPart(ContentTypesPart, savedXml(parts.contentTypes));
         editor.putPart(RelationshipsPart, savedXml(parts.relationships));
         editor.putPart(parts.stylesName, savedXml(parts.styles));
-        editor.putLargePart(DocumentPart, document.xml);
+        editor.putDeflatedPart(DocumentPart, mainPart.finish());
         for (MediaFile& file : document.media)
             editor.putPart("word/" + file.target.toStdString(), file.bytes.toStdString(), false);
         package = editor.finish();

@@ -3,30 +3,21 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <future>
 #include <new>
 #include <thread>
-#include <vector>
 
 namespace {
 
-// Pieces smaller than this are not worth a thread of their own.
-constexpr std::size_t SmallestPiece = 1 << 20;
 constexpr unsigned MostThreads = 8;
 
-struct Piece {
-    std::string bytes;
-    std::uint32_t crc = 0;
-};
-
-// One piece as raw deflate; all but the last end with an empty stored block (a sync flush),
-// the last with the end of the stream.
-Piece deflatePiece(std::string_view data, int level, bool last)
+// One piece as raw deflate, ending with an empty stored block (a sync flush) so that the next
+// piece can follow it, or with the end of the stream.
+DeflatedData deflatePiece(const std::string& data, int level, bool last)
 {
     z_stream stream{};
     if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
-    Piece piece;
+    DeflatedData piece;
     // The bound covers the whole input in one call, and the flush marker's few bytes besides.
     piece.bytes.resize(deflateBound(&stream, uLong(data.size())) + 16);
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
@@ -39,36 +30,54 @@ Piece deflatePiece(std::string_view data, int level, bool last)
     if (result != (last ? Z_STREAM_END : Z_OK) || stream.avail_in != 0)
         throw std::bad_alloc();
     piece.crc = std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(data.data()), data.size()));
+    piece.size = data.size();
     return piece;
+}
+
+void append(DeflatedData& whole, const DeflatedData& piece)
+{
+    whole.crc = std::uint32_t(crc32_combine(whole.crc, piece.crc, z_off_t(piece.size)));
+    whole.size += piece.size;
+    whole.bytes += piece.bytes;
 }
 
 }  // namespace
 
-DeflatedData DeflateInParallel(std::string_view data, int level)
-{
-    // zlib counts a call's input in 32 bits: no piece is larger than a gigabyte.
-    constexpr std::size_t LargestPiece = std::size_t(1) << 30;
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostThreads);
-    const std::size_t pieces =
-        std::max(std::clamp<std::size_t>(data.size() / SmallestPiece, 1, threads), data.size() / LargestPiece + 1);
-    const std::size_t pieceSize = data.size() / pieces;
-    const auto pieceOf = [&](std::size_t i) {
-        return i + 1 == pieces ? data.substr(i * pieceSize) : data.substr(i * pieceSize, pieceSize);
-    };
-    // The other threads take the first pieces while this one packs the last.
-    std::vector<std::future<Piece>> others;
-    for (std::size_t i = 0; i + 1 < pieces; ++i)
-        others.push_back(std::async(std::launch::async, deflatePiece, pieceOf(i), level, false));
-    const Piece last = deflatePiece(pieceOf(pieces - 1), level, true);
+DeflateStream::DeflateStream(int level) : level_(level) {}
 
-    DeflatedData result;
-    result.size = data.size();
-    const auto add = [&result](const Piece& piece, std::size_t length) {
-        result.crc = std::uint32_t(crc32_combine(result.crc, piece.crc, z_off_t(length)));
-        result.bytes += piece.bytes;
-    };
-    for (std::future<Piece>& other : others)
-        add(other.get(), pieceSize);
-    add(last, pieceOf(pieces - 1).size());
-    return result;
+// No more pieces are packed at once than there are processors (and a few at most): a caller
+// that makes its pieces faster than they are packed waits for the oldest.
+void DeflateStream::waitForFreeThread()
+{
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostThreads);
+    if (pieces_.size() - collected_ >= threads)
+        pieces_[collected_++].wait();
+}
+
+void DeflateStream::add(std::string piece)
+{
+    // zlib counts a call's input in 32 bits.
+    constexpr std::size_t LargestPiece = std::size_t(1) << 30;
+    if (piece.size() > LargestPiece) {
+        for (std::size_t start = 0; start < piece.size(); start += LargestPiece)
+            add(piece.substr(start, LargestPiece));
+        return;
+    }
+    if (piece.empty())
+        return;
+    waitForFreeThread();
+    pieces_.push_back(std::async(std::launch::async, [data = std::move(piece), level = level_] {
+        return deflatePiece(data, level, false);
+    }));
+}
+
+DeflatedData DeflateStream::finish()
+{
+    DeflatedData whole;
+    for (std::future<DeflatedData>& piece : pieces_)
+        append(whole, piece.get());
+    pieces_.clear();
+    collected_ = 0;
+    append(whole, deflatePiece({}, level_, true));
+    return whole;
 }

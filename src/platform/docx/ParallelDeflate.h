@@ -1,17 +1,34 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <string>
-#include <string_view>
+#include <vector>
 
-// Data packed as one raw deflate stream (what a zip entry stores) by several threads at once:
-// the data is cut into pieces deflated side by side, each ending on a byte boundary so that the
-// pieces joined make one stream, the last one closing it.
+// Data packed as one raw deflate stream (what a zip entry stores) by several threads at once.
 struct DeflatedData {
     std::string bytes;
     std::uint32_t crc = 0;    // CRC-32 of the data before packing
     std::uint64_t size = 0;   // its size before packing
 };
 
-// Throws std::bad_alloc when zlib cannot get the memory it needs.
-DeflatedData DeflateInParallel(std::string_view data, int level);
+// A deflate stream packed while its data is still being made: each piece handed over is
+// deflated on a thread of its own, ending on a byte boundary so that the pieces joined make
+// one stream, while the caller goes on making the next piece; finish() closes the stream.
+// zlib's failures to get memory throw std::bad_alloc, from add() or finish().
+class DeflateStream {
+public:
+    explicit DeflateStream(int level);
+
+    // Packs the piece after the ones before it.
+    void add(std::string piece);
+    // Waits for every piece and hands over the whole stream, closed.
+    DeflatedData finish();
+
+private:
+    void waitForFreeThread();
+
+    int level_;
+    std::vector<std::future<DeflatedData>> pieces_;
+    std::size_t collected_ = 0;  // pieces_ before this index are already waited for
+};

@@ -42,9 +42,15 @@ XmlStreamWriter::XmlStreamWriter(std::size_t expectedSize)
     text_ += R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
 }
 
+XmlStreamWriter::XmlStreamWriter(PieceSink sink, std::size_t pieceSize) : XmlStreamWriter(pieceSize)
+{
+    sink_ = std::move(sink);
+    pieceSize_ = pieceSize;
+}
+
 XmlElement XmlStreamWriter::root(const char* name)
 {
-    if (!open_.empty() || text_.back() != '>')
+    if (!open_.empty() || elementCount_ > 0)
         throw std::logic_error("XML document with a second root element");
     return openChild(nullptr, name);
 }
@@ -52,7 +58,23 @@ XmlElement XmlStreamWriter::root(const char* name)
 std::string XmlStreamWriter::finish()
 {
     closeDeeperThan(0);
-    return std::move(text_);
+    if (!sink_)
+        return std::move(text_);
+    sink_(std::move(text_));
+    text_.clear();
+    return {};
+}
+
+// The text so far goes to the sink once it fills a piece; the next piece starts empty with
+// room for a whole piece.
+void XmlStreamWriter::handOverFullPiece()
+{
+    if (!sink_ || text_.size() < pieceSize_)
+        return;
+    std::string full = std::move(text_);
+    text_ = std::string();
+    text_.reserve(pieceSize_ + pieceSize_ / 8);
+    sink_(std::move(full));
 }
 
 XmlElement XmlStreamWriter::openChild(const XmlElement* parent, const char* name)
@@ -60,6 +82,7 @@ XmlElement XmlStreamWriter::openChild(const XmlElement* parent, const char* name
     if (parent)
         requireOpen(*parent);
     const std::size_t depth = parent ? parent->depth_ : 0;
+    handOverFullPiece();
     closeDeeperThan(depth);
     endStartTag();
     text_ += '<';

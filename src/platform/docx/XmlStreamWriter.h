@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +37,14 @@ public:
     // Starts the document with its declaration (UTF-8, standalone) and makes room for about
     // `expectedSize` bytes.
     explicit XmlStreamWriter(std::size_t expectedSize = 0);
+    // Starts the document as above, handing its text to `sink` in pieces of about `pieceSize`
+    // bytes as it is written, so that the reader of a large document starts on it early.
+    using PieceSink = std::function<void(std::string piece)>;
+    XmlStreamWriter(PieceSink sink, std::size_t pieceSize);
 
     XmlElement root(const char* name);
-    // Closes every open element and hands over the text.
+    // Closes every open element and hands over the text (with a sink: its last piece to the
+    // sink, and "" here).
     std::string finish();
 
 private:
@@ -54,8 +60,11 @@ private:
     void endStartTag();
     void requireOpenStartTag(const XmlElement& element) const;
     void appendEscaped(std::string_view value, bool inAttribute);
+    void handOverFullPiece();
 
     std::string text_;
+    PieceSink sink_;
+    std::size_t pieceSize_ = 0;
     std::vector<OpenElement> open_;
     std::size_t elementCount_ = 0;
     bool startTagOpen_ = false;

@@ -1,10 +1,11 @@
-// Packing a large part on several threads: the pieces joined inflate to the data again.
+// Packing a large part on several threads as it comes: the pieces joined inflate to the data again.
 #include "platform/docx/ParallelDeflate.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -35,17 +36,32 @@ std::string inflated(const std::string& bytes, std::size_t size)
     return result;
 }
 
+// The data cut into pieces of `pieceSize` bytes and packed as a stream.
+DeflatedData packedInPieces(const std::string& data, std::size_t pieceSize)
+{
+    DeflateStream stream(1);
+    for (std::size_t start = 0; start < data.size(); start += pieceSize)
+        stream.add(data.substr(start, pieceSize));
+    stream.add({});  // an empty piece adds nothing
+    return stream.finish();
+}
+
 TEST(ParallelDeflate, PiecesPackedSideBySideInflateToTheDataWithItsCrc)
 {
-    // Nothing, one piece, and more pieces than one (of a megabyte or more each) with a remainder.
-    const std::size_t sizes[] = {0, 1, (1 << 20) - 1, (9 << 20) + 13};
-    for (const std::size_t size : sizes) {
+    // Nothing, one piece, and more pieces than one (of a megabyte or more each) with a remainder;
+    // more pieces than threads; pieces of every size down to a single byte.
+    const std::pair<std::size_t, std::size_t> cases[] = {
+        {0, 1 << 20}, {1, 1 << 20}, {(1 << 20) - 1, 1 << 20}, {(9 << 20) + 13, 1 << 20},
+        {(9 << 20) + 13, 100003}, {5000, 1}};
+    for (const auto& [size, pieceSize] : cases) {
         const std::string data = documentLikeText(size);
-        const DeflatedData packed = DeflateInParallel(data, 1);
+        const DeflatedData packed = packedInPieces(data, pieceSize);
         EXPECT_EQ(packed.size, size);
         EXPECT_EQ(packed.crc, crc32_z(0, reinterpret_cast<const Bytef*>(data.data()), data.size())) << size;
         EXPECT_TRUE(inflated(packed.bytes, size) == data) << size;
-        EXPECT_LT(packed.bytes.size(), size / 4 + 64) << size;
+        if (pieceSize > 1000) {
+            EXPECT_LT(packed.bytes.size(), size / 4 + 64) << size;
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 // Elements close as later siblings start; empty ones close short; texts and attributes are
 // escaped where XML needs it.
@@ -36,4 +38,32 @@ TEST(XmlStreamWriter, RefusesWritingOutOfOrder)
     EXPECT_THROW(first.attribute("x", "1"), std::logic_error);
     root.append_child("e").text("t");
     EXPECT_THROW(root.attribute("y", "2"), std::logic_error);
+}
+
+// Handed to a sink as it is written, the text comes in pieces of at least the size asked for
+// (the last one of any size) that joined are the text written whole.
+TEST(XmlStreamWriter, HandsTheTextToASinkInPiecesThatJoinToTheWhole)
+{
+    const auto write = [](XmlStreamWriter& writer) {
+        XmlElement root = writer.root("w:document");
+        for (int k = 0; k < 300; ++k) {
+            XmlElement paragraph = root.append_child("w:p");
+            paragraph.append_child("w:r").append_child("w:t").text("cell " + std::to_string(k) + " & more");
+        }
+        return writer.finish();
+    };
+    XmlStreamWriter whole;
+    const std::string expected = write(whole);
+    std::vector<std::string> pieces;
+    XmlStreamWriter streamed([&pieces](std::string piece) { pieces.push_back(std::move(piece)); }, 1000);
+    EXPECT_EQ(write(streamed), "");
+    ASSERT_GT(pieces.size(), 5u);
+    std::string joined;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i + 1 < pieces.size()) {
+            EXPECT_GE(pieces[i].size(), 1000u) << i;
+        }
+        joined += pieces[i];
+    }
+    EXPECT_EQ(joined, expected);
 }
