@@ -369,13 +369,17 @@ RoomLoadTerms ComputeRoomLoadTerms(Catalogue& catalogue, const Project& project,
     return ComputeRoomLoadTerms(record, project.City, coefs, radiation, phi, numbers);
 }
 
+// Every room of a document reads these rows again, mostly with the same few keys: the rows of
+// each key are read once for the life of the catalogue object, which is read-only.
 RoomCoefs ReadRoomCoefs(Catalogue& catalogue, int roomType)
 {
-    const CatalogueQuery& query =
-        firstRow(catalogue, QString::fromUtf8(RoomCoefsByNumber), roomType,
-                 QString::fromUtf8(HeatGainMessages::RoomTypeNumberNotFound).arg(roomType));
-    const auto field = [&query](int i) { return query.Fields(i).AsFloat(); };
-    return {field(0), field(1), field(2), field(3), field(4), field(5), field(6), field(7)};
+    return catalogue.Remembered<RoomCoefs>(QString::number(roomType), [&catalogue, roomType]() -> RoomCoefs {
+        const CatalogueQuery& query =
+            firstRow(catalogue, QString::fromUtf8(RoomCoefsByNumber), roomType,
+                     QString::fromUtf8(HeatGainMessages::RoomTypeNumberNotFound).arg(roomType));
+        const auto field = [&query](int i) { return query.Fields(i).AsFloat(); };
+        return {field(0), field(1), field(2), field(3), field(4), field(5), field(6), field(7)};
+    });
 }
 
 WallRadiations ReadWallRadiations(Catalogue& catalogue, const TRoom& room, int latitude)
@@ -383,11 +387,14 @@ WallRadiations ReadWallRadiations(Catalogue& catalogue, const TRoom& room, int l
     QString sql = QString::fromUtf8(WallRadiationsByLatitude);
     for (int k = 0; k < 4; ++k)
         sql = sql.arg(radiationColumn(room.Walls[std::size_t(k)], k));
-    const CatalogueQuery& query =
-        firstRow(catalogue, sql, latitude, QString::fromUtf8(HeatGainMessages::RadiationNotFound).arg(latitude));
-    WallRadiations radiation;
-    for (int k = 0; k < 4; ++k)
-        radiation.Own[std::size_t(k)] = query.Fields(k).AsFloat();
-    radiation.NoSun = query.Fields(4).AsFloat();
-    return radiation;
+    const QString key = sql + QLatin1Char('\n') + QString::number(latitude);
+    return catalogue.Remembered<WallRadiations>(key, [&catalogue, &sql, latitude] {
+        const CatalogueQuery& query =
+            firstRow(catalogue, sql, latitude, QString::fromUtf8(HeatGainMessages::RadiationNotFound).arg(latitude));
+        WallRadiations radiation;
+        for (int k = 0; k < 4; ++k)
+            radiation.Own[std::size_t(k)] = query.Fields(k).AsFloat();
+        radiation.NoSun = query.Fields(4).AsFloat();
+        return radiation;
+    });
 }

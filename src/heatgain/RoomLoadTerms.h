@@ -144,6 +144,7 @@ RoomLoadTerms ComputeRoomLoadTerms(const TRoom& room, const CityValues& city, co
 RoomLoadTerms ComputeRoomLoadTerms(Catalogue& catalogue, const Project& project, int room, double phi,
                                    const NumberFormat& numbers);
 
-// The catalogue reads of the sheet, each taking the first row in table order.
+// The catalogue reads of the sheet, each taking the first row in table order; the rows of each
+// key are read once for the life of the catalogue object.
 RoomCoefs ReadRoomCoefs(Catalogue& catalogue, int roomType);
 WallRadiations ReadWallRadiations(Catalogue& catalogue, const TRoom& room, int latitude);

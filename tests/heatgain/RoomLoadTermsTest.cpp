@@ -424,4 +424,25 @@ TEST_F(RoomLoadCatalogue, UnknownOrientationAndMissingRowsAreErrors)
     }
 }
 
+// A document reads the same room type and the same walls for room after room: each key's rows
+// are read from the catalogue once, and a key missing there is an error every time it is asked.
+TEST_F(RoomLoadCatalogue, EachKeyIsReadFromTheCatalogueOnce)
+{
+    const TRoom room = referenceRoom();
+    const RoomCoefs coefs = ReadRoomCoefs(catalogue_, room.RoomType);
+    const WallRadiations sun = ReadWallRadiations(catalogue_, room, 55);
+    catalogue_.ZaprosOt(QStringLiteral("select 1"));
+    EXPECT_EQ(ReadRoomCoefs(catalogue_, room.RoomType).KQpp, coefs.KQpp);
+    EXPECT_EQ(ReadWallRadiations(catalogue_, room, 55).Own, sun.Own);
+    EXPECT_EQ(catalogue_.MS_QOt.sql(), QStringLiteral("select 1"));
+
+    TRoom turned = room;
+    turned.Walls[0].Orientation = QStringLiteral("Ю");
+    EXPECT_EQ(ReadWallRadiations(catalogue_, turned, 55).Own[0], 250);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THROW(ReadRoomCoefs(catalogue_, 7), HeatGainError);
+        EXPECT_THROW(ReadWallRadiations(catalogue_, room, 40), HeatGainError);
+    }
+}
+
 }  // namespace
