@@ -34,7 +34,7 @@ Catalogue::Catalogue(const QString& path, const NumberFormat& numbers)
       MS_CR(source_, QStringLiteral("MS_CR"), numbers),
       MS_CRnew(source_, QStringLiteral("MS_CRnew"), numbers, CatalogueQuery::Results::Kept),
       MS_CO(source_, QStringLiteral("MS_CO"), numbers, CatalogueQuery::Results::Kept),
-      MS_COt(source_, QStringLiteral("MS_COt"), numbers),
+      MS_COt(source_, QStringLiteral("MS_COt"), numbers, CatalogueQuery::Results::Kept),
       MS_QA(MS_CA.query()),
       MS_QN(MS_CN.query()),
       MS_QR(MS_CR.query()),

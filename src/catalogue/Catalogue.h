@@ -39,10 +39,11 @@ private:
 //   MS_QO  the options tab                        MS_QOt  reports, orders, information pages
 //   MS_QT  the heat-gain tab's own query (planner only, made on first use)
 //
-// MS_QRnew, MS_QO and MS_QT look up rows by key (a series' rules, a joint's reducers, a unit's
-// options, a city, a room type's coefficients), the same keys again and again: they keep the
-// rows of each lookup for the life of the catalogue object (CatalogueQuery::Results::Kept). A
-// new catalogue object starts with nothing kept.
+// MS_QRnew, MS_QO, MS_QOt and MS_QT look up rows by key (a series' rules, a joint's reducers, a
+// unit's options, an option's row, a joint's designation, a city, a room type's coefficients),
+// the same keys again and again, document after document: they keep the rows of each lookup for
+// the life of the catalogue object (CatalogueQuery::Results::Kept). A new catalogue object
+// starts with nothing kept.
 class Catalogue {
 public:
     // Opens the file and the six pairs in their order; each runs the opening check on room_.

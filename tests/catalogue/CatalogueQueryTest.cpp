@@ -142,6 +142,35 @@ TEST_F(CatalogueQueryTest, AStatementRunAgainWithTooFewValuesIsRefused)
     EXPECT_EQ(catalogue.MS_QN.Fields(0).AsString(), QStringLiteral("2302005"));
 }
 
+// The queries that look rows up by key (the piping rules', the options tab's, the reports' and
+// the heat-gain tab's) answer a lookup made before from the rows they kept, so a statement whose
+// answer changes from run to run shows which ones ran again; the others read every time.
+TEST_F(CatalogueQueryTest, LookupQueriesAnswerARepeatedLookupFromTheirKeptRows)
+{
+    using Helper = void (Catalogue::*)(const QString&, const QVariantList&);
+    const struct {
+        const char* name;
+        Helper open;
+        CatalogueQuery& query;
+        bool kept;
+    } queries[] = {
+        {"MS_QRnew", &Catalogue::ZaprosRnew, catalogue.MS_QRnew, true},
+        {"MS_QO", &Catalogue::ZaprosO, catalogue.MS_QO, true},
+        {"MS_QOt", &Catalogue::ZaprosOt, catalogue.MS_QOt, true},
+        {"MS_QT", &Catalogue::Zapros, catalogue.MS_QT(), true},
+        {"MS_QA", &Catalogue::ZaprosA, catalogue.MS_QA, false},
+    };
+    for (const auto& query : queries) {
+        const auto lookUp = [&](int key) {
+            (catalogue.*query.open)(QStringLiteral("select random() + ? * 0"), {key});
+            return query.query.Fields(0).Value();
+        };
+        const QVariant first = lookUp(1);
+        EXPECT_NE(lookUp(2), first) << query.name;
+        EXPECT_EQ(lookUp(1) == first, query.kept) << query.name;
+    }
+}
+
 // More statement texts than are kept prepared (texts made up of varying parts): each still
 // answers, the first ones included once they were dropped.
 TEST_F(CatalogueQueryTest, ManyStatementTextsEachAnswer)
