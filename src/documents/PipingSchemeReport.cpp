@@ -4,7 +4,6 @@
 #include "TextHeightEstimate.h"
 #include "messages.h"
 #include "piping/RefrigerantCharge.h"
-#include "piping/SchemeDrawing.h"
 #include "platform/docx/WordDocument.h"
 #include "platform/docx/WordSelection.h"
 
@@ -31,57 +30,14 @@ constexpr double NoteFontSize = 10;
 // The liquid diameter of each charge class, in mm.
 constexpr std::array<double, 8> ClassLiquidDiameters{6.4, 9.5, 12.7, 15.9, 19.1, 22.2, 25.4, 28.6};
 
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Black = qRgb(0, 0, 0);
-
-constexpr QRgb ColourBits = 0xffffff;
-
-// The byte of up to eight pixels, the first in the highest bit: 1 where a pixel is not white.
-uchar packedPixels(const QRgb* pixels, int count)
+// The system's printed scheme, drawn afresh for the document. A drawing that stops part way
+// (the catalogue cannot name a joint) is shown to the user, and the report takes the picture as
+// far as it was drawn.
+QImage schemePicture(const ReportContext& context, const PrintedScheme& scheme)
 {
-    uint byte = 0;
-    for (int k = 0; k < count; ++k)
-        byte |= uint((pixels[k] & ColourBits) != (White & ColourBits)) << (7 - k);
-    return uchar(byte);
-}
-
-// One bit per pixel: white stays white, every other colour (the blue and the red pipes among
-// them) prints black. Each line is packed in place, eight pixels to a byte; most of a scheme is
-// white, so eight white pixels are told at once.
-QImage blackAndWhite(const QImage& picture)
-{
-    const QImage colours = picture.convertToFormat(QImage::Format_RGB32);
-    QImage result(colours.size(), QImage::Format_Mono);
-    result.setColorTable({White, Black});
-    result.fill(0);  // the bytes past the last pixel of each line too
-    const int width = colours.width();
-    for (int y = 0; y < colours.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
-        uchar* bits = result.scanLine(y);
-        int x = 0;
-        for (; x + 8 <= width; x += 8) {
-            QRgb common = White;
-            for (int k = 0; k < 8; ++k)
-                common &= line[x + k];
-            if ((common & ColourBits) != (White & ColourBits))
-                bits[x >> 3] = packedPixels(line + x, 8);
-        }
-        if (x < width)
-            bits[x >> 3] = packedPixels(line + x, width - x);
-    }
-    return result;
-}
-
-// The system's own scheme, drawn afresh for the document. A drawing that stops part way (the
-// catalogue cannot name a joint) is shown to the user, and the report takes the picture as far
-// as it was drawn.
-QImage schemePicture(const ReportContext& context, int system)
-{
-    const SchemePicture picture =
-        DrawPipeSchemeToBitmap(context.catalogue, context.project, system, context.edition, context.numbers);
-    if (!picture.complete && context.showProblem)
+    if (!scheme.complete && context.showProblem)
         context.showProblem(DocumentMessages::pictureNotDrawn);
-    return picture.image;
+    return scheme.image;
 }
 
 // The smallest scale, in points a pixel, at which the drawing's texts can still be read (about
@@ -179,9 +135,10 @@ void insertPictureInParts(ReportContext& context, const QImage& printed, double 
 // is scaled down to fit, so that the section stays on one page. A scheme that would come out
 // smaller than the smallest readable scale (or than the text width allows, when that is smaller)
 // is printed at that scale over as many pages as it takes.
-void insertPicture(ReportContext& context, int system, const QString& systemLine, const QString& charge)
+void insertPicture(ReportContext& context, const PrintedScheme& scheme, const QString& systemLine,
+                   const QString& charge)
 {
-    const QImage picture = schemePicture(context, system);
+    const QImage picture = schemePicture(context, scheme);
     if (picture.isNull())
         return;
     WordSelection& selection = context.document.Selection();
@@ -192,9 +149,9 @@ void insertPicture(ReportContext& context, int system, const QString& systemLine
     const double fitting = std::min(widthScale, onePage / picture.height());
     const double readable = std::min(widthScale, SmallestScale);
     if (fitting >= readable)
-        selection.AddPicture(blackAndWhite(picture), picture.width() * fitting, picture.height() * fitting);
+        selection.AddPicture(picture, picture.width() * fitting, picture.height() * fitting);
     else
-        insertPictureInParts(context, blackAndWhite(picture), readable, systemLine, around.above);
+        insertPictureInParts(context, picture, readable, systemLine, around.above);
 }
 
 // The value rounded to 1/scale, halves to even.
@@ -250,9 +207,8 @@ void openParagraphAtEnd(WordSelection& selection, double fontSize)
     selection.Font().SetSize(fontSize);
 }
 
-}  // namespace
-
-void ShemTrOt(ReportContext& context, int& TableCount, int system)
+void writeSchemeReport(ReportContext& context, int& TableCount, int system,
+                       const std::function<PrintedScheme()>& print)
 {
     const TSystema& s = context.project.Systems.at(std::size_t(system));
     ReportHeaderBlock(context, TableCount, WdOrientation::Portrait, Title);
@@ -274,11 +230,23 @@ void ShemTrOt(ReportContext& context, int& TableCount, int system)
         SumPipeLengthsByDiameter(s, table);
         charge = chargeLine(context.numbers, table);
     }
-    insertPicture(context, system, systemLine, charge);
+    insertPicture(context, print(), systemLine, charge);
 
     openParagraphAtEnd(selection, BodyFontSize);
     if (!charge.isEmpty())
         selection.TypeText(charge);
     openParagraphAtEnd(selection, NoteFontSize);
     selection.TypeText(SubstitutionNote);
+}
+
+}  // namespace
+
+void ShemTrOt(ReportContext& context, int& TableCount, int system)
+{
+    writeSchemeReport(context, TableCount, system, [&context, system] { return PrintScheme(context, system); });
+}
+
+void ShemTrOt(ReportContext& context, int& TableCount, int system, SchemePrints& prints)
+{
+    writeSchemeReport(context, TableCount, system, [&prints, system] { return prints.take(system); });
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -88,6 +89,10 @@ void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
     const ReportProgress steps(context.edition, rooms, systems);
     const auto reach = [&](int step) { progress(steps.position(step)); };
 
+    // The schemes are drawn on other threads while the reports before them are written.
+    std::optional<SchemePrints> schemes;
+    if (boxes.pipingSchemes)
+        schemes.emplace(context);
     SetUpReportPages(context.document.Selection());
     int TableCount = 0;
     reach(0);
@@ -119,7 +124,7 @@ void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
     }
     if (boxes.pipingSchemes)
         for (int system = 0; system < systems; ++system) {
-            ShemTrOt(context, TableCount, system);
+            ShemTrOt(context, TableCount, system, *schemes);
             reach(++step);
         }
     else

@@ -902,6 +902,30 @@ SchemePicture DrawPipeSchemeOnScreen(const Project& project, int system, const s
 SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& project, int system, EditionId edition,
                                      const NumberFormat& numbers)
 {
+    return DrawPipeSchemeToBitmap(ReadJointDesignations(catalogue, project, system), project, system, edition,
+                                  numbers);
+}
+
+JointDesignations ReadJointDesignations(Catalogue& catalogue, const Project& project, int system)
+{
+    const TSystema* s = systemAt(project, system);
+    if (!s || s->UnitCount < 1)
+        return {};
+    Designations designations(catalogue);
+    JointDesignations names;
+    for (const auto& node : s->Nodes) {
+        try {
+            names.emplace_back(designations.of(node.JointCode));
+        } catch (const CatalogueError&) {
+            names.emplace_back(std::nullopt);
+        }
+    }
+    return names;
+}
+
+SchemePicture DrawPipeSchemeToBitmap(const JointDesignations& designations, const Project& project, int system,
+                                     EditionId edition, const NumberFormat& numbers)
+{
     const TSystema* s = systemAt(project, system);
     if (!s || s->UnitCount < 1)
         return {};
@@ -909,16 +933,20 @@ SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& projec
     const SchemeCells cells = n >= 2 ? reportCells(*s, n) : SchemeCells(1, 0);
     SchemePicture picture{QImage(), ReportLayout(n, cells.columns)};
     picture.image = newPicture(reportSize(picture.layout, moduleCount(*s)));
-    Designations designations(catalogue);
-    PictureKind kind{false, 1, edition, [s, &designations](int node) {
-                         return node >= 1 && node <= int(s->Nodes.size())
-                                    ? designations.of(s->Nodes[std::size_t(node - 1)].JointCode)
-                                    : QString();
+    // A joint the catalogue could not name stops the drawing, as the failed reading would have.
+    struct Unnamed {};
+    PictureKind kind{false, 1, edition, [&designations](int node) {
+                         if (node < 1 || node > int(designations.size()))
+                             return QString();
+                         const std::optional<QString>& name = designations[std::size_t(node - 1)];
+                         if (!name)
+                             throw Unnamed();
+                         return *name;
                      },
                      numbers};
     try {
         drawScheme(picture.image, picture.layout, *s, cells, std::move(kind), unitLabels(project, *s, n, edition));
-    } catch (const CatalogueError&) {
+    } catch (const Unnamed&) {
         picture.complete = false;
     }
     return picture;

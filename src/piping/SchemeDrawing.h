@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class Catalogue;
@@ -53,3 +54,14 @@ SchemePicture DrawPipeSchemeOnScreen(const Project& project, int system, const s
 // drawn, not complete.
 SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& project, int system, EditionId edition,
                                      const NumberFormat& numbers);
+
+// The designations of the joints of system `system` as the report's picture names them, node k
+// at [k − 1]; a node whose reading the catalogue failed holds none, and a drawing that comes to
+// it stops there. Nothing for a system without units or an index outside the project.
+using JointDesignations = std::vector<std::optional<QString>>;
+JointDesignations ReadJointDesignations(Catalogue& catalogue, const Project& project, int system);
+
+// The report's picture drawn with the designations read before: it reads no catalogue, so that
+// the pictures of several systems can be drawn on several threads at once.
+SchemePicture DrawPipeSchemeToBitmap(const JointDesignations& designations, const Project& project, int system,
+                                     EditionId edition, const NumberFormat& numbers);

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -150,12 +152,21 @@ protected:
         return s;
     }
 
-    // Every system's report in project order, as the frame writes them.
-    void writeReports(ReportContext& report)
+    void expectOwnSchemes(const Project& project);
+
+    // Every system's report in project order, as the frame writes them; with `beforehand`, the
+    // pictures drawn on other threads before the reports are written, as the frame draws them.
+    void writeReports(ReportContext& report, bool beforehand = false)
     {
         int TableCount = 0;
+        std::optional<SchemePrints> prints;
+        if (beforehand)
+            prints.emplace(report);
         for (int system = 0; system < int(report.project.Systems.size()); ++system) {
-            ShemTrOt(report, TableCount, system);
+            if (prints)
+                ShemTrOt(report, TableCount, system, *prints);
+            else
+                ShemTrOt(report, TableCount, system);
             EXPECT_EQ(TableCount, system + 1);
         }
     }
@@ -205,8 +216,18 @@ TEST_F(PipingSchemeReportTest, EachSystemShowsItsOwnScheme)
                                       [](TSystema& s) { s.MainLength = 20; }),
                        TSystema()};
     project.Systems[2].Name = QStringLiteral("Пустая");
-    writeReports(context(project));
+    for (const bool beforehand : {false, true}) {
+        SCOPED_TRACE(beforehand ? "drawn beforehand" : "drawn in turn");
+        if (beforehand)
+            document_ = &application_.Documents().Add();
+        writeReports(context(project), beforehand);
+        expectOwnSchemes(project);
+    }
+}
 
+// What EachSystemShowsItsOwnScheme expects of the document.
+void PipingSchemeReportTest::expectOwnSchemes(const Project& project)
+{
     ASSERT_EQ(document().body().sections.size(), 3u);
     const QStringList first = sectionParagraphs(document(), 0);
     ASSERT_EQ(first.size(), 10);
@@ -299,7 +320,7 @@ TEST_F(PipingSchemeReportTest, IncompleteLengthsGiveNoChargeLine)
 // A drawing that fails part way (here the catalogue cannot name the joints) shows "Картинка не
 // нарисована!" and the report takes the picture as far as it was drawn (the pipes and units,
 // without the joints' names), then the charge line and the note. Without anyone to show it to,
-// the report goes on the same way.
+// the report goes on the same way; drawn beforehand, the picture is shown and taken alike.
 TEST_F(PipingSchemeReportTest, FailedDrawingIsShownAndTheReportGoesOn)
 {
     Project project;
@@ -308,12 +329,13 @@ TEST_F(PipingSchemeReportTest, FailedDrawingIsShownAndTheReportGoesOn)
     Catalogue broken(brokenFile.path(), NumberFormat());
 
     QStringList shown;
-    for (bool listening : {true, false}) {
+    const std::pair<bool, bool> listeningAndBeforehand[] = {{true, false}, {false, false}, {true, true}};
+    for (const auto& [listening, beforehand] : listeningAndBeforehand) {
         document_ = &application_.Documents().Add();
         ReportContext report{document(), project, broken, EditionId::Planner, NumberFormat(), {}, QImage()};
         if (listening)
             report.showProblem = [&](const QString& problem) { shown << problem; };
-        writeReports(report);
+        writeReports(report, beforehand);
         const QStringList paragraphs = sectionParagraphs(document(), 0);
         ASSERT_EQ(paragraphs.size(), 10);
         EXPECT_TRUE(paragraphs[7].startsWith(ChargeStart));
@@ -329,7 +351,7 @@ TEST_F(PipingSchemeReportTest, FailedDrawingIsShownAndTheReportGoesOn)
         blank.fill(Qt::white);
         EXPECT_NE(partial.image, blank);  // the pipes and units are there
     }
-    EXPECT_EQ(shown, QStringList{QStringLiteral("Картинка не нарисована!")});
+    EXPECT_EQ(shown, QStringList(2, QStringLiteral("Картинка не нарисована!")));
 }
 
 // The quick editions: the same sections, the unit boxes named by their places; a system

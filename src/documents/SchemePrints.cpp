@@ -1,0 +1,105 @@
+#include "SchemePrints.h"
+
+#include "piping/SchemeDrawing.h"
+
+#include <algorithm>
+#include <exception>
+#include <thread>
+
+namespace {
+
+// Threads drawing at once: each holds a full-colour picture while it draws.
+constexpr unsigned MostDrawers = 4;
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Black = qRgb(0, 0, 0);
+
+constexpr QRgb ColourBits = 0xffffff;
+
+// The byte of up to eight pixels, the first in the highest bit: 1 where a pixel is not white.
+uchar packedPixels(const QRgb* pixels, int count)
+{
+    uint byte = 0;
+    for (int k = 0; k < count; ++k)
+        byte |= uint((pixels[k] & ColourBits) != (White & ColourBits)) << (7 - k);
+    return uchar(byte);
+}
+
+// One bit per pixel: white stays white, every other colour (the blue and the red pipes among
+// them) prints black. Each line is packed in place, eight pixels to a byte; most of a scheme is
+// white, so eight white pixels are told at once.
+QImage blackAndWhite(const QImage& picture)
+{
+    const QImage colours = picture.convertToFormat(QImage::Format_RGB32);
+    QImage result(colours.size(), QImage::Format_Mono);
+    result.setColorTable({White, Black});
+    result.fill(0);  // the bytes past the last pixel of each line too
+    const int width = colours.width();
+    for (int y = 0; y < colours.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(colours.constScanLine(y));
+        uchar* bits = result.scanLine(y);
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            QRgb common = White;
+            for (int k = 0; k < 8; ++k)
+                common &= line[x + k];
+            if ((common & ColourBits) != (White & ColourBits))
+                bits[x >> 3] = packedPixels(line + x, 8);
+        }
+        if (x < width)
+            bits[x >> 3] = packedPixels(line + x, width - x);
+    }
+    return result;
+}
+
+PrintedScheme printed(const SchemePicture& picture)
+{
+    return {picture.image.isNull() ? QImage() : blackAndWhite(picture.image), picture.complete};
+}
+
+}  // namespace
+
+PrintedScheme PrintScheme(const ReportContext& context, int system)
+{
+    return printed(
+        DrawPipeSchemeToBitmap(context.catalogue, context.project, system, context.edition, context.numbers));
+}
+
+SchemePrints::SchemePrints(const ReportContext& context)
+    : project_(context.project), edition_(context.edition), numbers_(context.numbers),
+      prints_(context.project.Systems.size())
+{
+    const int systems = int(context.project.Systems.size());
+    for (int system = 0; system < systems; ++system) {
+        designations_.push_back(ReadJointDesignations(context.catalogue, context.project, system));
+        taken_.push_back(prints_[std::size_t(system)].get_future());
+    }
+    const unsigned drawers = std::clamp(std::thread::hardware_concurrency(), 1u, MostDrawers);
+    for (unsigned k = 0; k < drawers && k < unsigned(systems); ++k)
+        drawers_.push_back(std::async(std::launch::async, [this] { drawInTurn(); }));
+}
+
+SchemePrints::~SchemePrints()
+{
+    next_ = prints_.size();
+    drawers_.clear();
+}
+
+// Each drawer takes the next system not yet taken by another, so that the pictures come in the
+// order the report asks for them.
+void SchemePrints::drawInTurn()
+{
+    for (std::size_t system = next_++; system < prints_.size(); system = next_++) {
+        try {
+            prints_[system].set_value(
+                printed(DrawPipeSchemeToBitmap(designations_[system], project_, int(system), edition_, numbers_)));
+        } catch (...) {
+            prints_[system].set_exception(std::current_exception());
+        }
+    }
+}
+
+PrintedScheme SchemePrints::take(int system)
+{
+    return taken_.at(std::size_t(system)).get();
+}

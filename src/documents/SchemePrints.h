@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ReportContext.h"
+
+#include <QImage>
+
+#include <atomic>
+#include <optional>
+#include <future>
+#include <vector>
+
+// A system's scheme as the piping scheme report prints it: its picture in black and white (one
+// bit a pixel, white stays white and every other colour prints black; null for a system without
+// units), and whether the drawing was complete.
+struct PrintedScheme {
+    QImage image;
+    bool complete = true;
+};
+
+// The printed scheme of one system, its joints named through the reports' query.
+PrintedScheme PrintScheme(const ReportContext& context, int system);
+
+// The printed schemes of every system of a document, drawn on a few other threads while the
+// document's other reports are written. The catalogue is read here, before any drawing starts;
+// the drawing itself reads none. An error of a drawing reaches the caller of take().
+class SchemePrints {
+public:
+    explicit SchemePrints(const ReportContext& context);
+    // Stops the drawings not yet started and waits for the others.
+    ~SchemePrints();
+
+    SchemePrints(const SchemePrints&) = delete;
+    SchemePrints& operator=(const SchemePrints&) = delete;
+
+    // The printed scheme of system `system`, waiting for it to be drawn; each is taken once.
+    PrintedScheme take(int system);
+
+private:
+    void drawInTurn();
+
+    const Project& project_;
+    EditionId edition_;
+    NumberFormat numbers_;
+    std::vector<std::vector<std::optional<QString>>> designations_;
+    std::vector<std::promise<PrintedScheme>> prints_;
+    std::vector<std::future<PrintedScheme>> taken_;
+    std::atomic<std::size_t> next_ = 0;
+    std::vector<std::future<void>> drawers_;
+};
