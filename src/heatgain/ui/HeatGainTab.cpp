@@ -75,6 +75,7 @@ HeatGainTab::HeatGainTab(QWidget& page, const HeatGainTabContext& context)
       programDir_(context.programDir),
       entryKeys_(new EntryKeyFilter(this, numbers_.decimalSeparator()))
 {
+    stylePageFont(page);
     buildCityAndRoomLines(page);
     buildGrid(page);
     buildParameterBlock(page);

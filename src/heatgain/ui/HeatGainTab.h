@@ -7,6 +7,7 @@
 #include "project/Project.h"
 #include "project/Selection.h"
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 
@@ -120,6 +121,7 @@ protected:
 
 private:
     // Building the controls.
+    void stylePageFont(QWidget& page);
     void buildCityAndRoomLines(QWidget& page);
     void buildGrid(QWidget& page);
     void buildParameterBlock(QWidget& page);
@@ -174,6 +176,7 @@ private:
     EntryKeyFilter* entryKeys_ = nullptr;  // the key rule of the number fields, owned by this tab
     bool built_ = false;
     bool framesDrawn_ = false;  // the parameter frames are drawn for the page's present size
+    QFont plainFont_;           // the page's font before the tab set its own
     bool fillingGrid_ = false;
     int selRoomRow_ = 1;
     int defaultCityIndex_ = 0;

@@ -25,20 +25,32 @@ namespace {
 
 const QColor navy(0, 0, 128);
 
-// The font of every control of the tab: size 8 or 10 points less the font correction, navy. A
-// condensed sans serif keeps the captions within the widths the layout gives them.
-void styleControl(QWidget* control, int points, int fontCorrection, bool bold = false)
+// The font of the tab, set once on the page so that every control on it takes it: a condensed
+// sans serif of 8 points less the font correction (the condensed face keeps the captions within
+// the widths the layout gives them), its texts navy.
+void stylePage(QWidget& page, int fontCorrection)
 {
-    QFont font = control->font();
+    QFont font = page.font();
     font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
-    font.setPointSize(points - fontCorrection);
-    font.setBold(bold);
-    control->setFont(font);
-    QPalette palette = control->palette();
+    font.setPointSize(8 - fontCorrection);
+    page.setFont(font);
+    QPalette palette = page.palette();
     palette.setColor(QPalette::WindowText, navy);
     palette.setColor(QPalette::Text, navy);
     palette.setColor(QPalette::ButtonText, navy);
-    control->setPalette(palette);
+    page.setPalette(palette);
+}
+
+// A control of 10 points (less the font correction) or bold sets its own size and weight on the
+// page's font; one of 8 points takes the page's font as it is.
+void styleControl(QWidget* control, int points, int fontCorrection, bool bold = false)
+{
+    QFont font = control->font();
+    if (font.pointSize() == points - fontCorrection && font.bold() == bold)
+        return;
+    font.setPointSize(points - fontCorrection);
+    font.setBold(bold);
+    control->setFont(font);
 }
 
 template <class Control>
@@ -117,6 +129,12 @@ const ParameterRow parameterRows[7] = {
 
 }  // namespace
 
+void HeatGainTab::stylePageFont(QWidget& page)
+{
+    plainFont_ = page.font();
+    stylePage(page, fontCorrection_);
+}
+
 void HeatGainTab::buildCityAndRoomLines(QWidget& page)
 {
     const int fc = fontCorrection_;
@@ -134,7 +152,6 @@ void HeatGainTab::buildCityAndRoomLines(QWidget& page)
 void HeatGainTab::buildGrid(QWidget& page)
 {
     SPom = place<QTableWidget>(page, "SPom", QRect(20, 165, 800, 150));
-    styleControl(SPom, 8, fontCorrection_);
     SPom->setColumnCount(7);
     SPom->setHorizontalHeaderLabels({QStringLiteral(" №"), QStringLiteral("Номер"), QStringLiteral("Название"),
                                      QStringLiteral("Назначение"), QStringLiteral("Площадь"),
@@ -235,6 +252,7 @@ void HeatGainTab::buildPlanAndResults(QWidget& page)
     Raschet = button(page, "Raschet", QStringLiteral("Рассчитать"), QRect(635, 115, 100, 30), 10, fc, true);
     Raschet->hide();
     EditAll = place<QLineEdit>(page, "EditAll", QRect(635, 115, 97, 22));
+    EditAll->setFont(plainFont_);  // its style sheet sets size and weight on the program's font
     EditAll->setText(QStringLiteral(" Рассчитать"));
     EditAll->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 13px; background: palette(button);"));
     GivePressedLook(*EditAll);
