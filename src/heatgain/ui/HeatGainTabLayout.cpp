@@ -269,7 +269,7 @@ void HeatGainTab::fitParameterFrames()
     ImagRam->setGeometry(17, 346, std::max(1, page_.width() - 30 - 17), std::max(1, page_.height() - 5 - 346));
     framesDrawn_ = page_.isVisible();
     if (framesDrawn_)
-        ImagRam->setPixmap(QPixmap::fromImage(DrawParameterFrames(ImagRam->size())));
+        ImagRam->setPixmap(DrawParameterFrames(ImagRam->size()));
 }
 
 // One city per row, in the table's order; the default city is the last row named "Москва".

@@ -15,19 +15,21 @@ constexpr int wallRows[] = {52, 71, 100, 128, 157, 185, 213, 242};
 
 }  // namespace
 
-QImage DrawParameterFrames(QSize size)
+QPixmap DrawParameterFrames(QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(buttonFace);
-    QPainter painter(&image);
-    painter.setPen(inactiveCaption);
-    for (int row = 0; row < 7; ++row)
-        painter.drawRect(3, 4 + 34 * row, 240, 30);
-    for (int x : wallColumns)
-        painter.drawLine(x, wallRows[0], x, wallRows[7]);
-    for (int y : wallRows)
-        painter.drawLine(wallColumns[0], y, wallColumns[5], y);
-    return image;
+    QPixmap frames(size);
+    frames.fill(buttonFace);
+    {
+        QPainter painter(&frames);
+        painter.setPen(inactiveCaption);
+        for (int row = 0; row < 7; ++row)
+            painter.drawRect(3, 4 + 34 * row, 240, 30);
+        for (int x : wallColumns)
+            painter.drawLine(x, wallRows[0], x, wallRows[7]);
+        for (int y : wallRows)
+            painter.drawLine(wallColumns[0], y, wallColumns[5], y);
+    }
+    return frames;
 }
 
 QImage DrawResultsBox()
