@@ -34,7 +34,7 @@ QPixmap DrawParameterFrames(QSize size)
 
 QImage DrawResultsBox()
 {
-    QImage image(170, 60, QImage::Format_ARGB32);
+    QImage image(170, 60, QImage::Format_ARGB32_Premultiplied);  // the form the screen draws without converting
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setPen(navy);
