@@ -18,12 +18,18 @@ RowButtons::RowButtons(QTableWidget& grid, QWidget& page, QString prefix, int fi
       firstNumber_(firstNumber),
       column_(column),
       caption_(std::move(caption)),
-      fontCorrection_(fontCorrection),
       clicked_(std::move(clicked)),
       layer_(new QWidget(&page_))
 {
     layer_->setObjectName(prefix_ + QStringLiteral("Layer"));
     layer_->hide();
+    // The buttons' font and caption colour, set once on their layer for all of them.
+    QFont font = layer_->font();
+    font.setPointSize(8 - fontCorrection);
+    layer_->setFont(font);
+    QPalette palette = layer_->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    layer_->setPalette(palette);
     connect(grid_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
     connect(grid_.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
     connect(grid_.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { place(); });
@@ -44,15 +50,6 @@ QPushButton* RowButtons::make(int number)
 {
     auto* control = new QPushButton(caption_, layer_);
     control->setObjectName(prefix_ + QString::number(number));
-    if (!styled_) {  // the first button's font and palette, made once for all of them
-        font_ = control->font();
-        font_.setPointSize(8 - fontCorrection_);
-        palette_ = control->palette();
-        palette_.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-        styled_ = true;
-    }
-    control->setFont(font_);
-    control->setPalette(palette_);
     control->hide();
     connect(control, &QPushButton::clicked, this, [this, number] { clicked_(number); });
     return control;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFont>
 #include <QObject>
-#include <QPalette>
 #include <QPointer>
 #include <QString>
 
@@ -62,12 +60,8 @@ private:
     int firstNumber_;
     int column_;
     QString caption_;
-    int fontCorrection_;
     std::function<void(int)> clicked_;
     QWidget* layer_;  // the buttons' parent, a child of the page
-    bool styled_ = false;
-    QFont font_;
-    QPalette palette_;
     std::vector<QPointer<QPushButton>> buttons_;  // button of number firstNumber + k at k
     std::vector<int> placed_;                     // indices of the buttons standing over their rows
     int shown_ = 0;
