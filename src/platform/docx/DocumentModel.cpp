@@ -64,6 +64,10 @@ std::unique_ptr<Paragraph> paragraphLike(const Paragraph& model)
 
 QStringList splitAtParagraphBreaks(const QString& text)
 {
+    // Most texts are one paragraph, handed back as they are without a copy.
+    const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    if (std::none_of(text.cbegin(), text.cend(), isBreak))
+        return {text};
     QString unified = text;
     unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return unified.split(QLatin1Char('\n'));

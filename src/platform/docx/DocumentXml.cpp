@@ -5,7 +5,7 @@
 #include "platform/docx/XmlText.h"
 
 #include <QBuffer>
-
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +93,9 @@ private:
     std::map<qint64, QString> pictureIds_;
     std::vector<std::future<QByteArray>> pngs_;  // one for each of result_.media
     long long drawingCount_ = 0;
+    // Each run's text in UTF-8, in one buffer used again and again.
+    QStringEncoder utf8_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    std::string utf8Text_;
 };
 
 void BodyWriter::writeBody(XmlElement body, const docx::Body& content)
@@ -157,15 +160,16 @@ void BodyWriter::writeRun(XmlElement paragraph, const docx::Run& run, const docx
     if (run.picture)
         writePicture(node, *run.picture);
     else
-        writeText(node, XmlSafeText(run.text));
+        writeText(node, run.text);
 }
 
 // Tabs become w:tab elements between the pieces of text. A piece keeps its spaces as they are
 // only where a reader would otherwise drop or join some: at either end, or two in a row.
 void BodyWriter::writeText(XmlElement run, const QString& text)
 {
-    const QByteArray utf8 = XmlSafeText(text).toUtf8();
-    const std::string_view all(utf8.constData(), std::size_t(utf8.size()));
+    utf8Text_.resize(std::size_t(utf8_.requiredSpace(text.size())));
+    const char* end = utf8_.appendToBuffer(utf8Text_.data(), XmlSafeText(text));
+    const std::string_view all(utf8Text_.data(), std::size_t(end - utf8Text_.data()));
     for (std::size_t start = 0;;) {
         const std::size_t tab = all.find('\t', start);
         const std::string_view piece = all.substr(start, tab == std::string_view::npos ? tab : tab - start);
