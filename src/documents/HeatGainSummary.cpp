@@ -1,6 +1,7 @@
 #include "HeatGainSummary.h"
 
 #include "ReportHeader.h"
+#include "RoomHeatLoadSheet.h"
 #include "heatgain/RoomLoadTerms.h"
 #include "platform/docx/WordDocument.h"
 #include "platform/docx/WordSelection.h"
@@ -179,8 +180,7 @@ void writeRoom(ReportContext& context, WordTable& table, int index, Totals& tota
     const Project& project = context.project;
     const NumberFormat& numbers = context.numbers;
     const TRoom& room = project.Rooms[std::size_t(index)];
-    const double humidity = SheetIndoorHumidity(project, index, QLatin1Char('o'));
-    const RoomLoadTerms t = ComputeRoomLoadTerms(context.catalogue, project, index, humidity, numbers);
+    const RoomLoadTerms& t = SheetRoomTerms(context, index, QLatin1Char('o'));
     const Hundredths gains = roomGains(t);
 
     const int row = HeaderRows + 1 + index;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportLogo.h"
+#include "heatgain/RoomLoadTerms.h"
 #include "platform/Edition.h"
 #include "platform/NumberFormat.h"
 #include "project/Project.h"
@@ -9,6 +10,8 @@
 #include <QString>
 
 #include <functional>
+#include <map>
+#include <utility>
 
 class Catalogue;
 class WordDocument;
@@ -48,4 +51,7 @@ struct ReportContext {
     ReportHeaderTexts header;
     ReportLogo logo;
     std::function<void(const QString& message)> showProblem = {};
+    // The rooms' heat-load values computed for this document, by room and sheet mode: the
+    // summary and the sheets print the same values.
+    std::map<std::pair<int, char16_t>, RoomLoadTerms> roomTerms = {};
 };

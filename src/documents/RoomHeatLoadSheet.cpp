@@ -359,11 +359,22 @@ void fitSheetToPage(ReportContext& context, int TableCount)
 
 }  // namespace
 
+const RoomLoadTerms& SheetRoomTerms(ReportContext& context, int room, QChar mode)
+{
+    const std::pair key{room, mode.unicode()};
+    const auto known = context.roomTerms.find(key);
+    if (known != context.roomTerms.end())
+        return known->second;
+    const double humidity = SheetIndoorHumidity(context.project, room, mode);
+    return context.roomTerms
+        .emplace(key, ComputeRoomLoadTerms(context.catalogue, context.project, room, humidity, context.numbers))
+        .first->second;
+}
+
 void OtTeploPr(ReportContext& context, int& TableCount, int room, QChar mode)
 {
     const Project& project = context.project;
-    const double humidity = SheetIndoorHumidity(project, room, mode);
-    const RoomLoadTerms terms = ComputeRoomLoadTerms(context.catalogue, project, room, humidity, context.numbers);
+    const RoomLoadTerms& terms = SheetRoomTerms(context, room, mode);
 
     writeTitle(context, TableCount);
     WordSelection& selection = context.document.Selection();

@@ -8,3 +8,7 @@
 // component with its factors. Mode 'o' is the reports tab's call (the humidity of the slot that
 // serves the room), 't' the heat-gain tab's (50 %).
 void OtTeploPr(ReportContext& context, int& TableCount, int room, QChar mode);
+
+// The values of the room's sheet in the mode, computed the first time the document asks for them.
+// Throws as ComputeRoomLoadTerms does, each time it is asked.
+const RoomLoadTerms& SheetRoomTerms(ReportContext& context, int room, QChar mode);
