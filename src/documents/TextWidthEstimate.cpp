@@ -1,5 +1,7 @@
 #include "TextWidthEstimate.h"
 
+#include <array>
+
 namespace {
 
 constexpr double BoldWidening = 1.08;
@@ -45,18 +47,35 @@ double otherWidth(QChar c)
     return 0.58;
 }
 
+double emsOf(QChar character)
+{
+    if (character.script() == QChar::Script_Cyrillic)
+        return cyrillicWidth(character);
+    if (character.isLetter() && character.unicode() < 0x250)
+        return latinWidth(character);
+    return otherWidth(character);
+}
+
+// The characters up to the end of the Cyrillic block, nearly all that reports print, have their
+// widths worked out once: the reports measure every character of every table cell.
+constexpr char16_t TabulatedCharacters = 0x500;
+
+double tabulatedEms(QChar character)
+{
+    static const std::array<double, TabulatedCharacters> widths = [] {
+        std::array<double, TabulatedCharacters> table{};
+        for (char16_t code = 0; code < TabulatedCharacters; ++code)
+            table[code] = emsOf(QChar(code));
+        return table;
+    }();
+    return character.unicode() < TabulatedCharacters ? widths[character.unicode()] : emsOf(character);
+}
+
 }  // namespace
 
 double CharacterWidth(QChar character, double fontSize, bool bold)
 {
-    double ems = 0;
-    if (character.script() == QChar::Script_Cyrillic)
-        ems = cyrillicWidth(character);
-    else if (character.isLetter() && character.unicode() < 0x250)
-        ems = latinWidth(character);
-    else
-        ems = otherWidth(character);
-    return ems * fontSize * (bold ? BoldWidening : 1.0);
+    return tabulatedEms(character) * fontSize * (bold ? BoldWidening : 1.0);
 }
 
 double TextWidth(const QString& text, double fontSize, bool bold)
