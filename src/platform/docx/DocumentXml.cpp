@@ -8,10 +8,13 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <future>
 #include <map>
 #include <string_view>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -64,14 +67,24 @@ XmlElement child(XmlElement parent, const char* name, const char* value = nullpt
     return node;
 }
 
-// Writes the XML of one document body; pictures are collected as they come.
+// Writes the XML of a document body, or of some of its sections; pictures are collected as they
+// come. A writer of a part of the body (with provisional styles) writes stand-ins for what
+// depends on the parts before it: style ids, drawing numbers and picture relationships.
 class BodyWriter {
 public:
-    BodyWriter(DocumentXml& result, NamedStyles& styles) : result_(result), styles_(styles) {}
+    // `result` takes the pictures; none for a part's writer.
+    BodyWriter(DocumentXml* result, NamedStyles& styles) : result_(result), styles_(styles) {}
 
-    void writeBody(XmlElement body, const docx::Body& content);
+    // Sections first..end-1; the body's last section closes it with its page set-up.
+    void writeSections(XmlElement body, const docx::Body& content, std::size_t first, std::size_t end);
     // Waits for the pictures' PNG bytes.
     void collectPictures();
+    // The relationship of the picture, which is packed as PNG on a thread of its own when new.
+    std::string pictureRelationship(const QImage& image);
+
+    long long drawingCount() const { return drawingCount_; }
+    // A part's pictures, by the numbers of their stand-ins.
+    const std::vector<QImage>& partPictures() const { return partPictures_; }
 
 private:
     void writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd);
@@ -79,18 +92,18 @@ private:
     void writeRun(XmlElement paragraph, const docx::Run& run, const docx::RunFormat& markFormat);
     void writeText(XmlElement run, const QString& text);
     void writePicture(XmlElement run, const docx::Picture& picture);
-    void writeGraphic(XmlElement inlined, const QString& relationship, long long id, long long width,
+    void writeGraphic(XmlElement inlined, const std::string& relationship, const std::string& id, long long width,
                       long long height);
-    QString pictureRelationship(const QImage& image);
     void writeSectionSetup(XmlElement parent, const docx::PageSetup& page);
     void writeTable(XmlElement parent, const docx::TableData& table);
     void writeTableProperties(XmlElement table, const docx::TableData& data);
     void writeCell(XmlElement row, const docx::TableData& table, int rowIndex, int column);
     void writeBorder(XmlElement borders, const char* side, WdLine line);
 
-    DocumentXml& result_;
+    DocumentXml* result_;
     NamedStyles& styles_;
-    std::map<qint64, QString> pictureIds_;
+    std::map<qint64, std::string> pictureIds_;
+    std::vector<QImage> partPictures_;
     std::vector<std::future<QByteArray>> pngs_;  // one for each of result_.media
     long long drawingCount_ = 0;
     // Each run's text in UTF-8, in one buffer used again and again.
@@ -98,9 +111,9 @@ private:
     std::string utf8Text_;
 };
 
-void BodyWriter::writeBody(XmlElement body, const docx::Body& content)
+void BodyWriter::writeSections(XmlElement body, const docx::Body& content, std::size_t first, std::size_t end)
 {
-    for (std::size_t i = 0; i < content.sections.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         const bool last = i + 1 == content.sections.size();
         const docx::Section& section = *content.sections[i];
         writeBlocks(body, section, last ? nullptr : &section.page);
@@ -187,23 +200,27 @@ void BodyWriter::writeText(XmlElement run, const QString& text)
 }
 
 // Each new picture is packed as PNG on a thread of its own while the text goes on being written.
-QString BodyWriter::pictureRelationship(const QImage& image)
+std::string BodyWriter::pictureRelationship(const QImage& image)
 {
     const auto known = pictureIds_.find(image.cacheKey());
     if (known != pictureIds_.end())
         return known->second;
-    const int number = int(result_.media.size()) + 1;
+    if (!result_) {
+        partPictures_.push_back(image);
+        return pictureIds_.emplace(image.cacheKey(), NamedStyles::ProvisionalId('R', partPictures_.size() - 1))
+            .first->second;
+    }
+    const int number = int(result_->media.size()) + 1;
     MediaFile file{QStringLiteral("media/image%1.png").arg(number), QStringLiteral("rIdPicture%1").arg(number), {}};
-    pictureIds_.emplace(image.cacheKey(), file.relationshipId);
     pngs_.push_back(std::async(std::launch::async, pngBytes, image));
-    result_.media.push_back(std::move(file));
-    return result_.media.back().relationshipId;
+    result_->media.push_back(std::move(file));
+    return pictureIds_.emplace(image.cacheKey(), result_->media.back().relationshipId.toStdString()).first->second;
 }
 
 void BodyWriter::collectPictures()
 {
     for (std::size_t i = 0; i < pngs_.size(); ++i)
-        result_.media[i].bytes = pngs_[i].get();
+        result_->media[i].bytes = pngs_[i].get();
 }
 
 void setSize(XmlElement node, long long width, long long height)
@@ -212,15 +229,16 @@ void setSize(XmlElement node, long long width, long long height)
     setAttribute(node, "cy", height);
 }
 
-void setIdAndName(XmlElement node, long long id)
+void setIdAndName(XmlElement node, const std::string& id)
 {
-    setAttribute(node, "id", id);
-    node.attribute("name", ("Picture " + std::to_string(id)).c_str());
+    node.attribute("id", id);
+    node.attribute("name", "Picture " + id);
 }
 
 void BodyWriter::writePicture(XmlElement run, const docx::Picture& picture)
 {
-    const long long id = ++drawingCount_;
+    ++drawingCount_;
+    const std::string id = result_ ? std::to_string(drawingCount_) : NamedStyles::ProvisionalId('D', drawingCount_);
     const long long width = emus(picture.width);
     const long long height = emus(picture.height);
     XmlElement inlined = run.append_child("w:drawing").append_child("wp:inline");
@@ -232,8 +250,8 @@ void BodyWriter::writePicture(XmlElement run, const docx::Picture& picture)
     writeGraphic(inlined, pictureRelationship(picture.image), id, width, height);
 }
 
-void BodyWriter::writeGraphic(XmlElement inlined, const QString& relationship, long long id, long long width,
-                              long long height)
+void BodyWriter::writeGraphic(XmlElement inlined, const std::string& relationship, const std::string& id,
+                              long long width, long long height)
 {
     XmlElement data = inlined.append_child("a:graphic").append_child("a:graphicData");
     data.attribute("uri", PictureNamespace);
@@ -242,7 +260,7 @@ void BodyWriter::writeGraphic(XmlElement inlined, const QString& relationship, l
     setIdAndName(nonVisual.append_child("pic:cNvPr"), id);
     nonVisual.append_child("pic:cNvPicPr");
     XmlElement fill = pic.append_child("pic:blipFill");
-    fill.append_child("a:blip").attribute("r:embed", relationship.toUtf8().constData());
+    fill.append_child("a:blip").attribute("r:embed", relationship);
     fill.append_child("a:stretch").append_child("a:fillRect");
     XmlElement shape = pic.append_child("pic:spPr");
     XmlElement transform = shape.append_child("a:xfrm");
@@ -394,35 +412,176 @@ void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int row
 
 // About the size of a body's XML (a few hundred bytes per paragraph or cell), so that the text
 // is allocated once instead of being copied as it grows.
-std::size_t estimatedXmlSize(const docx::Body& body)
+std::size_t estimatedXmlSize(const docx::Section& section)
 {
     constexpr std::size_t BytesPerBlock = 400;
+    std::size_t size = 0;
+    for (const docx::Block& block : section.blocks)
+        size += block.table ? std::size_t(block.table->rows * block.table->columns) * BytesPerBlock : BytesPerBlock;
+    return size;
+}
+
+std::size_t estimatedXmlSize(const docx::Body& body)
+{
     std::size_t size = 8192;
-    for (const auto& section : body.sections) {
-        for (const docx::Block& block : section->blocks)
-            size += block.table ? std::size_t(block.table->rows * block.table->columns) * BytesPerBlock : BytesPerBlock;
-    }
+    for (const auto& section : body.sections)
+        size += estimatedXmlSize(*section);
     return size;
 }
 
 // Pieces of the main part handed to a sink as it is written: large enough that each is worth a
 // thread of its own, small enough that the first is ready early.
 constexpr std::size_t XmlPieceSize = 1 << 20;
+// Parts of the body written side by side at most.
+constexpr std::size_t MostParts = 4;
 
-DocumentXml buildDocumentXml(XmlStreamWriter& writer, const docx::Body& body, const TemplateStyles& templateStyles)
+XmlElement startDocument(XmlStreamWriter& writer)
 {
-    DocumentXml result;
     XmlElement root = writer.root("w:document");
     root.attribute("xmlns:w", WordNamespace);
     root.attribute("xmlns:r", RelationshipNamespace);
     root.attribute("xmlns:wp", DrawingNamespace);
     root.attribute("xmlns:a", GraphicNamespace);
     root.attribute("xmlns:pic", PictureNamespace);
+    return root;
+}
+
+DocumentXml buildDocumentXml(XmlStreamWriter& writer, const docx::Body& body, const TemplateStyles& templateStyles)
+{
+    DocumentXml result;
+    XmlElement root = startDocument(writer);
     NamedStyles styles(templateStyles);
-    BodyWriter bodyWriter(result, styles);
-    bodyWriter.writeBody(root.append_child("w:body"), body);
+    BodyWriter bodyWriter(&result, styles);
+    bodyWriter.writeSections(root.append_child("w:body"), body, 0, body.sections.size());
     result.xml = writer.finish();
     bodyWriter.collectPictures();
+    result.styles = styles.definitions();
+    return result;
+}
+
+// Some sections of the body written apart from the others, with stand-ins for what depends on
+// the sections before them.
+struct BodyPart {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    NamedStyles styles{NamedStyles::Provisional{}};
+    std::string xml;
+    long long drawings = 0;
+    std::vector<QImage> pictures;
+
+    void write(const docx::Body& body)
+    {
+        std::size_t size = 0;
+        for (std::size_t i = first; i < end; ++i)
+            size += estimatedXmlSize(*body.sections[i]);
+        XmlStreamWriter writer(size);
+        BodyWriter partWriter(nullptr, styles);
+        partWriter.writeSections(writer.fragment("w:body"), body, first, end);
+        xml = writer.finish();
+        drawings = partWriter.drawingCount();
+        pictures = partWriter.partPictures();
+    }
+};
+
+// What a part's stand-ins stand for in the document.
+struct PartIds {
+    std::vector<std::string> styles;
+    long long drawingsBefore = 0;
+    std::vector<std::string> relationships;
+};
+
+// The part's XML with its stand-ins replaced, in pieces of about XmlPieceSize bytes.
+std::vector<std::string> resolvedPieces(const std::string& xml, const PartIds& ids)
+{
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (std::size_t start = 0;;) {
+        const std::size_t mark = xml.find(NamedStyles::ProvisionalStart, start);
+        piece.append(xml, start, mark == std::string::npos ? mark : mark - start);
+        if (mark == std::string::npos)
+            break;
+        const std::size_t end = xml.find(NamedStyles::ProvisionalEnd, mark);
+        std::size_t number = 0;
+        std::from_chars(xml.data() + mark + 2, xml.data() + end, number);
+        switch (xml[mark + 1]) {
+        case 'S': piece += ids.styles.at(number); break;
+        case 'D': piece += std::to_string(ids.drawingsBefore + static_cast<long long>(number)); break;
+        default: piece += ids.relationships.at(number); break;
+        }
+        start = end + 1;
+        if (piece.size() >= XmlPieceSize)
+            pieces.push_back(std::exchange(piece, std::string()));
+    }
+    if (!piece.empty())
+        pieces.push_back(std::move(piece));
+    return pieces;
+}
+
+// The parts' styles, drawings and pictures numbered in document order, the pictures given to
+// the writer of the whole document.
+std::vector<PartIds> numberedInOrder(const std::vector<BodyPart>& parts, NamedStyles& styles, BodyWriter& pictures)
+{
+    std::vector<PartIds> ids;
+    long long drawings = 0;
+    for (const BodyPart& part : parts) {
+        PartIds& partIds = ids.emplace_back(PartIds{styles.adopt(part.styles), drawings, {}});
+        for (const QImage& picture : part.pictures)
+            partIds.relationships.push_back(pictures.pictureRelationship(picture));
+        drawings += part.drawings;
+    }
+    return ids;
+}
+
+// The sections cut into `count` runs of about the same estimated size.
+std::vector<BodyPart> bodyParts(const docx::Body& body, std::size_t count)
+{
+    std::size_t total = 0;
+    for (const auto& section : body.sections)
+        total += estimatedXmlSize(*section);
+    std::vector<BodyPart> parts(count);
+    std::size_t part = 0;
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < body.sections.size(); ++i) {
+        written += estimatedXmlSize(*body.sections[i]);
+        parts[part].end = i + 1;
+        if (part + 1 < count && i + 1 < body.sections.size() && written * count >= total * (part + 1)) {
+            ++part;
+            parts[part].first = i + 1;
+        }
+    }
+    parts.resize(part + 1);
+    parts.back().end = body.sections.size();
+    return parts;
+}
+
+// The body written in parts on several threads at once; the parts' styles, drawings and
+// pictures then numbered in document order, as one writer would have numbered them.
+DocumentXml buildInParts(const docx::Body& body, const TemplateStyles& templateStyles,
+                         const XmlStreamWriter::PieceSink& sink, std::size_t partCount)
+{
+    std::vector<BodyPart> parts = bodyParts(body, partCount);
+    std::vector<std::future<void>> writing;
+    for (std::size_t k = 1; k < parts.size(); ++k)
+        writing.push_back(std::async(std::launch::async, [&body, &part = parts[k]] { part.write(body); }));
+    parts.front().write(body);
+    for (std::future<void>& part : writing)
+        part.get();
+
+    DocumentXml result;
+    NamedStyles styles(templateStyles);
+    BodyWriter pictures(&result, styles);
+    const std::vector<PartIds> ids = numberedInOrder(parts, styles, pictures);
+    std::vector<std::future<std::vector<std::string>>> resolving;
+    for (std::size_t k = 0; k < parts.size(); ++k)
+        resolving.push_back(std::async(std::launch::async, resolvedPieces, std::cref(parts[k].xml), std::cref(ids[k])));
+
+    XmlStreamWriter writer(sink, XmlPieceSize);
+    XmlElement bodyNode = startDocument(writer).append_child("w:body");
+    for (auto& part : resolving)
+        for (std::string& piece : part.get())
+            bodyNode.raw(std::move(piece));
+    result.xml = writer.finish();
+    pictures.collectPictures();
     result.styles = styles.definitions();
     return result;
 }
@@ -436,8 +595,12 @@ DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templ
 }
 
 DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles,
-                             const XmlStreamWriter::PieceSink& sink)
+                             const XmlStreamWriter::PieceSink& sink, std::size_t partSize)
 {
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostParts);
+    const std::size_t parts = std::min({threads, body.sections.size(), estimatedXmlSize(body) / partSize});
+    if (parts > 1)
+        return buildInParts(body, templateStyles, sink, parts);
     XmlStreamWriter writer(sink, XmlPieceSize);
     return buildDocumentXml(writer, body, templateStyles);
 }

@@ -32,5 +32,7 @@ struct DocumentXml {
 DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles = {});
 
 // The same, the main part's text handed to `sink` in pieces as it is written (xml stays empty).
+// A body of several sections and of more than about `partSize` bytes of XML is written in parts
+// (of whole sections) on several threads at once, to the same text.
 DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles,
-                             const XmlStreamWriter::PieceSink& sink);
+                             const XmlStreamWriter::PieceSink& sink, std::size_t partSize = 1 << 20);

@@ -23,8 +23,16 @@ XmlElement startStyle(XmlElement styles, const char* type, const std::string& id
 
 }  // namespace
 
+std::string NamedStyles::ProvisionalId(char kind, std::size_t n)
+{
+    return ProvisionalStart + (kind + std::to_string(n)) + ProvisionalEnd;
+}
+
 std::string NamedStyles::freeId(char kind)
 {
+    made_.emplace_back(kind == 'P', kind == 'P' ? paragraphStyles_.size() : characterStyles_.size());
+    if (provisional_)
+        return ProvisionalId('S', made_.size() - 1);
     for (;;) {
         const std::string id = kind + std::to_string(++lastNumber_);
         if (!template_.taken.count(id) && !template_.taken.count(styleName(id)))
@@ -32,10 +40,10 @@ std::string NamedStyles::freeId(char kind)
     }
 }
 
-const std::string& NamedStyles::paragraphStyleId(const docx::Paragraph& paragraph)
+const std::string& NamedStyles::paragraphStyleId(const docx::ParagraphFormat& format, const docx::RunFormat& mark)
 {
-    const auto matches = [&paragraph](const ParagraphStyle& style) {
-        return style.format == paragraph.format && style.mark == paragraph.markFormat;
+    const auto matches = [&format, &mark](const ParagraphStyle& style) {
+        return style.format == format && style.mark == mark;
     };
     if (lastParagraphStyle_ < paragraphStyles_.size() && matches(paragraphStyles_[lastParagraphStyle_]))
         return paragraphStyles_[lastParagraphStyle_].id;
@@ -43,7 +51,8 @@ const std::string& NamedStyles::paragraphStyleId(const docx::Paragraph& paragrap
         if (matches(paragraphStyles_[lastParagraphStyle_]))
             return paragraphStyles_[lastParagraphStyle_].id;
     }
-    paragraphStyles_.push_back({paragraph.format, paragraph.markFormat, freeId('P')});
+    std::string id = freeId('P');
+    paragraphStyles_.push_back({format, mark, std::move(id)});
     return paragraphStyles_.back().id;
 }
 
@@ -61,7 +70,7 @@ const std::string& NamedStyles::characterStyleId(const CharacterStyle& font)
 
 void NamedStyles::writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph)
 {
-    properties.append_child("w:pStyle").attribute("w:val", paragraphStyleId(paragraph));
+    properties.append_child("w:pStyle").attribute("w:val", paragraphStyleId(paragraph.format, paragraph.markFormat));
 }
 
 void NamedStyles::writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& markFormat)
@@ -106,4 +115,19 @@ std::string NamedStyles::definitions() const
     for (const CharacterStyle& style : characterStyles_)
         writeCharacterDefinition(styles, style);
     return writer.finish();
+}
+
+std::vector<std::string> NamedStyles::adopt(const NamedStyles& part)
+{
+    std::vector<std::string> ids;
+    ids.reserve(part.made_.size());
+    for (const auto& [paragraph, index] : part.made_) {
+        if (paragraph) {
+            const ParagraphStyle& style = part.paragraphStyles_[index];
+            ids.push_back(paragraphStyleId(style.format, style.mark));
+        } else {
+            ids.push_back(characterStyleId(part.characterStyles_[index]));
+        }
+    }
+    return ids;
 }

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the template's style part holds that the document's own styles must fit in with.
@@ -23,6 +24,11 @@ class NamedStyles {
 public:
     explicit NamedStyles(TemplateStyles templateStyles) : template_(std::move(templateStyles)) {}
 
+    // Styles of one part of a document written apart from the others: each new style is
+    // referred to by a stand-in (ProvisionalId) until adopt() gives it its id in the document.
+    struct Provisional {};
+    explicit NamedStyles(Provisional) : provisional_(true) {}
+
     // Refers the paragraph (a w:pPr) to the style of its settings and mark font.
     void writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph);
     // Writes the run's w:rPr where its font differs from its paragraph's mark font; the run takes
@@ -31,6 +37,17 @@ public:
 
     // The style part's w:style elements for every style referred to, as a w:styles document.
     std::string definitions() const;
+
+    // Takes over the styles of a part written after every part taken over before, in the order
+    // the part first referred to them, as if its paragraphs had been written here; the ids of the
+    // part's stand-ins, by their numbers.
+    std::vector<std::string> adopt(const NamedStyles& part);
+    // A stand-in for a number that a part of a document cannot know before the parts before it
+    // are numbered: a character XML text never holds, the kind ('S' a style of the part, 'D' a
+    // drawing, 'R' a picture relationship), the part's own number n and another such character.
+    static std::string ProvisionalId(char kind, std::size_t n);
+    static constexpr char ProvisionalStart = '\x01';
+    static constexpr char ProvisionalEnd = '\x02';
 
 private:
     struct ParagraphStyle {
@@ -46,7 +63,7 @@ private:
     };
 
     std::string freeId(char kind);
-    const std::string& paragraphStyleId(const docx::Paragraph& paragraph);
+    const std::string& paragraphStyleId(const docx::ParagraphFormat& format, const docx::RunFormat& mark);
     const std::string& characterStyleId(const CharacterStyle& font);
     void writeParagraphDefinition(XmlElement styles, const ParagraphStyle& style) const;
     void writeCharacterDefinition(XmlElement styles, const CharacterStyle& style) const;
@@ -56,4 +73,7 @@ private:
     std::vector<CharacterStyle> characterStyles_;
     std::size_t lastParagraphStyle_ = 0;  // consecutive paragraphs mostly share a style
     std::size_t lastNumber_ = 0;
+    bool provisional_ = false;
+    // Each style made, in order: a paragraph style (true) or a character style, and its index.
+    std::vector<std::pair<bool, std::size_t>> made_;
 };

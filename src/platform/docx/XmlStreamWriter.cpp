@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 XmlElement XmlElement::append_child(const char* name) const
 {
@@ -42,6 +43,23 @@ XmlStreamWriter::XmlStreamWriter(std::size_t expectedSize)
     text_ += R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)";
 }
 
+void XmlElement::raw(std::string xml) const
+{
+    writer_->requireOpen(*this);
+    if (xml.empty())
+        return;
+    writer_->closeDeeperThan(depth_);
+    writer_->endStartTag();
+    std::string& out = writer_->text_;
+    if (!writer_->sink_) {
+        out += xml;
+        return;
+    }
+    if (!out.empty())
+        writer_->sink_(std::exchange(out, std::string()));
+    writer_->sink_(std::move(xml));
+}
+
 XmlStreamWriter::XmlStreamWriter(PieceSink sink, std::size_t pieceSize) : XmlStreamWriter(pieceSize)
 {
     sink_ = std::move(sink);
@@ -55,9 +73,21 @@ XmlElement XmlStreamWriter::root(const char* name)
     return openChild(nullptr, name);
 }
 
+XmlElement XmlStreamWriter::fragment(const char* name)
+{
+    if (!open_.empty() || elementCount_ > 0)
+        throw std::logic_error("XML fragment started after other elements");
+    text_.clear();
+    open_.push_back({name, ++elementCount_});
+    fragment_ = true;
+    return XmlElement(*this, 1, elementCount_);
+}
+
 std::string XmlStreamWriter::finish()
 {
-    closeDeeperThan(0);
+    closeDeeperThan(fragment_ ? 1 : 0);
+    if (fragment_)
+        open_.clear();
     if (!sink_)
         return std::move(text_);
     sink_(std::move(text_));

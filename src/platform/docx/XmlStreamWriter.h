@@ -17,6 +17,8 @@ public:
     const XmlElement& attribute(const char* name, std::string_view value) const;
     const XmlElement& attribute(const char* name, long long value) const;
     void text(std::string_view value) const;
+    // Appends XML written by another writer (a fragment) as this element's content.
+    void raw(std::string xml) const;
 
 private:
     friend class XmlStreamWriter;
@@ -43,6 +45,9 @@ public:
     XmlStreamWriter(PieceSink sink, std::size_t pieceSize);
 
     XmlElement root(const char* name);
+    // Starts a fragment instead of a document: the content of an element `name` that another
+    // writer writes, without the declaration and without the element's own tags.
+    XmlElement fragment(const char* name);
     // Closes every open element and hands over the text (with a sink: its last piece to the
     // sink, and "" here).
     std::string finish();
@@ -68,4 +73,5 @@ private:
     std::vector<OpenElement> open_;
     std::size_t elementCount_ = 0;
     bool startTagOpen_ = false;
+    bool fragment_ = false;
 };

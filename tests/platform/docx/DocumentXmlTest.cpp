@@ -1,0 +1,46 @@
+// A large body written in parts on several threads at once comes out as one writer writes it.
+#include "SampleDocuments.h"
+#include "platform/docx/DocumentXml.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+// The parts' styles (among ids and names the template takes), drawings and pictures (the logo
+// in every part, another picture in some) are numbered in document order, whether the body is
+// cut into as many parts as there are threads, into two, or written whole.
+TEST(DocumentXml, WrittenInPartsItIsWhatOneWriterWrites)
+{
+    const QImage logo = SampleDocuments::schemePicture(120, 110);
+    const std::function<void(WordDocument&)> samples[] = {
+        [&logo](WordDocument& document) { SampleDocuments::writeEveryOperation(document, logo); },
+        [&logo](WordDocument& document) {
+            SampleDocuments::writeSections(document, 12, 5, logo, SampleDocuments::schemePicture(300, 200));
+        },
+    };
+    const TemplateStyles templateStyles{{"P2", "Отчёт, абзац 5", "C4", "Normal"}, "Normal"};
+    for (const auto& write : samples) {
+        WordDocument document(QStringLiteral("template.docx"));
+        write(document);
+        const DocumentXml whole = BuildDocumentXml(document.body(), templateStyles);
+        for (const std::size_t partSize : {std::size_t(64), whole.xml.size() / 2, std::size_t(1) << 30}) {
+            SCOPED_TRACE(partSize);
+            std::string joined;
+            const DocumentXml parts = BuildDocumentXml(
+                document.body(), templateStyles, [&joined](std::string piece) { joined += piece; }, partSize);
+            EXPECT_EQ(joined, whole.xml);
+            EXPECT_EQ(parts.styles, whole.styles);
+            ASSERT_EQ(parts.media.size(), whole.media.size());
+            for (std::size_t i = 0; i < whole.media.size(); ++i) {
+                EXPECT_EQ(parts.media[i].target, whole.media[i].target);
+                EXPECT_EQ(parts.media[i].relationshipId, whole.media[i].relationshipId);
+                EXPECT_EQ(parts.media[i].bytes, whole.media[i].bytes);
+            }
+        }
+    }
+}
+
+}  // namespace
