@@ -152,8 +152,6 @@ void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
     (PC1 ? PC1 : PC2)->setCurrentIndex(0);
     getNews(NewsDelayAtStart);
     News->start();
-    if (Memo1)
-        Memo1->setFrameShape(QFrame::NoFrame);
 }
 
 void TForm1::startupFromCatalogue(const StartupEnvironment& environment)
@@ -199,9 +197,10 @@ void TForm1::armSelectionTab()
     connect(PC2, &QTabWidget::currentChanged, this, &TForm1::PC2Change);
 }
 
-// The selection pages take over the controls the design placed on them.
+// The selection pages take over the controls the design places on them.
 void TForm1::buildSelectionTab()
 {
+    buildUnitsPageDesign();
     const SelectionTabContext context{project_, selection_, *catalogue_, piping_, *this,
                                       numbers_,  FontCorrection, ProgramDir};
     selection_tab_ = std::make_unique<SelectionTab>(*TS21, *TS23, context);

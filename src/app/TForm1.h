@@ -112,7 +112,9 @@ public:
     // Controls of the design. The planner's main page control PC1 holds TS1 (heat gains), TS2
     // (selection, with the page control PC2: TS21, TS22, TS23, TS24) and TabSheet2 (reports);
     // in the quick editions PC1, TS1, TS2, TS22, EditTT and Panel1 are null and PC2 is the main
-    // page control with TS21, TS23, TS24 and TabSheet1 (reports).
+    // page control with TS21, TS23, TS24 and TabSheet1 (reports). The planner's units page
+    // controls (Ob, NiceGrid1, ComboBox6, Panel1, Memo1, EditTT) are null until the selection
+    // pages are built.
     QTabWidget* PC1 = nullptr;
     QTabWidget* PC2 = nullptr;
     QWidget *TS1 = nullptr, *TS2 = nullptr, *TS21 = nullptr, *TS22 = nullptr, *TS23 = nullptr, *TS24 = nullptr;
@@ -218,6 +220,7 @@ protected:
 private:
     void buildCommonControls();
     void buildPlannerPages();
+    void buildUnitsPageDesign();
     void buildQuickPages();
     QWidget* addPage(QTabWidget* tabs, const char* name, const QString& caption);
 

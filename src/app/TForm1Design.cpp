@@ -134,18 +134,23 @@ void TForm1::buildPlannerPages()
     TS23 = addPage(PC2, "TS23", QStringLiteral("Схема трубопровода"));
     TS24 = addPage(PC2, "TS24", QStringLiteral("Выбор опций"));
 
+    ScrollBox1 = make<QScrollArea>(TS23, "ScrollBox1", QRect(8, 36, 945, 529));
+    Image5 = make<QLabel>(reportsPage, "Image5", QRect(16, 16, 129, 121));
+    Image5->setScaledContents(true);
+}
+
+// The planner's units page as designed, made with the selection pages that take it over.
+void TForm1::buildUnitsPageDesign()
+{
     buildSelectionControls(*this, TS21);
     Panel1 = make<QFrame>(TS21, "Panel1", QRect(644, 8, 340, 562));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Memo1 = make<QPlainTextEdit>(Panel1, "Memo1", QRect(8, 420, 324, 90));
     Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::NoFrame);
     EditTT = make<QLineEdit>(Panel1, "EditTT", QRect(8, 524, 100, 24));
     EditTT->setText(QStringLiteral("Пересчитать"));
     GivePressedLook(*EditTT);
-
-    ScrollBox1 = make<QScrollArea>(TS23, "ScrollBox1", QRect(8, 36, 945, 529));
-    Image5 = make<QLabel>(reportsPage, "Image5", QRect(16, 16, 129, 121));
-    Image5->setScaledContents(true);
 }
 
 void TForm1::buildQuickPages()

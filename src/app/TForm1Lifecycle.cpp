@@ -196,7 +196,7 @@ void TForm1::destroyRunTimeButtons()
         names.insert(QStringLiteral("DobK%1").arg(n));
     for (int n = 1; n <= selection_.ZamKCount; ++n)
         names.insert(QStringLiteral("ZamK%1").arg(n));
-    const int vibCount = NiceGrid1->property("Tag").toInt();
+    const int vibCount = NiceGrid1 ? NiceGrid1->property("Tag").toInt() : 0;  // none before the grid is made
     for (int n = 0; n < vibCount; ++n)
         names.insert(QStringLiteral("Vib%1").arg(n));
     for (QPushButton* button : findChildren<QPushButton*>()) {
