@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 class DocumentOpener;
 class InstanceGuard;
 
@@ -20,6 +22,9 @@ struct StartupEnvironment {
     InstanceGuard* guard = nullptr; // none: no check for running programs
     // Shows finished documents; none: the desktop's default application for the file.
     DocumentOpener* documentOpener = nullptr;
+    // How long after the main window first shows the pages not yet shown are built, in the time
+    // the user takes to look at the window.
+    std::chrono::milliseconds pagesBuiltAfter{300};
 
     // The environment of a running program.
     static StartupEnvironment fromSystem(InstanceGuard& guard);

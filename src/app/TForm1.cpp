@@ -30,6 +30,7 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
@@ -63,6 +64,7 @@ TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QW
         pc1Guard_ = std::make_unique<TabChangeGuard>(*PC1, [this](int, int to) { return PC1Changing(to); });
     pc2Guard_ = std::make_unique<TabChangeGuard>(*PC2, [this](int, int to) { return PC2Changing(to); });
     Timer1->start();
+    pagesBuiltAfter_ = environment.pagesBuiltAfter;
     FormCreate(environment);
 }
 
@@ -220,8 +222,9 @@ void TForm1::buildSelectionTab()
     pipingPage_ = std::make_unique<PipingPage>(*TS23, *ScrollBox1, *Pic, piping);
 }
 
-// The reports tab (the planner's built on first need, as the selection pages) shows its documents through the environment's opener, or the desktop's, which
-// tell the user where a document is when nothing could open it.
+// The reports tab shows its documents through the environment's opener, or the desktop's, which
+// tell the user where a document is when nothing could open it. The planner's is built on first
+// need, as its selection pages are.
 void TForm1::buildReportsTab(const StartupEnvironment& environment)
 {
     documentOpener_ = environment.documentOpener;
@@ -235,6 +238,19 @@ void TForm1::buildReportsTab(const StartupEnvironment& environment)
         makeReportsTab();
     else
         reportsPages_.arm(*reportsPage, [this] { makeReportsTab(); });
+}
+
+// Once the window stands on the screen, the pages not yet shown are built while the user looks
+// at it, so that neither the start nor a page's first showing waits for them. Not while an
+// operation runs or a dialog waits for an answer: then they wait a little longer.
+void TForm1::buildPagesLater()
+{
+    if (pagesBuildArmed_)
+        return;
+    pagesBuildArmed_ = true;
+    const auto busy = [this] { return progress_->depth() > 0 || QApplication::activeModalWidget() != nullptr; };
+    selectionPages_.ensureLater(pagesBuiltAfter_, busy);
+    reportsPages_.ensureLater(pagesBuiltAfter_, busy);
 }
 
 void TForm1::makeReportsTab()

@@ -240,6 +240,7 @@ private:
     void buildSelectionTab();
     void buildQuickSelectionTab();
     void buildReportsTab(const StartupEnvironment& environment);
+    void buildPagesLater();
     void makeReportsTab();
     void saveOptionsWhenLeaving();
 
@@ -284,6 +285,8 @@ private:
     // The planner's pages not in front at the start, built on first need.
     mutable PagesOnDemand selectionPages_;
     mutable PagesOnDemand reportsPages_;
+    std::chrono::milliseconds pagesBuiltAfter_{0};
+    bool pagesBuildArmed_ = false;
     // Last, so that they stop watching the page controls before anything else goes.
     std::unique_ptr<TabChangeGuard> pc1Guard_;
     std::unique_ptr<TabChangeGuard> pc2Guard_;

@@ -48,6 +48,7 @@ void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     fitStartSizeToFrame();
+    buildPagesLater();
 }
 
 // The start size is the window's outer size. How much of it the frame takes is known only once

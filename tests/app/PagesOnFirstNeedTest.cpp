@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -84,17 +85,21 @@ std::string seenOnEveryPage(TForm1& form)
     return seen.join(QLatin1Char('\n')).toStdString();
 }
 
+// When the planner's pages are built: before the window shows, at their first need (the user
+// goes to them before the window builds them itself), or a moment after the window shows.
+enum class Built { AtTheStart, OnFirstNeed, WhileTheUserLooks };
+
 class PagesOnFirstNeed : public ::testing::Test {
 protected:
-    // A planner started in `environment`, its pages built at the start (as asked for before the
-    // window shows) or left to their first need; `job` runs in the shown window, then every page
-    // is visited.
-    std::string seenAfter(const StartupEnvironment& environment, bool builtAtTheStart,
-                          const std::function<void(TForm1&)>& job)
+    // A planner started in `environment`, its pages built as `built` says; `job` runs in the
+    // shown window, then every page is visited.
+    std::string seenAfter(StartupEnvironment environment, Built built, const std::function<void(TForm1&)>& job)
     {
+        environment.pagesBuiltAfter = built == Built::WhileTheUserLooks ? std::chrono::milliseconds(10)
+                                                                         : std::chrono::hours(1);
         ProgramWindows windows = CreateProgramWindows(Edition::planner(), environment);
         TForm1& form = *windows.Form1;
-        if (builtAtTheStart) {
+        if (built == Built::AtTheStart) {
             EXPECT_NE(form.selectionTab(), nullptr);
             EXPECT_NE(form.reportsTab(), nullptr);
         }
@@ -119,10 +124,25 @@ TEST_F(PagesOnFirstNeed, PagesBuiltWhenFirstShownShowWhatPagesBuiltAtTheStartSho
         ASSERT_EQ(form.project().Systems.size(), 1u);
         system = form.project().Systems[0].Name.text();
     };
-    const std::string atTheStart = seenAfter(folder_.environment(), true, makeSystem);
-    const std::string onFirstShow = seenAfter(folder_.environment(), false, makeSystem);
+    const std::string atTheStart = seenAfter(folder_.environment(), Built::AtTheStart, makeSystem);
+    const std::string onFirstShow = seenAfter(folder_.environment(), Built::OnFirstNeed, makeSystem);
     EXPECT_EQ(onFirstShow, atTheStart);
     EXPECT_NE(atTheStart.find(system.toStdString()), std::string::npos) << system.toStdString();
+}
+
+// Left alone a moment after the window shows, the planner builds the pages not shown yet; they
+// show then what pages built at the start show.
+TEST_F(PagesOnFirstNeed, PagesBuiltWhileTheUserLooksShowWhatPagesBuiltAtTheStartShow)
+{
+    boxes_.setDefaultAnswer(MessageAnswer::Ok);
+    const auto waitForThePages = [](TForm1& form) {
+        ASSERT_TRUE(QTest::qWaitFor([&form] { return form.NiceGrid1 != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.reportsPage->findChildren<QWidget*>().isEmpty(); }, 5000));
+        MakePlannerSystem(form, {QStringLiteral("24"), QStringLiteral("30")}, 1, QStringLiteral("28"));
+    };
+    const std::string atTheStart = seenAfter(folder_.environment(), Built::AtTheStart, waitForThePages);
+    const std::string whileLooking = seenAfter(folder_.environment(), Built::WhileTheUserLooks, waitForThePages);
+    EXPECT_EQ(whileLooking, atTheStart);
 }
 
 // A project named on the command line opens before any page but the heat-gain tab was shown:
@@ -148,8 +168,8 @@ TEST_F(PagesOnFirstNeed, AProjectOpenedAtTheStartShowsOnEveryPageVisitedLater)
         ASSERT_EQ(form.project().Systems.size(), 1u);
         system = form.project().Systems[0].Name.text();
     };
-    const std::string atTheStart = seenAfter(withProject, true, opened);
-    const std::string onFirstNeed = seenAfter(withProject, false, opened);
+    const std::string atTheStart = seenAfter(withProject, Built::AtTheStart, opened);
+    const std::string onFirstNeed = seenAfter(withProject, Built::OnFirstNeed, opened);
     EXPECT_EQ(onFirstNeed, atTheStart);
     EXPECT_NE(atTheStart.find(system.toStdString()), std::string::npos) << system.toStdString();
 }

@@ -5,6 +5,17 @@
 
 #include <utility>
 
+PagesOnDemand::PagesOnDemand()
+{
+    later_.setSingleShot(true);
+    later_.callOnTimeout(this, [this] {
+        if (busy_ && busy_())
+            later_.start();
+        else
+            ensure();
+    });
+}
+
 void PagesOnDemand::arm(QWidget& page, std::function<void()> build)
 {
     page_ = &page;
@@ -19,10 +30,20 @@ void PagesOnDemand::ensure()
     if (!page_ || started_)
         return;
     started_ = true;
+    later_.stop();
     page_->removeEventFilter(this);
     std::exchange(build_, nullptr)();
     if (page_->isVisible())
         ShowControlsMadeLate(*page_);
+}
+
+void PagesOnDemand::ensureLater(std::chrono::milliseconds delay, std::function<bool()> busy)
+{
+    if (!page_ || started_)
+        return;
+    busy_ = std::move(busy);
+    later_.setInterval(delay);
+    later_.start();
 }
 
 bool PagesOnDemand::eventFilter(QObject* watched, QEvent* event)

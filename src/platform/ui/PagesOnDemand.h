@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -14,7 +16,7 @@ class QWidget;
 // parent), as they would have been had the page been built while hidden.
 class PagesOnDemand : public QObject {
 public:
-    PagesOnDemand() = default;
+    PagesOnDemand();
     PagesOnDemand(const PagesOnDemand&) = delete;
     PagesOnDemand& operator=(const PagesOnDemand&) = delete;
 
@@ -22,6 +24,10 @@ public:
     void arm(QWidget& page, std::function<void()> build);
     // Builds now unless built (or being built) already; does nothing when not armed.
     void ensure();
+    // Builds after `delay` of the event loop's own time unless built by then, so that neither the
+    // start nor the page's first showing pays for it; while `busy` says an operation runs (or a
+    // dialog waits for the user), it waits another `delay`.
+    void ensureLater(std::chrono::milliseconds delay, std::function<bool()> busy);
     // Armed: the objects exist or will on first need.
     bool available() const { return page_ != nullptr; }
 
@@ -32,6 +38,8 @@ private:
     QWidget* page_ = nullptr;
     std::function<void()> build_;
     bool started_ = false;
+    QTimer later_;
+    std::function<bool()> busy_;
 };
 
 // Shows the controls under `root` that were made while their parent was already shown and that
