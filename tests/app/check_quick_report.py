@@ -1,10 +1,10 @@
 """Checks a document of a quick edition's reports tab as python-docx reads it.
 
 Usage: check_quick_report.py <document.docx> pelora|qtmax <unit row> [attachment item ...]
-The unit row is the expected start of the systems specification's first unit row, its cells
-joined by "|" (empty: the document has no systems specification). Checks the cover letter's
-edition texts and its list of attachments, which must be exactly the items; the systems
-specification's 8 columns, headings and unit rows, the outdoor row holding the sum of its units'
+The unit row is the expected start of the first unit row of the systems specification report,
+its cells joined by "|" (empty: the document has no such report). Checks the cover letter's
+edition texts and its list of attachments, which must be exactly the items; that report's 8
+columns, headings and unit rows, the outdoor row holding the sum of its units'
 capacities; and the manufacturer of the edition in the options specification when there is one.
 Prints every mismatch and exits 1 when there is one.
 """

@@ -217,7 +217,7 @@ TEST_F(DocumentLayoutTest, RoomSheetsKeepToOnePageWhateverTheHeader)
 
 // No document has an empty page: the documents with every report and the orders of the smallest
 // and of large projects of each edition, and the proposal and the quick editions' systems
-// specification of projects around the size that fills their last page to its last line.
+// specification report for projects around the size that fills its last page to its last line.
 TEST_F(DocumentLayoutTest, NoDocumentHasAnEmptyPage)
 {
     if (!LibreOfficeWriterInstalled())
@@ -240,7 +240,7 @@ TEST_F(DocumentLayoutTest, NoDocumentHasAnEmptyPage)
     systemsSpecification.systemsSpecification = true;
     for (int units = 35; units <= 37; ++units)
         paths << writeReports(project({units}, EditionId::QtMaxQuick), EditionId::QtMaxQuick, systemsSpecification,
-                              QStringLiteral("systems-specification-%1.docx").arg(units));
+                              QStringLiteral("systems-report-%1.docx").arg(units));
     const QStringList empty = EmptyPages(paths, LibreOfficePageTexts(paths));
     EXPECT_TRUE(empty.isEmpty()) << empty.join(QStringLiteral(", ")).toStdString();
 }
