@@ -29,6 +29,7 @@
 #include "platform/ui/ImageFile.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WheelNeedsFocus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,6 +53,9 @@ TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QW
     : QMainWindow(parent), edition_(edition), progress_(std::make_unique<MainWindowProgress>(*this)),
       numbers_(environment.decimalSeparator), piping_(numbers_)
 {
+    // Before any page is built: the wheel changes no list or number that lacks the focus, in any
+    // window of the program, for as long as the main window lives.
+    new WheelNeedsFocus(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(edition.mainWindowCaption);
     openWebLink = [](const QUrl& url) { HelpWindow::openInBrowser(url); };
