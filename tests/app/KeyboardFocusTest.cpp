@@ -20,11 +20,14 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +53,52 @@ void clickTab(TForm1& form, QTabWidget& pages, int index)
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     ClickTab(form, pages, index);
+}
+
+// Stands for the message box the user sees: while it is up, it is the active window, and the
+// main window is active again only once the user comes back to it.
+void boxesTakeTheActivation(MessageBoxRecorder& boxes)
+{
+    boxes.whileShown([] {
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+    });
+}
+
+// A length over the outdoor unit's limits, refused with its message, gives the focus back to the
+// scheme, where Space does nothing; a double-click on a pipe opens its panel with the focus in
+// the length, so that what is typed and Enter reach it.
+void expectFocusBackOnTheSchemeAfterARefusal(TForm1& form, MessageBoxRecorder& boxes)
+{
+    PipingPage& piping = *form.pipingPage();
+    QLineEdit* edit = OpenFirstPipeLength(form);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("99"));
+    const qsizetype shown = boxes.records().size();
+    boxesTakeTheActivation(boxes);
+    QTest::keyClick(edit, Qt::Key_Return);
+    boxes.whileShown({});
+    ASSERT_EQ(boxes.records().size(), shown + 1) << "the length was not refused";
+    EXPECT_FALSE(piping.Panel3->isVisible());
+    EXPECT_EQ(focusAfterActivation(form), piping.ScrollBox1->objectName());
+    const std::size_t systems = form.project().Systems.size();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(boxes.records().size(), shown + 1) << MessageTexts(boxes, shown + 1).join('\n').toStdString();
+    EXPECT_EQ(form.project().Systems.size(), systems);
+
+    const SchemeLayout layout = piping.layout();
+    const QPoint onPipe(layout.columnX(layout.P) + layout.C / 2, layout.y(0));
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, piping.Image2->mapTo(&form, onPipe));
+    ASSERT_TRUE(piping.Panel3->isVisible());
+    EXPECT_EQ(focusAfterActivation(form), piping.MaskEdit1->objectName());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(piping.Panel3->isVisible());
+    const auto& row = form.project().Systems[std::size_t(form.selection().CurSys)].HLengths[0];
+    EXPECT_EQ(*std::max_element(row.begin(), row.end()), 5);
+    EXPECT_EQ(focusAfterActivation(form), piping.ScrollBox1->objectName());
 }
 
 class PlannerFocus : public PlannerWindowTest {
@@ -99,6 +148,12 @@ TEST_F(PlannerFocus, ALengthPanelClosingLeavesTheFocusOnTheSchemePage)
     EXPECT_TRUE(focusIsIn(form(), *form().TS23)) << focused.toStdString();
 }
 
+TEST_F(PlannerFocus, ARefusedLengthGivesTheFocusBackToTheSchemeAndADoubleClickToThePanel)
+{
+    clickTab(form(), *form().PC2, 2);
+    expectFocusBackOnTheSchemeAfterARefusal(form(), boxes_);
+}
+
 class QuickFocus : public QuickWindowTest {};
 
 TEST_P(QuickFocus, PageSwitchesLeaveTheFocusInThePageInFront)
@@ -139,6 +194,14 @@ TEST_P(QuickFocus, LeavingTheOutdoorTemperatureByAClickKeepsTheFocusWhereTheUser
     EXPECT_TRUE(form().isEnabled());
 }
 
+TEST_P(QuickFocus, ARefusedLengthGivesTheFocusBackToTheSchemeAndADoubleClickToThePanel)
+{
+    buildSystem();
+    clickTab(form(), *form().PC2, 1);
+    expectFocusBackOnTheSchemeAfterARefusal(form(), boxes_);
+}
+
 INSTANTIATE_TEST_SUITE_P(Quick, QuickFocus, testing::ValuesIn(QuickEditions()), QuickEditionName);
 
 }  // namespace
+

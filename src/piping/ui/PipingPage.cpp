@@ -327,7 +327,16 @@ void PipingPage::storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget&
     }
     if (const std::optional<QString> refusal = StoreLength(*system, target, *length, edition_))
         ShowInformation(*refusal, &page_);
-    panel->hide();
+    closeLengthPanel(*panel);
+}
+
+// The panel goes and the focus goes back to the scheme the panel was opened on, also when a
+// message box has taken the window's activation meanwhile: the window's first control ("Новый")
+// would take it otherwise, and Space would start a new project.
+void PipingPage::closeLengthPanel(QWidget& panel)
+{
+    panel.hide();
+    ScrollBox1->setFocus();
     Pic->start();
 }
 
@@ -344,7 +353,10 @@ void PipingPage::hideLengthPanels()
 // box hides the segment panels; Escape in a length panel hides it.
 bool PipingPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Image2 && event->type() == QEvent::MouseButtonPress) {
+    // The second press of a double-click arrives as a double-click, which would give the focus to
+    // the scroll box, away from the length panel the press opens: it is a press like the first.
+    const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == Image2 && press) {
         ScrollBox1->setFocus();
         Image2MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;
@@ -359,9 +371,7 @@ bool PipingPage::eventFilter(QObject* watched, QEvent* event)
         hideLengthPanels();
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
         && (watched == MaskEdit1 || watched == MaskEdit2 || watched == MaskEdit3)) {
-        static_cast<QWidget*>(watched)->parentWidget()->hide();  // the panel goes, the length stays
-        ScrollBox1->setFocus();  // back to the scheme the panel was opened on
-        Pic->start();
+        closeLengthPanel(*static_cast<QWidget*>(watched)->parentWidget());  // the length stays
         return true;
     }
     return false;

@@ -91,6 +91,7 @@ private:
                         int digits);
     void showPanel(QFrame* panel, QLineEdit* edit, QPoint at, double value, bool showZero);
     void storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget& target);
+    void closeLengthPanel(QWidget& panel);
     void openUnitChooser(int row);
     void edited();
     TSystema* currentSystem();

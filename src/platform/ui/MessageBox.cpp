@@ -147,6 +147,8 @@ MessageAnswer MessageBoxRecorder::record(MessageKind kind, const QString& text,
                                          MessageButtons buttons, MessageAnswer defaultButton)
 {
     records_.append({kind, text, buttons, defaultButton});
+    if (shown_)
+        shown_();
     if (!queued_.isEmpty()) {
         const MessageAnswer answer = queued_.takeFirst();
         if (!offers(buttons, answer))

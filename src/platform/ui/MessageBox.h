@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,9 @@ public:
 
     void queueAnswer(MessageAnswer answer) { queued_.append(answer); }
     void setDefaultAnswer(MessageAnswer answer) { default_ = answer; }
+    // Runs in place of each box's showing, before it is answered: what the user's box does to
+    // the other windows meanwhile (it takes the activation from them, say).
+    void whileShown(std::function<void()> shown) { shown_ = std::move(shown); }
     const QList<Record>& records() const { return records_; }
 
     // The recorder in force, or nullptr.
@@ -74,4 +78,5 @@ private:
     QList<Record> records_;
     QList<MessageAnswer> queued_;
     std::optional<MessageAnswer> default_;
+    std::function<void()> shown_;
 };
