@@ -298,13 +298,19 @@ void TForm1::loadLogo()
     Image5->setPixmap(QPixmap::fromImage(logo));
 }
 
+// A project named on the command line opens a moment after the window shows. Until it is open
+// the window takes no input: a click would act on the empty project the start holds (the
+// selection page would find no rooms), and the opening then replaces what it did.
 void TForm1::armOpeningTimers(const StartupEnvironment& environment)
 {
     commandLine_ = environment.arguments;
-    if (!environment.arguments.isEmpty())
+    if (!environment.arguments.isEmpty()) {
+        startInput_.watch(*this);
+        startInput_.block();
         Timer2->start();
-    else if (edition_.isQuick() && !projectHasSystems())
+    } else if (edition_.isQuick() && !projectHasSystems()) {
         DelBut->start();
+    }
 }
 
 // The quick editions' unit page takes over the controls the design placed on it.

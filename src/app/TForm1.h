@@ -10,6 +10,7 @@
 #include "selection/ui/SelectionLinks.h"
 #include "piping/PipingState.h"
 #include "platform/Edition.h"
+#include "platform/ui/InputBlocker.h"
 #include "platform/ui/PagesOnDemand.h"
 #include "project/Project.h"
 #include "project/Selection.h"
@@ -279,6 +280,7 @@ private:
     std::unique_ptr<NewsFeed> news_;
     HelpWindow* help_ = nullptr;  // made on first use, owned as a child window
     QStringList commandLine_;  // the arguments of the start, for Timer2
+    InputBlocker startInput_;  // keeps input from the window until the command line's project is open
     TForm5* Form5 = nullptr;
     TForm4* Form4 = nullptr;
     TForm7* Form7 = nullptr;

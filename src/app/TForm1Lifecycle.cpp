@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -290,6 +291,7 @@ bool TForm1::projectNeedsSaving() const
 void TForm1::Timer2Timer()
 {
     Timer2->stop();
+    const auto takeInput = qScopeGuard([this] { startInput_.unblock(); });
     if (files_)
         files_->openFromCommandLine(commandLine_);
     if (edition_.isQuick())

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -166,6 +167,37 @@ TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     third.Form1->TButOpen->click();
     expectSameRecords(third.Form1->project(), changed);
     EXPECT_EQ(third.Form1->project().Rooms[1].Area, 35.5);
+}
+
+// A project named on the command line is open before the window takes a click: a click on
+// "Подбор оборудования" as soon as the window shows is not taken by the empty project of the start
+// (which has no rooms to show), and once the project is open the page shows its system.
+TEST_F(ProjectFilesTest, TheWindowTakesNoClickUntilTheCommandLinesProjectIsOpen)
+{
+    makeProject();
+    const QString path = target(QStringLiteral("Office.ppo"));
+    save(path);
+    StartupEnvironment environment = folder_.environment();
+    environment.arguments = {path};
+    MessageBoxRecorder boxes;
+    ProgramWindows second = CreateProgramWindows(Edition::planner(), environment);
+    show(second);
+    TForm1& started = *second.Form1;
+    QTabBar* tabs = started.PC1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(started.PC1->currentIndex(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&started] { return !started.Timer2->isActive(); }));
+    QTest::qWait(20);
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
+    EXPECT_EQ(started.ProjectName, QStringLiteral("Office"));
+
+    ClickTab(started, *started.PC1, 1);
+    QTest::qWait(20);
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
+    EXPECT_EQ(started.PC1->currentIndex(), 1);
+    ASSERT_EQ(started.project().Systems.size(), 1u);
+    EXPECT_NE(PlannerTreeNode(started, 0), nullptr);
+    ExpectWindowUsable(started);
 }
 
 TEST_F(ProjectFilesTest, SaveNamesTheFileByTheRules)
@@ -516,4 +548,5 @@ TEST_F(ProjectFilesTest, NumbersWithASemicolonSeparatorEndTheProgram)
 }
 
 }  // namespace
+
 

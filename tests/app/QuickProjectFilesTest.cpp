@@ -12,6 +12,7 @@
 #include "project/messages.h"
 #include "quick/messages.h"
 #include "quick/ui/QuickSelectionTab.h"
+#include "piping/ui/PipingPage.h"
 #include "selection/ui/GridCells.h"
 
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,6 +139,28 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
 }
 
 // Cancel on the question before New or Open stops the command: the project and its name stay.
+// A project named on the command line is open before the window takes a click: a page chosen as
+// soon as the window shows would be taken back by the opening.
+TEST_P(QuickProjectFilesTest, TheWindowTakesNoClickUntilTheCommandLinesProjectIsOpen)
+{
+    const QString path = target(QStringLiteral("Office") + extension());
+    saveBuiltSystem(path);
+    ProgramWindows second = startWith(path);
+    TForm1& started = *second.Form1;
+    started.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+    QTabBar* tabs = started.PC2->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(started.PC2->currentIndex(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&started] { return !started.Timer2->isActive(); }));
+    EXPECT_EQ(started.ProjectName, QStringLiteral("Office"));
+
+    ClickTab(started, *started.PC2, 1);
+    EXPECT_EQ(started.PC2->currentIndex(), 1);
+    EXPECT_FALSE(started.pipingPage()->picture().isNull());
+    ExpectWindowUsable(started);
+}
+
 TEST_P(QuickProjectFilesTest, CancelBeforeNewOrOpenKeepsTheProject)
 {
     buildSystem();
@@ -360,3 +384,4 @@ TEST_P(QuickProjectFilesTest, OptionsArePricedAgainOrKeptAsReadWithAMessage)
 INSTANTIATE_TEST_SUITE_P(Quick, QuickProjectFilesTest, testing::ValuesIn(QuickEditions()), QuickEditionName);
 
 }  // namespace
+
