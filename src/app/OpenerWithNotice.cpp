@@ -3,10 +3,15 @@
 #include "messages.h"
 #include "platform/ui/MessageBox.h"
 
-bool OpenerWithNotice::Open(const QString& path)
+#include <QPointer>
+#include <QWidget>
+
+// The notice may come a moment after the opening started, when the window may have gone.
+void OpenerWithNotice::Open(const QString& path, std::function<void()> failed)
 {
-    if (opener_.Open(path))
-        return true;
-    ShowWarning(AppMessages::documentNotOpened(path), parent_);
-    return false;
+    opener_.Open(path, [path, parent = QPointer<QWidget>(parent_), failed = std::move(failed)] {
+        ShowWarning(AppMessages::documentNotOpened(path), parent);
+        if (failed)
+            failed();
+    });
 }

@@ -197,8 +197,8 @@ void TForm1::AvtoSaveOp(int system)
 }
 
 // The information page of a model opens in the desktop's application for it when the catalogue
-// names a page inside the program folder; otherwise, or when nothing could open it, the user is
-// told.
+// names a page inside the program folder; otherwise, or when nothing could open it (which the
+// opener may tell a moment later), the user is told.
 void TForm1::openModelPage(bool outdoor, const QString& model)
 {
     if (!catalogue_)
@@ -206,8 +206,10 @@ void TForm1::openModelPage(bool outdoor, const QString& model)
     const std::optional<QString> page = ModelPagePath(*catalogue_, ProgramDir, outdoor, model);
     if (!page)
         ShowInformation(AppMessages::modelPageMissing(model), this);
-    else if (documentOpener_ && !documentOpener_->Open(*page))
-        ShowWarning(AppMessages::modelPageNotOpened(model, *page), this);
+    else if (documentOpener_)
+        documentOpener_->Open(*page, [this, model, path = *page] {
+            ShowWarning(AppMessages::modelPageNotOpened(model, path), this);
+        });
 }
 
 // The scheme page's drawing runs on the timer's ticks: the page is built before they start.

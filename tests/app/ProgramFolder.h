@@ -12,12 +12,12 @@
 // stands for a desktop that has no application for them.
 class RecordingDocumentOpener : public DocumentOpener {
 public:
-    bool Open(const QString& path) override
+    void Open(const QString& path, std::function<void()> failed) override
     {
-        if (!opens)
-            return false;
-        opened << path;
-        return true;
+        if (opens)
+            opened << path;
+        else if (failed)
+            failed();
     }
     QStringList opened;
     bool opens = true;

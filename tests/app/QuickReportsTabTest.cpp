@@ -192,6 +192,19 @@ TEST_P(QuickReportsTabTest, TheDocumentHoldsTheTickedReportsOfTheEdition)
     EXPECT_EQ(folder_.documents.opened, (QStringList{two, all, proposal}));
 }
 
+// A document the desktop's own opener cannot open is named with its folder, as when there is no
+// opener.
+TEST_P(QuickReportsTabTest, ADocumentTheDesktopsOpenerCannotOpenIsNamedWithItsFolder)
+{
+    StartupEnvironment desktop = environment();
+    desktop.documentOpener = nullptr;
+    restarted_.emplace(CreateProgramWindows(GetParam().edition(), desktop));
+    ShowMainWindow(form());
+    buildSystem();
+    showPage(ReportsPage);
+    ExpectAFailingDesktopOpenerNamed(form());
+}
+
 INSTANTIATE_TEST_SUITE_P(Quick, QuickReportsTabTest, testing::ValuesIn(QuickEditions()), QuickEditionName);
 
 }  // namespace

@@ -141,6 +141,18 @@ TEST_F(ReportsTabTest, ADocumentNothingOpensIsNamedWithItsFolder)
     EXPECT_TRUE(form().isEnabled());
 }
 
+// A document the desktop's own opener cannot open is named with its folder, as when there is no
+// opener.
+TEST_F(ReportsTabTest, ADocumentTheDesktopsOpenerCannotOpenIsNamedWithItsFolder)
+{
+    StartupEnvironment environment = folder_.environment();
+    environment.documentOpener = nullptr;
+    ProgramWindows desktop = CreateProgramWindows(Edition::planner(), environment);
+    ShowMainWindow(*desktop.Form1);
+    ClickTab(*desktop.Form1, *desktop.Form1->PC1, 2);
+    ExpectAFailingDesktopOpenerNamed(*desktop.Form1);
+}
+
 // A model's information page that nothing opens is named with its file and folder.
 TEST_F(ReportsTabTest, AModelPageNothingOpensIsNamed)
 {

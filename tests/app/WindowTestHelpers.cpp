@@ -3,6 +3,8 @@
 #include "app/TForm1.h"
 #include "app/TForm5.h"
 #include "app/messages.h"
+#include "StandInDesktopOpener.h"
+#include "documents/ui/ReportsTab.h"
 #include "TestPaths.h"
 #include "piping/SchemeLayout.h"
 #include "piping/ui/PipingPage.h"
@@ -21,6 +23,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -145,6 +148,37 @@ void TypeFirstPipeLength(TForm1& form, const QString& length)
     page.MaskEdit1->setText(length);
     page.BitBtn1->click();
     ASSERT_FALSE(page.Panel3->isVisible());
+}
+
+void ExpectAFailingDesktopOpenerNamed(TForm1& form)
+{
+    struct Case {
+        const char* name;
+        const char* script;
+        const char* interpreter;
+        bool told;
+    };
+    QTemporaryDir out;
+    for (const Case& c : {Case{"no application", "exit 3", "/bin/sh", true}, Case{"opened", "exit 0", "/bin/sh", false},
+                          Case{"cannot start", "exit 0", "/no/such/shell", true}}) {
+        SCOPED_TRACE(c.name);
+        const StandInDesktopOpener standIn(c.script, c.interpreter);
+        MessageBoxRecorder boxes;
+        FileDialogRecorder dialogs;
+        const QString path = out.filePath(QString::fromLatin1(c.name));
+        dialogs.queueAnswer(path);
+        form.reportsTab()->Button2->click();
+        if (c.told) {
+            EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.records().isEmpty(); }, 5000));
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&standIn] { return !standIn.arguments().isEmpty(); }, 5000));
+            QTest::qWait(100);
+        }
+        const QString document = path + QStringLiteral(".docx");
+        EXPECT_EQ(MessageTexts(boxes), c.told ? QStringList{AppMessages::documentNotOpened(document)} : QStringList());
+        EXPECT_GT(QFile(document).size(), 0);
+        ExpectWindowUsable(form);
+    }
 }
 
 void ExpectOtherProgramsFileRefused(TForm1& form, FileDialogRecorder& dialogs, const QString& fixture,

@@ -56,6 +56,13 @@ QLineEdit* OpenFirstPipeLength(TForm1& form);
 // a press on the pipe, the length typed, OK.
 void TypeFirstPipeLength(TForm1& form, const QString& length);
 
+// "Сгенерировать" with the desktop's own opener standing in for the real one: when it succeeds
+// nothing is said; when it finds no application for the document (it exits 3) or cannot be
+// started, the user is told where the document was written, as when there is no opener at all.
+// The document is written in every case. The window must use the desktop's opener and write
+// documents without refusing its project.
+void ExpectAFailingDesktopOpenerNamed(TForm1& form);
+
 // Opens the project file of another program of the family into `folder`'s copy of the fixture,
 // with the Open button and as the command line names it, and expects each refused with the
 // message naming `program`: the open project, its name and the window's caption stay.

@@ -12,7 +12,10 @@
 
 bool DocumentViewer::ShowSaved(const WordDocument& document)
 {
-    return !document.FullName().isEmpty() && opener_.Open(document.FullName());
+    if (document.FullName().isEmpty())
+        return false;
+    opener_.Open(document.FullName(), {});
+    return true;
 }
 
 namespace {
@@ -27,14 +30,14 @@ QString unsavedName(int number)
 
 }  // namespace
 
-bool DocumentViewer::ShowUnsaved(const WordDocument& document)
+void DocumentViewer::ShowUnsaved(const WordDocument& document)
 {
     if (!QDir().mkpath(unsavedFolder_))
         throw FileError(DocxMessages::writeFailed(QDir(unsavedFolder_).filePath(unsavedName(1))));
     removeOldUnsaved();
     const QString path = freeUnsavedName();
     WriteDocxPackage(document.templatePath(), path, document.body());
-    return opener_.Open(path);
+    opener_.Open(path, {});
 }
 
 // Only the documents this viewer names are removed, never another file of the folder.

@@ -20,13 +20,14 @@ public:
     {
     }
 
-    // Opens the file of a saved document; false when it was never saved or could not be opened.
+    // Opens the file of a saved document; false when it was never saved. The opener reports a
+    // file it could not open.
     bool ShowSaved(const WordDocument& document);
-    // Opens a saved file of any kind (a workbook, say); false when it could not be opened.
-    bool ShowFile(const QString& path) { return opener_.Open(path); }
-    // Writes the document to a new file in the folder for unsaved documents and opens that;
-    // false when it could not be opened. Throws FileError when it cannot be written.
-    bool ShowUnsaved(const WordDocument& document);
+    // Opens a saved file of any kind (a workbook, say).
+    void ShowFile(const QString& path) { opener_.Open(path, {}); }
+    // Writes the document to a new file in the folder for unsaved documents and opens that.
+    // Throws FileError when it cannot be written.
+    void ShowUnsaved(const WordDocument& document);
 
     const QString& unsavedFolder() const { return unsavedFolder_; }
 

@@ -161,10 +161,11 @@ TEST_F(PackageTest, FailuresLeaveNothingHalfWritten)
 
 class RecordingOpener : public DocumentOpener {
 public:
-    bool Open(const QString& path) override
+    void Open(const QString& path, std::function<void()> failed) override
     {
         opened << path;
-        return answer;
+        if (!answer && failed)
+            failed();
     }
     QStringList opened;
     bool answer = true;
@@ -184,9 +185,9 @@ TEST_F(PackageTest, ViewerOpensSavedDocumentsAndKeepsUnsavedOnesInTheirFolder)
         EXPECT_TRUE(opener.opened.isEmpty());
 
         selection.TypeText(QStringLiteral("лист"));
-        EXPECT_TRUE(viewer.ShowUnsaved(document));
+        viewer.ShowUnsaved(document);
         opener.answer = false;
-        EXPECT_FALSE(viewer.ShowUnsaved(document));
+        viewer.ShowUnsaved(document);
         EXPECT_EQ(opener.opened, QStringList({folder + QStringLiteral("/Документ1.docx"),
                                               folder + QStringLiteral("/Документ2.docx")}));
         EXPECT_EQ(paragraphText(DocxPackageReader(opener.opened[0]).xml("word/document.xml").select_node("//w:p").node()),
@@ -211,7 +212,7 @@ TEST_F(PackageTest, ViewerOpensSavedDocumentsAndKeepsUnsavedOnesInTheirFolder)
     aged(QStringLiteral("Документ3.docx"), 6);
     aged(QStringLiteral("notes.docx"), 30);
     DocumentViewer nextRun(opener, folder);
-    EXPECT_TRUE(nextRun.ShowUnsaved(document));
+    nextRun.ShowUnsaved(document);
     EXPECT_EQ(opener.opened.last(), folder + QStringLiteral("/Документ2.docx"));
     EXPECT_GT(QFile(opener.opened.last()).size(), 3);
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/Документ3.docx")));
