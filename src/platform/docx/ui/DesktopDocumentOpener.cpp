@@ -36,23 +36,28 @@ void DesktopDocumentOpener::Open(const QString& path, std::function<void()> fail
     opener->setArguments({QFileInfo(path).absoluteFilePath()});  // a path, never taken for an option
     opener->setStandardInputFile(QProcess::nullDevice());
     opener->setProcessChannelMode(QProcess::ForwardedChannels);
-    // Reported once, and only while watched.
+    watch(*opener, std::move(failed));
+    opener->start();
+}
+
+// A failure is reported once, and only while the opener is watched; the opener goes when it ends.
+void DesktopDocumentOpener::watch(QProcess& opener, std::function<void()> failed) const
+{
     auto report = std::make_shared<std::function<void()>>(std::move(failed));
     const auto fail = [report] {
         if (*report)
             std::exchange(*report, nullptr)();
     };
-    QTimer::singleShot(watched_, opener, [report] { *report = nullptr; });
-    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, fail](QProcess::ProcessError error) {
+    QTimer::singleShot(watched_, &opener, [report] { *report = nullptr; });
+    QObject::connect(&opener, &QProcess::errorOccurred, &opener, [&opener, fail](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;  // a crash ends it too, reported with its end
         fail();
-        opener->deleteLater();
+        opener.deleteLater();
     });
-    QObject::connect(opener, &QProcess::finished, opener, [opener, fail](int status, QProcess::ExitStatus exit) {
+    QObject::connect(&opener, &QProcess::finished, &opener, [&opener, fail](int status, QProcess::ExitStatus exit) {
         if (exit != QProcess::NormalExit || status != 0)
             fail();
-        opener->deleteLater();
+        opener.deleteLater();
     });
-    opener->start();
 }

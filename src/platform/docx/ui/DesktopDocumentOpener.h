@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+class QProcess;
+
 // Opens a document file with the application the desktop associates with it, through the
 // desktop's opener "xdg-open", or through Qt's desktop services where there is none.
 //
@@ -23,6 +25,8 @@ public:
     void Open(const QString& path, std::function<void()> failed) override;
 
 private:
+    void watch(QProcess& opener, std::function<void()> failed) const;
+
     std::chrono::milliseconds watched_;
     QObject running_;  // the openers started and not yet ended
 };
