@@ -181,8 +181,8 @@ TEST_F(ProjectFilesTest, TheWindowTakesNoClickUntilTheCommandLinesProjectIsOpen)
     environment.arguments = {path};
     MessageBoxRecorder boxes;
     ProgramWindows second = CreateProgramWindows(Edition::planner(), environment);
-    show(second);
     TForm1& started = *second.Form1;
+    started.show();  // and the click at once, before the opening's timer can run
     QTabBar* tabs = started.PC1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     EXPECT_EQ(started.PC1->currentIndex(), 0);

@@ -147,8 +147,7 @@ TEST_P(QuickProjectFilesTest, TheWindowTakesNoClickUntilTheCommandLinesProjectIs
     saveBuiltSystem(path);
     ProgramWindows second = startWith(path);
     TForm1& started = *second.Form1;
-    started.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+    started.show();  // and the click at once, before the opening's timer can run
     QTabBar* tabs = started.PC2->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     EXPECT_EQ(started.PC2->currentIndex(), 0);

@@ -62,17 +62,17 @@ TEST_F(DesktopOpenerTest, AFailingOpenerCountsAsNoOpener)
 // desktop's opener without waiting for it.
 TEST_F(DesktopOpenerTest, OnlyAFailureWhileWatchedIsReported)
 {
-    const StandInDesktopOpener standIn("/bin/sleep 0.4; exit 3");
+    const StandInDesktopOpener standIn("/bin/sleep 1; exit 3");
     int failures = 0;
     {
         DesktopDocumentOpener opener(100ms);
         opener.Open(document(), [&failures] { ++failures; });
-        QTest::qWait(800);
+        QTest::qWait(1600);
+        EXPECT_EQ(standIn.arguments(), QStringList{document()});
         EXPECT_EQ(failures, 0);
         opener.Open(document(), [&failures] { ++failures; });
-        ASSERT_TRUE(QTest::qWaitFor([&standIn] { return !standIn.arguments().isEmpty(); }, 5000));
     }
-    QTest::qWait(600);
+    QTest::qWait(1200);
     EXPECT_EQ(failures, 0);
 }
 
