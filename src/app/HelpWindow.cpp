@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "platform/Errors.h"
 #include "platform/messages.h"
+#include "platform/ui/WindowOnScreen.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -35,7 +36,10 @@ void HelpWindow::showContext(const QString& pagePath, int context)
     QUrl url = QUrl::fromLocalFile(page.absoluteFilePath());
     url.setFragment(QStringLiteral("ctx") + QString::number(context));
     browser_->setSource(url);
+    const bool opening = !isVisible();
     show();
+    if (opening)  // once the window has its frame; afterwards it stays where the user puts it
+        FitOnScreen(*this);
     raise();
     activateWindow();
 }

@@ -30,6 +30,7 @@
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WheelNeedsFocus.h"
+#include "platform/ui/WindowOnScreen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -42,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -138,7 +140,7 @@ void TForm1::FormCreate(const StartupEnvironment& environment)
 void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
 {
     SaveDone = true;
-    centreOnScreen();
+    placeOnScreen();
     setUpProgramFolders(environment);
     ProjectName.clear();
     readSettingsFile();
@@ -148,12 +150,13 @@ void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
     }
     loadLogo();
     // The start size is the outer size, frame included; before the window is shown it has no
-    // frame yet, so the designed size is all client. The proportional rescale follows the client.
+    // frame yet, so the start size is all client. The proportional rescale follows the client.
     StartWidth = frameGeometry().width();
     StartHeight = frameGeometry().height();
     RefWidth = width();
     RefHeight = height();
     startClient_ = size();
+    pagesRef_ = designedSize_;
     FontCorrection = FontCorrectionFor(environment.screenDpi);
     (PC1 ? PC1 : PC2)->setCurrentIndex(0);
     getNews(NewsDelayAtStart);
@@ -264,10 +267,17 @@ void TForm1::makeReportsTab()
     reportsTab_ = std::make_unique<ReportsTab>(*reportsPage, context, *this);
 }
 
-void TForm1::centreOnScreen()
+// The window opens centred at its designed size; on a screen smaller than that, as large as the
+// screen's available area and wholly inside it, the client scrolling what does not fit. That
+// size is then the smallest the window keeps.
+void TForm1::placeOnScreen()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + frameGeometry().topLeft());
+    designedSize_ = frameGeometry().size();
+    keepClientAtDesignedSize();
+    const QRect available = AvailableArea(*this);
+    const int scrollBar = clientArea_->verticalScrollBar()->sizeHint().width();
+    resize(SizeOnScreen(designedSize_, available, scrollBar) - (frameGeometry().size() - size()));
+    move(PlaceOnScreen(frameGeometry(), available));
 }
 
 void TForm1::setUpProgramFolders(const StartupEnvironment& environment)

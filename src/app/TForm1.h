@@ -232,8 +232,12 @@ private:
     void readSettingsFile();
     void loadLogo();
     void armOpeningTimers(const StartupEnvironment& environment);
-    void centreOnScreen();
+    void placeOnScreen();
+    void keepClientAtDesignedSize();
     void fitStartSizeToFrame();
+    QSize pagesArea() const;
+    int statusBarHeight() const;
+    void followPagesArea();
     void rescale(QWidget* control);
     void destroyRunTimeButtons();
     void DrowTabSh(const StartupEnvironment& environment);
@@ -277,6 +281,10 @@ private:
     std::unique_ptr<ProjectFileCommands> files_;  // New, Open, Save of this edition's files
     QSize startClient_;      // the client size that gives the start size with the frame known so far
     QSize knownFrame_;       // the frame's room around the client, as far as the desktop has told it
+    QSize designedSize_;     // the window's designed outer size; the start size where the screen has room
+    QScrollArea* clientArea_ = nullptr;  // the central widget: scrolls the client where the window is smaller
+    QWidget* client_ = nullptr;          // the controls' parent, never smaller than at the designed size
+    QSize pagesRef_;         // the client area the page controls were last scaled to (see pagesArea)
     std::unique_ptr<NewsFeed> news_;
     HelpWindow* help_ = nullptr;  // made on first use, owned as a child window
     QStringList commandLine_;  // the arguments of the start, for Timer2

@@ -3,6 +3,7 @@
 
 #include "messages.h"
 #include "platform/ui/PressedLook.h"
+#include "platform/ui/WindowOnScreen.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -61,9 +62,15 @@ QWidget* TForm1::addPage(QTabWidget* tabs, const char* name, const QString& capt
 
 void TForm1::buildCommonControls()
 {
-    auto* client = new QWidget(this);
+    // The controls stand on a client of the designed size, which scrolls where the window is
+    // smaller (a screen smaller than the designed size) and grows with the window otherwise.
+    auto* client = new QWidget;
     client->setObjectName(QStringLiteral("Client"));
-    setCentralWidget(client);
+    client_ = client;
+    clientArea_ = MakeScrollingContent(client, this);
+    clientArea_->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(clientArea_);
+    client->installEventFilter(this);  // the page controls follow its size
 
     TButNew = makeToolButton(client, "TButNew", QStringLiteral("Новый"), 0);
     TButOpen = makeToolButton(client, "TButOpen", QStringLiteral("Открыть"), 1);
@@ -123,7 +130,7 @@ static void buildSelectionControls(TForm1& form, QWidget* page)
 void TForm1::buildPlannerPages()
 {
     const int pagesHeight = designHeight - StatusBar1->sizeHint().height() - pagesTop;
-    PC1 = make<QTabWidget>(centralWidget(), "PC1", QRect(0, pagesTop, designWidth, pagesHeight));
+    PC1 = make<QTabWidget>(client_, "PC1", QRect(0, pagesTop, designWidth, pagesHeight));
     TS1 = addPage(PC1, "TS1", QStringLiteral("Расчет теплопритоков"));
     TS2 = addPage(PC1, "TS2", QStringLiteral("Пoдбор оборудования"));
     reportsPage = addPage(PC1, "TabSheet2", QStringLiteral("Отчеты"));
@@ -156,7 +163,7 @@ void TForm1::buildUnitsPageDesign()
 void TForm1::buildQuickPages()
 {
     const int pagesHeight = designHeight - StatusBar1->sizeHint().height() - pagesTop;
-    PC2 = make<QTabWidget>(centralWidget(), "PC2", QRect(0, pagesTop, designWidth, pagesHeight));
+    PC2 = make<QTabWidget>(client_, "PC2", QRect(0, pagesTop, designWidth, pagesHeight));
     TS21 = addPage(PC2, "TS21", QStringLiteral("Выбор блоков"));
     TS23 = addPage(PC2, "TS23", QStringLiteral("Схема трубопровода"));
     TS24 = addPage(PC2, "TS24", QStringLiteral("Выбор опций"));

@@ -25,6 +25,7 @@
 #include <QScrollArea>
 #include <QScopeGuard>
 #include <QSet>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -35,6 +36,7 @@
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
+    keepClientAtDesignedSize();
     if (StartWidth > 0)  // the start-up has recorded the start size
         FormResize();
 }
@@ -58,6 +60,7 @@ void TForm1::showEvent(QShowEvent* event)
 // included, fits a screen of the start size.
 void TForm1::fitStartSizeToFrame()
 {
+    keepClientAtDesignedSize();
     const QSize frame = frameGeometry().size() - size();
     if (StartWidth == 0 || frame == knownFrame_ || size() != startClient_ || isMaximized() || isFullScreen())
         return;
@@ -66,13 +69,24 @@ void TForm1::fitStartSizeToFrame()
     resize(startClient_);
 }
 
+// The client never becomes smaller than the window's client area at the designed size: a window
+// smaller than that (on a small screen) scrolls it.
+void TForm1::keepClientAtDesignedSize()
+{
+    if (designedSize_.isEmpty())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    client_->setMinimumSize(designedSize_ - frame - QSize(0, statusBarHeight()));
+}
+
 // Below the start size (outer, frame included) the window goes back to the last accepted size
-// and says why; otherwise the page controls and the scheme follow the client area in proportion.
+// and says why. Maximised or full screen it has the size the desktop gives it, which a scaled
+// screen may round a pixel below the start size. The page controls follow the client
+// (followPagesArea).
 void TForm1::FormResize()
 {
-    ResizeRatioX = double(RefWidth) / width();
-    ResizeRatioY = double(RefHeight) / height();
-    if (frameGeometry().width() < StartWidth || frameGeometry().height() < StartHeight) {
+    const bool desktopsSize = isMaximized() || isFullScreen();
+    if (!desktopsSize && (frameGeometry().width() < StartWidth || frameGeometry().height() < StartHeight)) {
         ResizeRatioX = ResizeRatioY = 1.0;
         resize(RefWidth, RefHeight);
         TimerR->start();
@@ -80,6 +94,28 @@ void TForm1::FormResize()
     }
     RefWidth = width();
     RefHeight = height();
+}
+
+// The window's client area the pages are laid out for: the client with the status bar under it.
+// It is the window's own client area wherever the window is at least the designed size, and the
+// client area at the designed size where the window is smaller and scrolls.
+QSize TForm1::pagesArea() const
+{
+    return client_->size() + QSize(0, statusBarHeight());
+}
+
+int TForm1::statusBarHeight() const
+{
+    return StatusBar1->isVisible() ? StatusBar1->height() : StatusBar1->sizeHint().height();
+}
+
+// The page controls and the scheme follow the client area in proportion.
+void TForm1::followPagesArea()
+{
+    const QSize area = pagesArea();
+    ResizeRatioX = double(pagesRef_.width()) / area.width();
+    ResizeRatioY = double(pagesRef_.height()) / area.height();
+    pagesRef_ = area;
     if (ResizeRatioX == 1.0 && ResizeRatioY == 1.0)
         return;
     if (PC1)
@@ -217,6 +253,11 @@ void TForm1::changeEvent(QEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == client_) {
+        if (event->type() == QEvent::Resize && StartWidth > 0)
+            followPagesArea();
+        return false;
+    }
     if (watched == RE_News->viewport() && event->type() == QEvent::MouseButtonPress) {
         RE_NewsMouseDown();
         return false;

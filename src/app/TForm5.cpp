@@ -1,12 +1,11 @@
 #include "TForm5.h"
 
 #include "messages.h"
+#include "platform/ui/WindowOnScreen.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScreen>
 
 namespace {
 
@@ -51,8 +50,7 @@ TForm5::TForm5(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
 void TForm5::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FitOnScreen(*this);
     // The operation keeps the GUI thread busy: paint now, or the window would stay blank.
     repaint();
 }

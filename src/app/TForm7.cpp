@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "platform/mail/MailboxSending.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowOnScreen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -98,8 +98,7 @@ void TForm7::showForOrder(const QString& attachmentPath)
 {
     attachmentPath_ = attachmentPath;
     newOrder_ = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    FitOnScreen(*this);
     show();
     raise();
     activateWindow();

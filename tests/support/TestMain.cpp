@@ -35,11 +35,13 @@ class UnexpectedMessageBoxes : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 // Every test program runs with an application object so that code using Qt's text codecs,
-// timers or widgets behaves as in the program. Tests run offscreen.
+// timers or widgets behaves as in the program. Tests run offscreen, on a screen of a desktop's
+// size (1600 x 1000) unless the platform is named with a screen of its own.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VRF_DESKTOP_SCREEN);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedMessageBoxes);

@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/ui/KeyRuleValidator.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowOnScreen.h"
 #include "project/Invalidation.h"
 
 #include <QAbstractItemView>
@@ -253,6 +254,7 @@ void PipingPage::showPanel(QFrame* panel, QLineEdit* edit, QPoint at, double val
     if (showZero || value != 0)
         edit->setText(numbers_.toText(value));
     panel->move(at - scrolled);
+    KeepInView(*panel);
     panel->show();
     panel->raise();
     edit->setFocus();
