@@ -1,11 +1,16 @@
 #include "platform/ui/WholeColumnTexts.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -101,6 +106,45 @@ TEST_F(WholeColumnTextsTest, MeasuresOnlyTheCellsThatChanged)
     set(0, 0, QStringLiteral("x"));
     EXPECT_EQ(fitNow().size(), 11u);  // every cell with a text
     expectEveryTextWhole();
+}
+
+// A grid that cannot scroll sideways, 300 pixels wide, of a name, a number and a column of
+// buttons without a header: whatever the names, the columns stay inside it, the button column
+// keeps its width, the number stays whole and a cut name shows whole as its tooltip.
+TEST(WholeColumnTextsInAGridThatCannotScroll, KeepsTheColumnsInsideAndCutNamesInTooltips)
+{
+    QTableWidget grid(3, 3);
+    grid.resize(300, 120);
+    grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.setHorizontalHeaderLabels({"Name", "No", ""});
+    const int widths[] = {120, 60, 70};
+    for (int column = 0; column < 3; ++column)
+        grid.setColumnWidth(column, widths[column]);
+    KeepColumnTextsWhole(grid);
+    const QString longName = QStringLiteral("Переговорная комната отдела продаж и закупок");
+    for (int row = 0; row < 3; ++row) {
+        grid.setItem(row, 0, new QTableWidgetItem(row == 1 ? longName : QStringLiteral("Офис")));
+        grid.setItem(row, 1, new QTableWidgetItem(QStringLiteral("12345")));
+    }
+    grid.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(grid.columnViewportPosition(2) + grid.columnWidth(2), grid.viewport()->width());
+    EXPECT_EQ(grid.columnWidth(2), 70);
+    const int numberNeeds = grid.horizontalHeader()->sectionSizeHint(1);
+    EXPECT_GE(grid.columnWidth(1), std::min(60, numberNeeds));
+    EXPECT_LT(grid.columnWidth(0), grid.fontMetrics().horizontalAdvance(longName));
+
+    const auto tooltipAt = [&grid](int row, int column) {
+        QToolTip::hideText();
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        const QPoint at = grid.visualRect(grid.model()->index(row, column)).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(grid.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tooltipAt(1, 0), longName);
+    EXPECT_EQ(tooltipAt(0, 0), QString());  // a whole text needs none
+    EXPECT_EQ(tooltipAt(0, 1), QString());
 }
 
 }  // namespace

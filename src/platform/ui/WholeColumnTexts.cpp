@@ -3,9 +3,12 @@
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QHash>
+#include <QHelpEvent>
+#include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -72,31 +75,99 @@ private:
     KnownWidths& known_;
 };
 
+// Takes `missing` pixels from the columns that are wider than they need (needed > 0), each in
+// proportion to what it can spare, at most all of it.
+void takeSpare(std::vector<int>& width, const std::vector<int>& needed, int missing)
+{
+    int spare = 0;
+    for (std::size_t k = 0; k < width.size(); ++k)
+        if (needed[k] > 0 && width[k] > needed[k])
+            spare += width[k] - needed[k];
+    if (missing <= 0 || spare == 0)
+        return;
+    const double share = std::min(1.0, double(missing) / spare);
+    for (std::size_t k = 0; k < width.size(); ++k)
+        if (needed[k] > 0 && width[k] > needed[k])
+            width[k] -= int(std::ceil((width[k] - needed[k]) * share));
+}
+
+// The width a grid without a horizontal scroll bar shows its columns in: inside its frame, less
+// the row header and the vertical scroll bar when the rows need it. Taken from the grid's own
+// size, which is right also before the grid is first shown.
+int shownWidth(const QTableWidget& grid)
+{
+    const QRect inside = grid.contentsRect();
+    const QHeaderView& header = *grid.horizontalHeader();
+    const QHeaderView& rows = *grid.verticalHeader();
+    const int rowsRoom = inside.height() - (header.isHidden() ? 0 : header.sizeHint().height());
+    const Qt::ScrollBarPolicy policy = grid.verticalScrollBarPolicy();
+    const bool bar = policy == Qt::ScrollBarAlwaysOn || (policy == Qt::ScrollBarAsNeeded && rows.length() > rowsRoom);
+    return inside.width() - (rows.isHidden() ? 0 : rows.sizeHint().width())
+           - (bar ? grid.verticalScrollBar()->sizeHint().width() : 0);
+}
+
+// Keeps the columns of a grid that cannot scroll sideways inside it. The columns that keep their
+// widths (buttons, pictures) stay whole; the text columns share the rest: first those wider than
+// their texts give up their spare room, then, where the texts are still too wide, the short
+// texts stay whole and the longest are cut to a common width (their cells elide them and show
+// them whole as a tooltip).
+void keepInside(const QTableWidget& grid, std::vector<int>& width, const std::vector<int>& needed)
+{
+    int room = shownWidth(grid), total = 0;
+    std::vector<std::size_t> texts;
+    for (std::size_t k = 0; k < width.size(); ++k) {
+        if (needed[k] > 0) {
+            texts.push_back(k);
+            total += width[k];
+        } else {
+            room -= width[k];
+        }
+    }
+    if (total <= room || texts.empty())
+        return;
+    takeSpare(width, needed, total - room);
+    total = 0;
+    for (std::size_t k : texts)
+        total += width[k];
+    if (total <= room)
+        return;
+    std::sort(texts.begin(), texts.end(), [&width](std::size_t a, std::size_t b) { return width[a] < width[b]; });
+    room = std::max(room, 0);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const int left = int(texts.size() - i);
+        const int fair = room / left;
+        if (width[texts[i]] > fair) {  // this one and all wider ones share what is left
+            for (std::size_t j = i; j < texts.size(); ++j)
+                width[texts[j]] = room / left + (int(j - i) < room % left ? 1 : 0);
+            return;
+        }
+        room -= width[texts[i]];
+    }
+}
+
 // Gives each column too narrow for its needed width that width, taking the room from the columns
-// that can spare it, each in proportion to what it can spare.
+// that can spare it, each in proportion to what it can spare. In a grid that cannot scroll
+// sideways the columns then stay inside it.
 void fitColumns(QTableWidget& grid, const std::vector<int>& needed)
 {
     const int count = grid.columnCount();
     std::vector<int> width(static_cast<std::size_t>(count));
-    int missing = 0, spare = 0;
+    int missing = 0;
     for (int c = 0; c < count; ++c) {
         const auto k = std::size_t(c);
         width[k] = grid.isColumnHidden(c) ? 0 : grid.columnWidth(c);
         if (needed[k] > width[k])
             missing += needed[k] - width[k];
-        else if (needed[k] > 0)
-            spare += width[k] - needed[k];
     }
-    if (missing == 0)
-        return;
-    const double share = spare > 0 ? std::min(1.0, double(missing) / spare) : 0.0;
-    for (int c = 0; c < count; ++c) {
-        const auto k = std::size_t(c);
-        if (needed[k] > width[k])
-            grid.setColumnWidth(c, needed[k]);
-        else if (needed[k] > 0 && width[k] > needed[k])
-            grid.setColumnWidth(c, width[k] - int(std::ceil((width[k] - needed[k]) * share)));
-    }
+    std::vector<int> fitted = width;
+    for (std::size_t k = 0; k < fitted.size(); ++k)
+        fitted[k] = std::max(fitted[k], needed[k]);
+    takeSpare(fitted, needed, missing);
+    if (grid.horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+        keepInside(grid, fitted, needed);
+    for (int c = 0; c < count; ++c)
+        if (fitted[std::size_t(c)] != width[std::size_t(c)])
+            grid.setColumnWidth(c, fitted[std::size_t(c)]);
 }
 
 // The width a column needs for its header and for the widest of its cells that start in it;
@@ -131,7 +202,34 @@ public:
         connect(model, &QAbstractItemModel::layoutChanged, this, [this] { widthsKept_ = false; });
         connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::measureAll);
         connect(model, &QAbstractItemModel::headerDataChanged, this, &ColumnFitter::schedule);
+        // A column without a header widened for its buttons leaves the others less room.
+        connect(grid.horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+            if (!fitted(grid_, column))
+                schedule();
+        });
+        grid.viewport()->installEventFilter(this);
         schedule();
+    }
+
+protected:
+    // A text cut to its column's width shows whole as the cell's tooltip (unless the cell has a
+    // tooltip of its own).
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = grid_.indexAt(help->pos());
+        const QTableWidgetItem* item = grid_.item(index.row(), index.column());
+        if (!item || !item->toolTip().isEmpty())
+            return false;
+        KnownWidths known;
+        if (CellMeasure(grid_, known).width(index.row(), index.column()) <= grid_.columnWidth(index.column())) {
+            QToolTip::hideText();
+            return true;
+        }
+        QToolTip::showText(help->globalPos(), item->text(), grid_.viewport(), grid_.visualRect(index));
+        return true;
     }
 
 private:
