@@ -1,13 +1,15 @@
+#include "OffscreenDesktop.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
-// main() of every benchmark program: an offscreen application object (for text codecs,
-// pictures, the SQL drivers and the windows whose handlers are measured), then Google Benchmark.
+// main() of every benchmark program: an offscreen application object on a desktop's screen (for
+// text codecs, pictures, the SQL drivers and the windows whose handlers are measured), then
+// Google Benchmark.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenDesktop();
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,3 +1,4 @@
+#include "OffscreenDesktop.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 
@@ -39,9 +40,7 @@ class UnexpectedMessageBoxes : public ::testing::EmptyTestEventListener {
 // size (1600 x 1000) unless the platform is named with a screen of its own.
 int main(int argc, char** argv)
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VRF_DESKTOP_SCREEN);
+    UseOffscreenDesktop();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedMessageBoxes);
