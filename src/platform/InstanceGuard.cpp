@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -40,9 +41,23 @@ QString lockFolder()
     return folder;
 }
 
+// Opens a lock file without waiting, only when it is a regular file of the user: the folder may
+// be one that others can write to (the fallback when the runtime folder is unusable), and a pipe
+// or device planted under a lock's name would block the open or the lock for ever, a link would
+// lead elsewhere, and another user's file is not ours to lock. Anything else counts as a file
+// that cannot be opened: -1.
 int openFile(const QString& path, int flags)
 {
-    return ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, 0600);
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600);
+    if (descriptor < 0)
+        return -1;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::getuid()) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
 }
 
 // The lock every start of the user's programs holds while it checks and registers, and every

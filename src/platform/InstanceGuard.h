@@ -8,7 +8,9 @@
 // compare exactly, with case. A registration is a lock held on a file of the user's runtime folder,
 // named from the scope (by default the user's id) and the title, so the programs of one user see
 // each other and no one else's. The system lets the lock go when its program ends in any way, so
-// a program that crashed leaves nothing that blocks the next start.
+// a program that crashed leaves nothing that blocks the next start. A lock's name that holds
+// anything but a regular file of the user (a pipe, a device, a link) is a lock that cannot be
+// had: the start goes on without it, as when the folder cannot take the files at all.
 class InstanceGuard {
 public:
     // scope: what keeps registrations apart; empty means the user's id. Tests pass a scope of

@@ -1,10 +1,16 @@
 #include "platform/InstanceGuard.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 #include <vector>
@@ -183,6 +189,53 @@ TEST(InstanceGuard, TheDefaultScopeIsTheUsersIdNotTheEnvironmentsName)
         logname.set(start.logname);
         EXPECT_TRUE(InstanceGuard().anyRunning({title}));
     }
+}
+
+// Runs the probe's start once: "run" or "halt", or "no answer" when it did not say within a
+// generous time (it is then ended).
+QString probeStart(const QString& scope, const QString& title, const QStringList& lookedFor)
+{
+    QProcess probe;
+    probe.start(QStringLiteral(VRF_GUARD_PROBE), QStringList{scope, title} + lookedFor);
+    QString outcome = QStringLiteral("no answer");
+    if (probe.waitForReadyRead(10000) && probe.readLine().trimmed() == "ready") {
+        probe.write("go\n");
+        while (!probe.canReadLine() && probe.waitForReadyRead(10000)) {
+        }
+        if (probe.canReadLine())
+            outcome = QString::fromLatin1(probe.readLine().trimmed());
+    }
+    probe.closeWriteChannel();
+    if (!probe.waitForFinished(10000))
+        probe.kill();
+    probe.waitForFinished(10000);
+    return outcome;
+}
+
+// Pipes planted under the names of the start lock and of a registration (in a folder others may
+// write to, say) hold no start up: the start goes on without the locks, as when the folder
+// cannot take them.
+TEST(InstanceGuard, PipesUnderTheLocksNamesHoldNoStartUp)
+{
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    EnvironmentSetting folder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()).constData());
+    const QString scope = freshScope();
+    // A first start in the folder leaves the start lock's file there.
+    ASSERT_EQ(probeStart(scope, "QT MAX Planner", plannerLooksFor), QStringLiteral("run"));
+    QStringList names = QDir(runtime.path()).entryList(QDir::Files);
+    names << QFileInfo(InstanceGuard(scope).registrationPath("QT MAX Planner")).fileName();
+    ASSERT_GE(names.size(), 2);
+    for (const QString& name : names) {
+        const QByteArray path = QFile::encodeName(QDir(runtime.path()).filePath(name));
+        ::unlink(path.constData());
+        ASSERT_EQ(::mkfifo(path.constData(), 0600), 0) << path.constData();
+    }
+    ASSERT_EQ(probeStart(scope, "QT MAX Planner", plannerLooksFor), QStringLiteral("run"));
+    InstanceGuard starting(scope);
+    EXPECT_FALSE(starting.anyRunning(plannerLooksFor));
+    EXPECT_FALSE(starting.registerTitle("QT MAX Planner"));
+    EXPECT_TRUE(starting.claim(plannerLooksFor, "QT MAX Planner"));
 }
 
 }  // namespace
