@@ -35,12 +35,12 @@ bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLine
 {
     if (!std::all_of(project.Systems.begin(), project.Systems.end(), schemeFits))
         return true;
-    std::vector<bool> compared;
-    const QStringList lines = ProjectFileLines(project, ProjectFileTexts{}, numbers, &compared);
+    std::vector<LineCheck> checks;
+    const QStringList lines = ProjectFileLines(project, ProjectFileTexts{}, numbers, &checks);
     if (lines.size() != fileLines.size())
         return true;
     for (qsizetype k = 0; k < lines.size(); ++k)
-        if (compared[k] && comparedPart(lines[k]) != comparedPart(fileLines[k]))
+        if (!checks[std::size_t(k)].matches(comparedPart(lines[k]), comparedPart(fileLines[k])))
             return true;
     return false;
 }

@@ -32,7 +32,7 @@ void writeRoom(ProjectLineWriter& out, const TRoom& room, int k, const QString& 
 {
     out.label(QStringLiteral("room%1").arg(k));
     out.integer(room.Number);
-    out.text(name);
+    out.text(name, decltype(room.Name)::Width);
     out.integer(room.RoomType);
     out.reals({room.Area, room.Height, room.RoomTemp, room.OutdoorTemp, room.EquipmentGain, room.LightingGain});
     out.integer(room.FreshAir);
@@ -102,10 +102,10 @@ QString OneLineText(const QString& text)
 }
 
 QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& texts, const NumberFormat& numbers,
-                             std::vector<bool>* compared)
+                             std::vector<LineCheck>* checks)
 {
     QStringList lines;
-    ProjectLineWriter out(lines, numbers, compared);
+    ProjectLineWriter out(lines, numbers, checks);
     out.label(QChar(CurrentMark) + IntegerText(ProjectVersion));
     out.integer(project.City.CityIndex);
     out.line(QStringLiteral("rooms:%1").arg(project.Rooms.size()));

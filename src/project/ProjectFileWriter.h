@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project.h"
+#include "ProjectLineWriter.h"
 #include "platform/NumberFormat.h"
 
 #include <QString>
@@ -21,11 +22,11 @@ struct ProjectFileTexts {
 // the given number format. Each system's scheme matrices and row lists must have at least the
 // shapes its UnitCount asks for (FitSchemeMatricesForSaving); std::out_of_range otherwise. A
 // line break inside a text would split its line, so it is written as a blank.
-// When `compared` is given, it gets one mark per line: whether the change check compares it
+// When `checks` is given, it gets one mark per line: whether and how the change check compares it
 // (labels, the version, load components, plan points and state, unit coefficients and the load
-// limits are not compared).
+// limits are not compared; fixed-width texts as far as the records keep them).
 QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& texts, const NumberFormat& numbers,
-                             std::vector<bool>* compared = nullptr);
+                             std::vector<LineCheck>* checks = nullptr);
 
 // Writes those lines to the file at path: to a temporary file first, which replaces the old one
 // only when complete. Throws FileError when the file cannot be written. Gives the lines as the

@@ -58,8 +58,8 @@ std::optional<QStringList> SaveProjectLines(const QString& path, const QStringLi
 void ProjectLineWriter::line(const QString& text)
 {
     lines_.append(text);
-    if (compared_)
-        compared_->push_back(comparing_);
+    if (checks_)
+        checks_->push_back({comparing_, 0});
 }
 
 void ProjectLineWriter::label(const QString& text)
@@ -70,6 +70,13 @@ void ProjectLineWriter::label(const QString& text)
 }
 
 void ProjectLineWriter::text(const QString& value) { line(OneLineText(value)); }
+
+void ProjectLineWriter::text(const QString& value, int keptWidth)
+{
+    line(OneLineText(value));
+    if (checks_)
+        checks_->back().keptWidth = keptWidth;
+}
 
 void ProjectLineWriter::integer(long long value) { line(IntegerText(value)); }
 

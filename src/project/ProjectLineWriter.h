@@ -4,6 +4,7 @@
 #include "project/Project.h"
 
 #include <QStringList>
+#include <QStringView>
 
 #include <initializer_list>
 #include <optional>
@@ -13,19 +14,40 @@
 // needs to read back as the same double.
 QString ProjectRealText(double value, const NumberFormat& numbers);
 
+// How the change check compares one written line with the file's line: not at all, or as the
+// reader takes the file's line. A text that the records keep to a fixed width is kept of the
+// file's line only that far, so a file holding a longer one (written elsewhere, or before the
+// field was kept to its width) is unchanged once read.
+struct LineCheck {
+    bool compared = true;
+    int keptWidth = 0;  // the characters the record keeps; 0: the whole line
+
+    bool matches(QStringView written, QStringView fileLine) const
+    {
+        return !compared || written == (keptWidth > 0 ? fileLine.left(keptWidth) : fileLine);
+    }
+};
+
 // Appends the lines of one project file to a list, one value per line, with the number text
 // of the file's decimal separator. Lines written after uncompared() up to the next compared()
 // are marked as lines the change check passes over.
 class ProjectLineWriter {
 public:
-    ProjectLineWriter(QStringList& lines, const NumberFormat& numbers, std::vector<bool>* compared)
-        : lines_(lines), numbers_(numbers), compared_(compared)
+    ProjectLineWriter(QStringList& lines, const NumberFormat& numbers, std::vector<LineCheck>* checks)
+        : lines_(lines), numbers_(numbers), checks_(checks)
     {
     }
 
     void line(const QString& text);
     void label(const QString& text);
     void text(const QString& value);
+    // A text that the record keeps to `keptWidth` characters (the reader cuts it there).
+    void text(const QString& value, int keptWidth);
+    template <int N>
+    void text(const FixedText<N>& value)
+    {
+        text(value.text(), N);
+    }
     void integer(long long value);
     void real(double value);
     void reals(std::initializer_list<double> values);
@@ -36,7 +58,7 @@ public:
 private:
     QStringList& lines_;
     const NumberFormat& numbers_;
-    std::vector<bool>* compared_;
+    std::vector<LineCheck>* checks_;
     bool comparing_ = true;
 };
 

@@ -11,12 +11,12 @@ bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLine
 {
     if (!std::all_of(project.Systems.begin(), project.Systems.end(), QuickSchemeFits))
         return true;
-    std::vector<bool> compared;
-    const QStringList lines = ProjectLines(project, numbers, &compared);
+    std::vector<LineCheck> checks;
+    const QStringList lines = ProjectLines(project, numbers, &checks);
     if (lines.size() != fileLines.size())
         return true;
     for (qsizetype k = 0; k < lines.size(); ++k)
-        if (compared[std::size_t(k)] && lines[k] != fileLines[k])
+        if (!checks[std::size_t(k)].matches(lines[k], fileLines[k]))
             return true;
     return false;
 }

@@ -11,7 +11,8 @@ namespace QuickProjectFile {
 // The change check (ProvIzm): whether the project in memory differs from the lines of its file.
 // Each compared line of the file must equal the record's value as the writer writes it, with
 // each system's own report texts and the user's decimal separator; the version, the labels, the
-// unit coefficients and carried values and the two load limits are not compared. A file of
+// unit coefficients and carried values and the two load limits are not compared, and a
+// fixed-width text is compared with as much of the file's line as reading keeps of it. A file of
 // another length, or a system whose row list or matrices no longer fit its units, differs. The
 // project is not changed.
 bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers);

@@ -62,10 +62,10 @@ void writeSystem(ProjectLineWriter& out, const TSystema& system, int i)
 
 namespace QuickProjectFile {
 
-QStringList ProjectLines(const Project& project, const NumberFormat& numbers, std::vector<bool>* compared)
+QStringList ProjectLines(const Project& project, const NumberFormat& numbers, std::vector<LineCheck>* checks)
 {
     QStringList lines;
-    ProjectLineWriter out(lines, numbers, compared);
+    ProjectLineWriter out(lines, numbers, checks);
     out.label(QChar(CurrentMark) + IntegerText(ProjectVersion));
     out.line(QStringLiteral("systems:%1").arg(project.Systems.size()));
     for (int i = 0; i < int(project.Systems.size()); ++i)

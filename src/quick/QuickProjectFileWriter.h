@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/Project.h"
+#include "project/ProjectLineWriter.h"
 #include "platform/NumberFormat.h"
 
 #include <QString>
@@ -16,10 +17,11 @@ namespace QuickProjectFile {
 // scheme matrices must have the shapes its UnitCount asks for (FitQuickSchemeForSaving);
 // std::out_of_range otherwise. Each system block ends with the system's own report texts; a line
 // break inside a text would split its line, so it becomes a blank.
-// When `compared` is given, it gets one mark per line: whether the change check compares it
+// When `checks` is given, it gets one mark per line: whether and how the change check compares it
 // (the version, the labels, the unit coefficients and carried values and the two load limits
-// are not compared).
-QStringList ProjectLines(const Project& project, const NumberFormat& numbers, std::vector<bool>* compared = nullptr);
+// are not compared; fixed-width texts as far as the records keep them).
+QStringList ProjectLines(const Project& project, const NumberFormat& numbers,
+                         std::vector<LineCheck>* checks = nullptr);
 
 // Writes those lines to the file at path: to a temporary file first, which replaces the old one
 // only when complete. Throws FileError when the file cannot be written. Gives the lines as the

@@ -3,6 +3,7 @@
 // versions and damaged files.
 #include "PlannerProject.h"
 #include "ProgramFolder.h"
+#include "QtPrinters.h"
 #include "TemporaryHome.h"
 #include "TestPaths.h"
 #include "WindowTestHelpers.h"
@@ -17,6 +18,8 @@
 #include "project/ProjectChangeCheck.h"
 #include "project/messages.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -304,6 +307,73 @@ TEST_F(ProjectFilesTest, NewAsksOnlyForAProjectWithContent)
     MessageBoxRecorder boxes;
     EXPECT_TRUE(form().close());
     EXPECT_TRUE(boxes.records().isEmpty());
+}
+
+// The editor of room row `row`'s name cell, opened as the user opens it.
+QLineEdit* openNameCell(HeatGainTab& heat, int row)
+{
+    QTableWidget& grid = *heat.SPom;
+    grid.setCurrentCell(row - 1, 2);
+    grid.editItem(grid.item(row - 1, 2));
+    return qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row - 1, 2)));
+}
+
+// A room's name is kept to the 30 characters a room keeps, however it comes: the name cell stops
+// typing there and cuts a paste there, so the grid, the record and the file agree, and after a
+// Save neither Open nor New asks about changes. A file that holds longer names opens with them
+// cut, and closing it untouched asks nothing.
+TEST_F(ProjectFilesTest, ARoomNameIsKeptToTheThirtyCharactersARoomKeeps)
+{
+    makeProject();
+    ClickTab(form(), *form().PC1, 2);  // the reports tab gives the system its default options
+    ClickTab(form(), *form().PC1, 0);
+    const QString typed = QStringLiteral("Переговорная комната отдела продаж, эт 3");
+    const QString pasted = QStringLiteral("Кабинет главного инженера проекта 2 этаж");
+    ASSERT_EQ(typed.size(), 40);
+    QLineEdit* editor = openNameCell(heat(), 1);
+    ASSERT_NE(editor, nullptr);
+    TypeInto(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    editor = openNameCell(heat(), 2);
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    editor->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    const auto expectNames = [this](const QString& first, const QString& second) {
+        EXPECT_EQ(heat().SPom->item(0, 2)->text(), first);
+        EXPECT_EQ(heat().SPom->item(1, 2)->text(), second);
+        EXPECT_EQ(form().project().Rooms[0].Name.text(), first);
+        EXPECT_EQ(form().project().Rooms[1].Name.text(), second);
+    };
+    expectNames(typed.left(30), pasted.left(30));
+
+    const QString path = target(QStringLiteral("Names.ppo"));
+    save(path);
+    QStringList lines = TextFile::readLines(path);
+    EXPECT_TRUE(lines.contains(typed.left(30)));
+    EXPECT_TRUE(lines.contains(pasted.left(30)));
+    {
+        MessageBoxRecorder boxes;
+        dialogs_.queueAnswer(path);
+        form().TButOpen->click();
+        expectNames(typed.left(30), pasted.left(30));
+        form().TButNew->click();
+        EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
+    }
+
+    // The same project written with the whole names, as an earlier version of the program did.
+    lines.replace(lines.indexOf(typed.left(30)), typed);
+    lines.replace(lines.indexOf(pasted.left(30)), pasted);
+    const QString whole = target(QStringLiteral("Whole names.ppo"));
+    TextFile::writeLines(whole, lines);
+    MessageBoxRecorder boxes;
+    dialogs_.queueAnswer(whole);
+    form().TButOpen->click();
+    expectNames(typed.left(30), pasted.left(30));
+    EXPECT_TRUE(form().close());
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
 }
 
 // Cancel on the question before Open stops it: no dialog, the project and its name stay.

@@ -53,6 +53,24 @@ TEST(ChangeCheck, ComparedFieldsCountAndOthersDoNot)
     }
 }
 
+// A file whose fixed-width texts are longer than the records keep (a room's name of 40
+// characters, a system's of 25) is unchanged once read, since the records keep what reading
+// kept; a name that differs within what the record keeps is a change.
+TEST(ChangeCheck, FixedWidthTextsCountAsFarAsTheRecordsKeepThem)
+{
+    QStringList file = ProjectFixtures::lines("current-comma.ppo");
+    const qsizetype roomName = file.indexOf(QStringLiteral("room1")) + 2;
+    const qsizetype systemName = file.indexOf(QStringLiteral("system1")) + 1;
+    file[roomName] = QStringLiteral("Переговорная комната отдела продаж, эт 3");
+    file[systemName] = QStringLiteral("Система холодоснабжения 2");
+    Project read = ReadProjectLines(file, comma).project;
+    EXPECT_EQ(read.Rooms[0].Name.text(), file[roomName].left(30));
+    EXPECT_EQ(read.Systems[0].Name.text(), file[systemName].left(20));
+    EXPECT_FALSE(ProjectDiffersFromLines(read, file, comma));
+    read.Rooms[0].Name = file[roomName].left(29) + QLatin1Char('X');
+    EXPECT_TRUE(ProjectDiffersFromLines(read, file, comma));
+}
+
 TEST(ChangeCheck, AnotherSeparatorCountsAsAChangeUntilSaved)
 {
     const Project project = fixtureProject();

@@ -1,6 +1,7 @@
 #include "RoomGridDelegate.h"
 
 #include "platform/ui/SavedTextEdits.h"
+#include "project/TRoom.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,8 +32,12 @@ QWidget* RoomGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* editor = qobject_cast<QLineEdit*>(QStyledItemDelegate::createEditor(parent, option, index));
     if (!editor)
         return nullptr;
-    if (index.column() == NameColumn)
+    if (index.column() == NameColumn) {
         KeepToSavedText(*editor);  // the room's name goes into the project file
+        // The cell takes no more than the room keeps, so the grid, the record, the other views
+        // and the file show the same name: typing stops there, a paste is cut there.
+        editor->setMaxLength(decltype(TRoom::Name)::Width);
+    }
     editor->setProperty("column", index.column());
     editor->setProperty("row", index.row() + 1);
     const int column = index.column();
