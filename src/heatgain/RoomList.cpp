@@ -2,6 +2,7 @@
 
 #include "HeatGainError.h"
 #include "messages.h"
+#include "platform/NumberKeys.h"
 #include "project/Invalidation.h"
 
 #include <limits>
@@ -81,6 +82,14 @@ TRoom NewRoomRecord(int number, double outdoorTemp)
         room.Walls[k].Orientation = OrientationTexts[2 * k];  // "З", "С", "В", "Ю"
     }
     return room;
+}
+
+std::optional<QChar> RoomNumberKey(QChar key, QStringView text)
+{
+    const std::optional<QChar> put = NumberFieldKey(key, text, true, QLatin1Char(','));
+    if (put && put->isDigit() && text.size() >= RoomNumberDigits)
+        return std::nullopt;
+    return put;
 }
 
 int NextRoomNumber(const QString& numberText)

@@ -3,7 +3,11 @@
 #include "project/Project.h"
 #include "project/Selection.h"
 
+#include <QChar>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // The room list's operations on the records: new rooms, copies and deletion with the room
 // slots that refer to rooms by their index.
@@ -11,6 +15,15 @@
 // A new room: all zero but its number and outdoor temperature, and walls 1 to 4 of kind
 // 'n', 's', 's', 's' facing "З", "С", "В", "Ю". The plan points are NewRoomPlan's.
 TRoom NewRoomRecord(int number, double outdoorTemp);
+
+// The most digits the number cell takes: a number of nine digits and the number after it both
+// fit a room's number.
+inline constexpr int RoomNumberDigits = 9;
+
+// The character a key puts into the number cell holding `text` (the shared number key filter,
+// NumberFieldKey, for whole numbers, which cannot be negative), or nothing when the cell refuses
+// it: digits up to RoomNumberDigits, and backspace.
+std::optional<QChar> RoomNumberKey(QChar key, QStringView text);
 
 // The number a new room takes after the room whose number cell shows numberText: that number
 // + 1. A text that is no whole number (blanks around it aside) raises HeatGainError

@@ -236,17 +236,22 @@ void HeatGainTab::gridCellTyped(int column, int row, const QString& text)
     }
 }
 
-// Enter in a number or a name cell stores it and moves on to the next column.
+// Enter in a number or a name cell stores it and moves on to the next column. A number that is
+// refused (an empty cell) leaves the room's number as it was, and the cell shows it again.
 void HeatGainTab::gridCellEntered(int column, int row)
 {
     guarded([this, column, row] {
         if (row < 1 || std::size_t(row) > project_.Rooms.size())
             return;
         TRoom& room = project_.Rooms[std::size_t(row - 1)];
-        if (column == 1)
-            room.Number = wholeNumber(cell(1, row));
-        else if (column == 2)
+        if (column == 1) {
+            const QString typed = cell(1, row);
+            setCell(1, row, QString::number(room.Number));
+            room.Number = wholeNumber(typed);
+            setCell(1, row, typed);
+        } else if (column == 2) {
             room.Name = cell(2, row);
+        }
         setCurrentCell(column + 1, row);
     });
 }

@@ -1,5 +1,7 @@
 #include "RoomGridDelegate.h"
 
+#include "heatgain/RoomList.h"
+#include "platform/ui/KeyRuleValidator.h"
 #include "platform/ui/SavedTextEdits.h"
 #include "project/TRoom.h"
 
@@ -10,14 +12,6 @@ namespace {
 
 constexpr int NumberColumn = 1;
 constexpr int NameColumn = 2;
-
-bool passesNumberCell(const QKeyEvent& key)
-{
-    const QString text = key.text();
-    if (text.size() != 1 || !text[0].isPrint())
-        return true;  // backspace, navigation and the like
-    return text[0].isDigit();
-}
 
 }  // namespace
 
@@ -37,6 +31,10 @@ QWidget* RoomGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         // The cell takes no more than the room keeps, so the grid, the record, the other views
         // and the file show the same name: typing stops there, a paste is cut there.
         editor->setMaxLength(decltype(TRoom::Name)::Width);
+    } else if (index.column() == NumberColumn) {
+        // The number follows the rule of the editor's whole-number fields, typed or pasted alike:
+        // a text with anything but digits (a sign, a separator, a unit) is refused whole.
+        new KeyRuleValidator(*editor, [](QChar key, const QString& text) { return RoomNumberKey(key, text); });
     }
     editor->setProperty("column", index.column());
     editor->setProperty("row", index.row() + 1);
@@ -54,15 +52,13 @@ bool RoomGridDelegate::eventFilter(QObject* object, QEvent* event)
     if (!editor || event->type() != QEvent::KeyPress)
         return QStyledItemDelegate::eventFilter(object, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    const int column = editor->property("column").toInt();
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        const int column = editor->property("column").toInt();
         const int row = editor->property("row").toInt();
         emit commitData(editor);
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
         entered_(column, row);
         return true;
     }
-    if (column == NumberColumn && !passesNumberCell(key))
-        return true;
     return QStyledItemDelegate::eventFilter(object, event);
 }
