@@ -313,13 +313,7 @@ std::optional<long double> NumberFormat::userToNumber(QStringView text) const
 
 QString NumberFormat::toTextRounded(long double value, int decimals) const
 {
-    // Scaling by a power of ten rather than by its inverse keeps whole values exact.
-    const long double scale = std::pow(10.0L, static_cast<long double>(std::abs(decimals)));
-    const long double scaled = decimals >= 0 ? value * scale : value / scale;
-    if (!std::isfinite(scaled))
-        return toText(value);  // too large for its decimals to matter
-    const long double rounded = roundHalfEven(scaled);
-    return toText(decimals >= 0 ? rounded / scale : rounded * scale);
+    return toText(RoundTo(value, decimals));
 }
 
 long long Round(long double value)
@@ -327,6 +321,19 @@ long long Round(long double value)
     if (const std::optional<long long> rounded = roundDouble(value))
         return *rounded;
     return toLongLong(roundHalfEven(value));
+}
+
+long double RoundTo(long double value, int decimals)
+{
+    if (decimals >= 0 && value == std::trunc(value))
+        return value;  // whole, also every value too large to hold a fraction
+    // Scaling by a power of ten rather than by its inverse keeps whole values exact.
+    const long double scale = std::pow(10.0L, static_cast<long double>(std::abs(decimals)));
+    const long double scaled = decimals >= 0 ? value * scale : value / scale;
+    if (!std::isfinite(scaled))
+        return value;  // too large for its decimals to matter
+    const long double rounded = roundHalfEven(scaled);
+    return decimals >= 0 ? rounded / scale : rounded * scale;
 }
 
 long long Trunc(long double value)

@@ -48,5 +48,11 @@ private:
 // Values beyond the range of long long give its nearest limit, NaN gives 0.
 long long Round(long double value);
 
+// The value rounded to `decimals` decimals (a negative count rounds to tens, hundreds, ...), exact
+// halves to the even neighbour, as Round(value × 10^decimals) / 10^decimals gives it, but for a
+// value of any size: sums of money are rounded so, and no sum is held to the range of a 64-bit
+// integer. A value too large for its decimals to matter stays as it is.
+long double RoundTo(long double value, int decimals);
+
 // Drops the fraction (toward zero). Out-of-range values as with Round.
 long long Trunc(long double value);

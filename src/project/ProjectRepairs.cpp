@@ -39,7 +39,7 @@ std::optional<long double> priceOf(Catalogue& catalogue, const QString& code)
 
 long double toTenths(long double value)
 {
-    return static_cast<long double>(Round(value * 10)) / 10;
+    return RoundTo(value, 1);
 }
 
 // The total of a system's options as the options page totals them, so that a project opened

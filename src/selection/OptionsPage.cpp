@@ -10,6 +10,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -199,7 +200,7 @@ private:
     void add(const OptionData& option, const QString& quantity)
     {
         OptionRow row{option.name, option.designation, option.unit,
-                      numbers_.toText(static_cast<long double>(Round(option.price * 10)) / 10), quantity, {},
+                      numbers_.toText(RoundTo(option.price, 1)), quantity, {},
                       option.code};
         row.sum = OptionRowSum(row.price, row.quantity, numbers_);
         rows_.push_back(std::move(row));
@@ -299,7 +300,7 @@ public:
     {
         system.OptCodes = codes_.join(ListSeparator);
         system.OptQuantities = quantities_.join(ListSeparator);
-        system.OptTotal = static_cast<double>(static_cast<long double>(Round(total_ * 10)) / 10);
+        system.OptTotal = static_cast<double>(RoundTo(total_, 1));
     }
 
 private:
@@ -307,7 +308,7 @@ private:
     {
         codes_ << code;
         quantities_ << quantityText;
-        total_ += static_cast<long double>(Round(quantity * price * 10)) / 10;
+        total_ += RoundTo(quantity * price, 1);
     }
 
     Catalogue& catalogue_;
@@ -390,7 +391,7 @@ QString OptionRowSum(const QString& price, const QString& quantity, const Number
     const std::optional<long double> q = quantityValue(quantity, numbers);
     if (!p || !q)
         return {};
-    return numbers.toText(static_cast<long double>(Round(*p * *q * 10)) / 10);
+    return numbers.toText(RoundTo(*p * *q, 1));
 }
 
 QString OptionsTotal(const std::vector<OptionRow>& rows, const NumberFormat& numbers)
@@ -402,21 +403,24 @@ QString OptionsTotal(const std::vector<OptionRow>& rows, const NumberFormat& num
         if (const std::optional<long double> sum = numbers.userToNumber(row.sum))
             total += *sum;
     }
-    return numbers.toText(static_cast<long double>(Round(total * 10)) / 10);
+    return numbers.toText(RoundTo(total, 1));
 }
 
 QuantityText CheckQuantityText(QString& text, bool pieces, QChar separator)
 {
     int separators = 0;
+    int digits[2] = {0, 0};  // before and after the separator
     for (QChar& c : text) {
         if (IsDecimalSeparatorKey(c)) {
             c = separator;
             ++separators;
-        } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ++digits[std::min(separators, 1)];
+        } else {
             return QuantityText::Refused;
         }
     }
-    if (separators > (pieces ? 0 : 1))
+    if (separators > (pieces ? 0 : 1) || digits[0] > QuantityWholeDigits || digits[1] > QuantityDecimals)
         return QuantityText::Refused;
     return separators == 1 && text.size() == 1 ? QuantityText::Partial : QuantityText::Complete;
 }

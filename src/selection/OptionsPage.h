@@ -52,10 +52,18 @@ std::vector<OptionRow> BuildOptionRows(Catalogue& catalogue, const Project& proj
 QString OptionRowSum(const QString& price, const QString& quantity, const NumberFormat& numbers);
 QString OptionsTotal(const std::vector<OptionRow>& rows, const NumberFormat& numbers);
 
+// The most a quantity takes: six digits before the separator (below a million pieces, metres or
+// kilograms, far more than one building needs) and three after it (grams, millimetres). A sum
+// of such a quantity at a catalogue price, and the totals of such sums, are shown exactly in the
+// 15 digits of the number format.
+inline constexpr int QuantityWholeDigits = 6;
+inline constexpr int QuantityDecimals = 3;
+
 // A quantity as a cell takes it, typed, pasted or dropped alike: digits and, where the unit of
 // measure is not pieces, one decimal separator (any separator key of IsDecimalSeparatorKey,
-// turned into `separator`). Complete when it is empty or reads as a number; partial while it is
-// a lone separator, from which typing goes on; refused otherwise, and a cell keeps what it held.
+// turned into `separator`), no more digits than QuantityWholeDigits and QuantityDecimals allow.
+// Complete when it is empty or reads as a number; partial while it is a lone separator, from
+// which typing goes on; refused otherwise, and a cell keeps what it held.
 enum class QuantityText { Complete, Partial, Refused };
 QuantityText CheckQuantityText(QString& text, bool pieces, QChar separator);
 

@@ -1,12 +1,15 @@
 // The number cells of the grids through the main windows, typed and pasted as the user does: the
-// room list's number cell follows the rule of the editor's whole-number fields. What a cell
-// shows is what the project keeps.
+// room list's number cell follows the rule of the editor's whole-number fields, and an option's
+// quantity keeps to what the field can hold. What a cell shows is what the project keeps, and an
+// option's sum and the total stay quantity × price, never held at a limit.
 #include "PlannerProject.h"
 #include "QtPrinters.h"
+#include "QuickWindow.h"
 #include "WindowTestHelpers.h"
 #include "app/TForm1.h"
 #include "heatgain/messages.h"
 #include "heatgain/ui/HeatGainTab.h"
+#include "selection/ui/OptionsTab.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -27,13 +30,27 @@ QLineEdit* openCell(QTableWidget& grid, int row, int column)
     return qobject_cast<QLineEdit*>(grid.indexWidget(grid.model()->index(row, column)));
 }
 
-// Pastes the text over the editor's whole text, as Ctrl+V does after selecting it.
-void pasteOver(QLineEdit* edit, const QString& text)
+// An entry into a grid cell: pasted over the cell's whole text, as Ctrl+V does after selecting
+// it, or typed into the emptied cell key by key; then Enter.
+struct CellEntry {
+    const char* entry;
+    bool pasted;
+    const char* shown;  // what the cell shows after Enter
+};
+
+void enter(QTableWidget& grid, int row, int column, const CellEntry& entry)
 {
-    edit->setFocus();
-    edit->selectAll();
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QLineEdit* editor = openCell(grid, row, column);
+    ASSERT_NE(editor, nullptr);
+    if (entry.pasted) {
+        editor->setFocus();
+        editor->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(entry.entry));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        TypeInto(editor, QString::fromUtf8(entry.entry));
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
 }
 
 class PlannerGridCells : public PlannerWindowTest {
@@ -50,37 +67,79 @@ TEST_F(PlannerGridCells, TheRoomNumberCellTakesWholeNumbersOnly)
     QTableWidget& grid = *form().heatGainTab()->SPom;
     const TRoom& room = form().project().Rooms[0];
     const auto before = boxes_.records().size();
-    const struct {
-        const char* entry;
-        bool pasted;
-        const char* shown;  // after Enter
-    } cases[] = {
+    const CellEntry cases[] = {
         {"12,5 кВт", true, "1"}, {"-5", true, "1"},        {"+5", true, "1"},
         {"5 ", true, "1"},       {"17", true, "17"},       {"1234567890", true, "17"},
         {"-8", false, "8"},      {"1234567890", false, "123456789"},
     };
-    for (const auto& c : cases) {
+    for (const CellEntry& c : cases) {
         SCOPED_TRACE(c.entry);
-        QLineEdit* editor = openCell(grid, 0, 1);
-        ASSERT_NE(editor, nullptr);
-        if (c.pasted)
-            pasteOver(editor, QString::fromUtf8(c.entry));
-        else
-            TypeInto(editor, QString::fromUtf8(c.entry));
-        QTest::keyClick(editor, Qt::Key_Return);
+        enter(grid, 0, 1, c);
         EXPECT_EQ(grid.item(0, 1)->text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(QString::number(room.Number), QString::fromUtf8(c.shown));
     }
     EXPECT_EQ(boxes_.records().size(), before) << MessageTexts(boxes_, before).join('\n').toStdString();
 
-    QLineEdit* editor = openCell(grid, 0, 1);
-    ASSERT_NE(editor, nullptr);
-    TypeInto(editor, QString());  // the room takes 0 as the cell is emptied
-    QTest::keyClick(editor, Qt::Key_Return);
+    enter(grid, 0, 1, {"", false, ""});  // the room takes 0 as the cell is emptied
     EXPECT_EQ(MessageTexts(boxes_, before),
               QStringList{QString::fromUtf8(HeatGainMessages::BadRoomNumber).arg(QString())});
     EXPECT_EQ(grid.item(0, 1)->text(), QString::number(room.Number));
     ExpectWindowUsable(form());
 }
+
+// Pastes or types each quantity into the options page's first quantity in kilograms, then Enter;
+// the cell shows what it kept, the row's sum is quantity × price and the total the sum of the
+// sums, all to a tenth.
+void expectQuantitiesKeptToTheField(TForm1& form)
+{
+    QTableWidget& grid = *form.optionsTab()->StringGrid3;
+    int row = 0;
+    while (row < grid.rowCount() && !(grid.item(row, 2) && grid.item(row, 2)->text() == QStringLiteral("кг")))
+        ++row;
+    ASSERT_LT(row, grid.rowCount()) << "no option in kilograms";
+    const NumberFormat& numbers = form.numbers();
+    const long double price = numbers.toNumber(grid.item(row, 3)->text()).value();
+    const CellEntry cases[] = {
+        {"2", true, "2"},
+        {"123456789012345678901234567890", true, "2"},
+        {"1234567", true, "2"},
+        {"1,2345", true, "2"},
+        {"999999,999", true, "999999,999"},
+        {"12345678", false, "123456"},
+        {"7,12345", false, "7,123"},
+    };
+    for (const CellEntry& c : cases) {
+        SCOPED_TRACE(c.entry);
+        enter(grid, row, 4, c);
+        const QString shown = QString::fromUtf8(c.shown).replace(QLatin1Char(','), numbers.decimalSeparator());
+        EXPECT_EQ(grid.item(row, 4)->text(), shown);
+        const long double quantity = numbers.toNumber(shown).value();
+        EXPECT_EQ(grid.item(row, 5)->text(), numbers.toText(RoundTo(price * quantity, 1)));
+        long double total = 0;
+        for (int r = 0; r < grid.rowCount(); ++r)
+            if (grid.item(r, 6) && !grid.item(r, 6)->text().isEmpty())
+                total += numbers.toNumber(grid.item(r, 5)->text()).value_or(0);
+        EXPECT_EQ(form.optionsTab()->Edit15->text(), numbers.toText(RoundTo(total, 1)));
+    }
+    ExpectWindowUsable(form);
+}
+
+TEST_F(PlannerGridCells, AQuantityKeepsToWhatTheFieldCanHold)
+{
+    ClickTab(form(), *form().PC1, 1);
+    ClickTab(form(), *form().PC2, 3);
+    expectQuantitiesKeptToTheField(form());
+}
+
+class QuickGridCells : public QuickWindowTest {};
+
+TEST_P(QuickGridCells, AQuantityKeepsToWhatTheFieldCanHold)
+{
+    buildSystem();
+    showPage(2);
+    expectQuantitiesKeptToTheField(form());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quick, QuickGridCells, ::testing::ValuesIn(QuickEditions()), QuickEditionName);
 
 }  // namespace

@@ -289,4 +289,21 @@ TEST(NumberFormatTest, WritesRoundedToDecimals)
         EXPECT_EQ(comma.toTextRounded(c.value, c.decimals), QString::fromLatin1(c.text)) << c.text;
 }
 
+// Rounding to decimals as a number is Round(value × 10^decimals) / 10^decimals where Round can
+// hold the scaled value, and goes on beyond the range of a 64-bit integer, where Round stops.
+TEST(NumberFormatTest, RoundsToDecimalsWhateverTheSize)
+{
+    const struct {
+        long double value;
+        int decimals;
+        long double rounded;
+    } cases[] = {
+        {0.25L, 1, 0.2L},        {0.75L, 1, 0.8L},        {-0.25L, 1, -0.2L},
+        {1250.0L, -2, 1200.0L},  {2.5L, 0, 2.0L},         {1e30L, 1, 1e30L},
+        {-1e30L, 1, -1e30L},     {1e4000L, 1, 1e4000L},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundTo(c.value, c.decimals), c.rounded) << static_cast<double>(c.value);
+}
+
 }  // namespace

@@ -83,6 +83,10 @@ TEST_F(Repricing, TotalsFollowTodaysPricesAsTheOptionsPageTotalsThem)
     ProvPrice(project, catalogue, comma);
     EXPECT_DOUBLE_EQ(project.Systems[0].OptTotal, 3.1);  // 0,25 × 12,5 = 3,125, a tenth: 3,1
     EXPECT_EQ(project.Systems[1].OptTotal, 77);  // no option list: kept
+    // A quantity far beyond what the options page takes is priced, not held at a limit.
+    project.Systems = {withOptions("2500105", "123456789012345678901234567890", 0)};
+    ProvPrice(project, catalogue, comma);
+    EXPECT_DOUBLE_EQ(project.Systems[0].OptTotal, 40 * 123456789012345678901234567890.0);
 }
 
 // A total without an item the catalogue cannot price would understate the quote: such a system

@@ -275,7 +275,7 @@ TEST_F(OptionsPage, SaveNeedsANumberForTheTotal)
 }
 
 // What a quantity cell takes, however the text comes: digits, and one separator where the unit is
-// not pieces, shown as the user's separator.
+// not pieces, shown as the user's separator; six digits before it and three after it at most.
 TEST(QuantityTexts, DigitsAndOneSeparatorWhereTheUnitAllowsIt)
 {
     struct Case {
@@ -291,6 +291,12 @@ TEST(QuantityTexts, DigitsAndOneSeparatorWhereTheUnitAllowsIt)
         {"2,5", true, QuantityText::Refused, ""},      {"2,5,1", false, QuantityText::Refused, ""},
         {"abc", false, QuantityText::Refused, ""},     {"-3", true, QuantityText::Refused, ""},
         {"1E5", false, QuantityText::Refused, ""},     {" 7", true, QuantityText::Refused, ""},
+        {"999999", true, QuantityText::Complete, "999999"},
+        {"1234567", true, QuantityText::Refused, ""},
+        {"123456789012345678901234567890", false, QuantityText::Refused, ""},
+        {"999999.999", false, QuantityText::Complete, "999999,999"},
+        {"1,2345", false, QuantityText::Refused, ""},
+        {",125", false, QuantityText::Complete, ",125"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -312,6 +318,8 @@ TEST(OptionSums, RoundToATenthWithHalvesToEven)
     } cases[] = {
         {"12,3", "3", "36,9"},  {"2,5", "1,5", "3,8"}, {"2,5", "2,5", "6,2"},
         {"2,5", "1.5", "3,8"},  {"12,3", "", "0"},     {"12,3", "x", ""},
+        // A quantity far beyond what a cell takes (read from a file) is priced, not held at a limit.
+        {"18", "123456789012345678901234567890", "2,22222220222222E30"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OptionRowSum(QString::fromUtf8(c.price), QString::fromUtf8(c.quantity), numbers),
