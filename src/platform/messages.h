@@ -63,4 +63,15 @@ inline QString fileTooLargeToWrite(const QString& path, qint64 limitBytes)
         .arg(limitBytes / (1024 * 1024));
 }
 
+// A character typed or pasted into a text field whose text goes into the project file, which the
+// file cannot hold: named as it looks, when it can be seen, and by its code.
+inline QString characterNotSaved(char32_t character)
+{
+    const QString code = QStringLiteral("U+%1").arg(uint(character), 4, 16, QLatin1Char('0')).toUpper();
+    const QString shown = QChar::isPrint(character)
+                              ? QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&character, 1), code)
+                              : code;
+    return QStringLiteral("Символ %1 не может быть сохранен в файле проекта.\rТекст не изменен.").arg(shown);
+}
+
 }  // namespace PlatformMessages

@@ -1,13 +1,14 @@
 // The text fields whose texts go into the project file, through the main window of every program:
-// a character the file cannot hold (an emoji) is refused as it is typed or pasted, and a line
-// break pasted into a one-line text becomes a blank, so that what the window shows is what the
-// file keeps: after Save and Open nothing counts as changed.
+// a character the file cannot hold (an emoji) is refused as it is typed or pasted, with a message
+// that names it, and a line break pasted into a one-line text becomes a blank, so that what the
+// window shows is what the file keeps: after Save and Open nothing counts as changed.
 #include "PlannerProject.h"
 #include "QuickWindow.h"
 #include "WindowTestHelpers.h"
 #include "app/TForm1.h"
 #include "documents/ui/ReportsTab.h"
 #include "heatgain/ui/HeatGainTab.h"
+#include "platform/messages.h"
 #include "platform/ui/FileDialogs.h"
 #include "quick/ui/QuickSelectionTab.h"
 #include "selection/ui/SelectionTab.h"
@@ -53,18 +54,29 @@ void pasteInto(QLineEdit* edit, const QString& text)
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 }
 
-// Into every field: a name typed, an emoji typed and one pasted (both refused), then a text of two
-// lines pasted, which arrives as one; Enter. The field and the project hold the one line.
-void typeTexts(std::initializer_list<TextField> fields)
+// Into every field: a name typed, an emoji typed and one pasted, a word with a letter the file
+// has no byte for and one with a tab pasted (all refused, each with a message naming the
+// character), then a text of two lines pasted, which arrives as one; Enter. The field and the
+// project hold the one line.
+void typeTexts(const MessageBoxRecorder& boxes, std::initializer_list<TextField> fields)
 {
     for (const TextField& field : fields) {
         SCOPED_TRACE(field.name);
         QLineEdit* edit = field.open();
         ASSERT_NE(edit, nullptr);
         TypeInto(edit, QStringLiteral("Зал"));
+        const auto before = boxes.records().size();
         typeKey(edit, emoji);
         pasteInto(edit, QStringLiteral("A") + emoji);
+        pasteInto(edit, QStringLiteral("Café"));
+        pasteInto(edit, QStringLiteral("a\tb"));
         EXPECT_EQ(edit->text(), QStringLiteral("Зал"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(MessageTexts(boxes, before),
+                  QStringList({PlatformMessages::characterNotSaved(0x1F600), PlatformMessages::characterNotSaved(0x1F600),
+                               PlatformMessages::characterNotSaved(U'é'), PlatformMessages::characterNotSaved(U'\t')}));
+        for (qsizetype k = before; k < boxes.records().size(); ++k)
+            EXPECT_EQ(boxes.records()[k].kind, MessageKind::Information);
         pasteInto(edit, QStringLiteral("\r\n2\nэтаж"));
         EXPECT_EQ(edit->text(), QStringLiteral("Зал 2 этаж"));
         QTest::keyClick(edit, Qt::Key_Return);
@@ -132,11 +144,11 @@ TEST_F(PlannerSavedTexts, TextsTheFileCannotHoldAreRefusedAndLineBreaksBecomeBla
     const TextField project{"project", [&] { return window.reportsTab()->Edit25; },
                             [&] { return window.project().Systems[0].ProjectText; }};
     ClickTab(window, *window.PC1, 1);
-    typeTexts({systemName});
+    typeTexts(boxes_, {systemName});
     ClickTab(window, *window.PC1, 0);
-    typeTexts({roomName});
+    typeTexts(boxes_, {roomName});
     ClickTab(window, *window.PC1, 2);
-    typeTexts({project});
+    typeTexts(boxes_, {project});
     saveOpenAndClose(window, dialogs_, boxes_, out_.filePath(QStringLiteral("Офис.ppo")),
                      [&] { expectKept({systemName, roomName, project}); });
 }
@@ -162,9 +174,9 @@ TEST_P(QuickSavedTexts, TextsTheFileCannotHoldAreRefusedAndLineBreaksBecomeBlank
                           [&] { return window.project().Systems[0].Blocks[0].PlaceName.text(); }};
     const TextField project{"project", [&] { return window.reportsTab()->Edit25; },
                             [&] { return window.project().Systems[0].ProjectText; }};
-    typeTexts({systemName, place});
+    typeTexts(boxes_, {systemName, place});
     showPage(3);
-    typeTexts({project});
+    typeTexts(boxes_, {project});
     saveOpenAndClose(window, dialogs_, boxes_,
                      out_.filePath(QStringLiteral("Офис") + QString::fromLatin1(GetParam().extension)),
                      [&] { expectKept({systemName, place, project}); });

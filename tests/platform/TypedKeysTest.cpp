@@ -34,26 +34,29 @@ TEST(NumberKeys, TheSeparatorKeysOfBothLayoutsPutTheSeparatorOnce)
     }
 }
 
+// A refused text names its first refused character, an emoji whole (not half of it).
 TEST(SavedText, OnlyWhatTheCodePageHoldsIsTakenAndLineBreaksBecomeBlanks)
 {
     struct Case {
         const char* text;
         std::optional<const char*> entry;
+        std::optional<char32_t> refused;
     };
     const Case cases[] = {
-        {"Офис № 5, ёлка «€»", "Офис № 5, ёлка «€»"},
-        {"Зал\r\n2\nэтаж\r3", "Зал 2 этаж 3"},
-        {"\n", " "},
-        {"", ""},
-        {"Зал \xF0\x9F\x98\x80", {}},  // an emoji
-        {"Caf\xC3\xA9", {}},           // é, which the code page has no byte for
-        {"a\tb", {}},
-        {"a\x1A", {}},                 // the code page's mark for a character it lacks
+        {"Офис № 5, ёлка «€»", "Офис № 5, ёлка «€»", {}},
+        {"Зал\r\n2\nэтаж\r3", "Зал 2 этаж 3", {}},
+        {"\n", " ", {}},
+        {"", "", {}},
+        {"Зал \xF0\x9F\x98\x80", {}, 0x1F600},  // an emoji
+        {"Caf\xC3\xA9 \xF0\x9F\x98\x80", {}, 0xE9},  // é, which the code page has no byte for
+        {"a\tb", {}, 0x09},
+        {"a\x1A", {}, 0x1A},                  // the code page's mark for a character it lacks
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const std::optional<QString> entry = SavedTextEntry(QString::fromUtf8(c.text));
         EXPECT_EQ(entry, c.entry ? std::optional(QString::fromUtf8(*c.entry)) : std::nullopt);
+        EXPECT_EQ(CharacterNotSaved(QString::fromUtf8(c.text)), c.refused);
     }
 }
 

@@ -4,17 +4,27 @@
 
 #include <QStyledItemDelegate>
 
+#include <optional>
+
 class QLineEdit;
 
 // Keeps a text field whose text is saved in a project file to what the file can hold
 // (SavedTextEntry): a text with a character the file cannot hold is refused whole, typed or
-// pasted, and the field keeps what it held; line breaks become blanks as they arrive.
+// pasted, and the field keeps what it held; line breaks become blanks as they arrive. A refusal
+// is shown in a message naming the character (CharacterNotSaved), once the key or the paste is
+// done with, so that the box takes nothing from under the field.
 class SavedTextValidator : public EditValidator {
 public:
     // Installs itself on `edit`, which owns it.
-    explicit SavedTextValidator(QLineEdit& edit) : EditValidator(edit) {}
+    explicit SavedTextValidator(QLineEdit& edit);
 
     State validate(QString& input, int& position) const override;
+
+private:
+    void showRefusal();
+
+    QLineEdit& edit_;
+    mutable std::optional<char32_t> refused_;  // the character of the text validated last, when refused
 };
 
 // Installs a SavedTextValidator on the edit, which owns it.
