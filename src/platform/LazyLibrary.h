@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Errors.h"
+#include "platform/messages.h"
 
 #include <QLibrary>
 
@@ -44,11 +45,11 @@ std::optional<Calls> LoadCalls(const QString& name, int version, void (*resolveA
 }
 
 // The calls of a library that a task cannot do without: a missing library fails the task with a
-// message for the user naming it.
+// message for the user naming it (PlatformMessages::libraryNotLoaded).
 template <class Calls>
 const Calls& RequiredCalls(const std::optional<Calls>& loaded, const char* libraryName)
 {
     if (!loaded)
-        throw UserError(QStringLiteral("%1 could not start").arg(QLatin1String(libraryName)));
+        throw UserError(PlatformMessages::libraryNotLoaded(QLatin1String(libraryName)));
     return *loaded;
 }

@@ -63,6 +63,12 @@ inline QString fileTooLargeToWrite(const QString& path, qint64 limitBytes)
         .arg(limitBytes / (1024 * 1024));
 }
 
+// A library that a task needs (loaded when the task first needs it) could not be loaded.
+inline QString libraryNotLoaded(const QString& library)
+{
+    return QStringLiteral("Не удалось загрузить библиотеку %1.").arg(library);
+}
+
 // A character typed or pasted into a text field whose text goes into the project file, which the
 // file cannot hold: named as it looks, when it can be seen, and by its code.
 inline QString characterNotSaved(char32_t character)

@@ -43,7 +43,7 @@ TEST(LazyLibrary, ARequiredLibraryThatIsMissingFailsWithItsName)
         RequiredCalls(missing, "libnothing");
         ADD_FAILURE() << "a missing library was taken for loaded";
     } catch (const UserError& error) {
-        EXPECT_EQ(error.message(), "libnothing could not start");
+        EXPECT_EQ(error.message(), PlatformMessages::libraryNotLoaded(QStringLiteral("libnothing")));
     }
 }
 

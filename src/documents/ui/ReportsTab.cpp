@@ -201,15 +201,31 @@ void ReportsTab::Button2Click()
         rememberDocumentFolder(*path);
 }
 
+// The major version of the word processor or the spreadsheet program, read as a command starts
+// it, which loads the library its files are written with. When that library cannot be loaded
+// the command ends before it asks for anything or writes anything, with its failure message
+// naming the library; nothing then.
+std::optional<int> ReportsTab::startProgram(QString (*version)())
+{
+    try {
+        return WordMajorVersion(version());
+    } catch (const UserError& error) {
+        ShowError(DocumentMessages::creationFailed + QLatin1Char('\r') + error.message(), &page_);
+        return std::nullopt;
+    }
+}
+
 // The file name with the version's extension.
 std::optional<QString> ReportsTab::askTargetPath()
 {
-    const int version = WordMajorVersion(WordApplication::Version());
-    saveOtFilter_ = ReportFileFilter(version);
+    const std::optional<int> version = startProgram(WordApplication::Version);
+    if (!version)
+        return std::nullopt;
+    saveOtFilter_ = ReportFileFilter(*version);
     const std::optional<QString> chosen = AskSaveFileName(saveOtFilter_, inDocumentFolder(links_.projectName()), &page_);
     if (!chosen)
         return std::nullopt;
-    return confirmedTarget(ReportTargetPath(*chosen, version));
+    return confirmedTarget(ReportTargetPath(*chosen, *version));
 }
 
 // The documents' save dialogs start in the project file's folder, else in the one a document was
@@ -319,6 +335,8 @@ std::optional<QString> ReportsTab::usableTemplate(ProgressScope& progress, const
 
 void ReportsTab::OtchCl()
 {
+    if (!startProgram(WordApplication::Version))
+        return;
     ProgressScope progress(links_.progress(), DocumentMessages::waitNoWord);
     const std::optional<QString> templatePath =
         usableTemplate(progress, DocxMessages::templateUnreadable(templateIn(context_.programDir)));

@@ -91,6 +91,7 @@ protected:
 private:
     void buildHeaderFields(QWidget& page);
     void buildBoxes(QWidget& page);
+    std::optional<int> startProgram(QString (*version)());
     std::optional<QString> askTargetPath();
     QString inDocumentFolder(const QString& name) const;
     std::optional<QString> confirmedTarget(const QString& path);
@@ -99,7 +100,7 @@ private:
     void buildLogoButton(QWidget& page);
     bool orderRefused();
     std::optional<QString> askOrderPath();
-    QString orderMailPath();
+    QString orderMailPath(int version);
     bool writeOrder(const QString& path, const std::function<void(const WordDocument&)>& finish);
     void buildExcelOrderButton(QWidget& page, int top);
     std::optional<QString> askExcelOrderPath();

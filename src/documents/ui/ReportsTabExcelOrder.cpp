@@ -49,12 +49,14 @@ std::optional<QString> ReportsTab::askExcelOrderPath()
 {
     const QString projectName = links_.projectName();
     const QString initialName = projectName.isEmpty() ? QString() : projectName + ExcelOrderNameSuffix;
-    const int version = WordMajorVersion(ExcelApplication::Version());
+    const std::optional<int> version = startProgram(ExcelApplication::Version);
+    if (!version)
+        return std::nullopt;
     const std::optional<QString> chosen =
-        AskSaveFileName(ExcelOrderFilter(version), inDocumentFolder(initialName), &page_);
+        AskSaveFileName(ExcelOrderFilter(*version), inDocumentFolder(initialName), &page_);
     if (!chosen)
         return std::nullopt;
-    return confirmedTarget(ExcelOrderPath(*chosen, version));
+    return confirmedTarget(ExcelOrderPath(*chosen, *version));
 }
 
 // The workbook is made in memory and written under the path only when complete: a failure

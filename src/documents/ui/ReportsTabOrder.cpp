@@ -79,13 +79,19 @@ std::optional<QString> ReportsTab::askOrderPath()
 {
     const QString projectName = links_.projectName();
     const QString initialName = projectName.isEmpty() ? QString() : projectName + OrderNameSuffix;
-    if (context_.edition != EditionId::Planner)
-        saveOtFilter_ = ReportFileFilter(WordMajorVersion(WordApplication::Version()));
+    std::optional<int> version;
+    if (context_.edition != EditionId::Planner) {
+        version = startProgram(WordApplication::Version);
+        if (!version)
+            return std::nullopt;
+        saveOtFilter_ = ReportFileFilter(*version);
+    }
     const std::optional<QString> chosen = AskSaveFileName(saveOtFilter_, inDocumentFolder(initialName), &page_);
     if (!chosen)
         return std::nullopt;
-    const int version = WordMajorVersion(WordApplication::Version());
-    return confirmedTarget(ReportTargetPath(*chosen, version));
+    if (!version)
+        version = startProgram(WordApplication::Version);  // the planner starts it after the dialog
+    return version ? confirmedTarget(ReportTargetPath(*chosen, *version)) : std::nullopt;
 }
 
 // "Отправить заказ": the order as "tek_zak.docx" in the tab's temporary folder, then the e-mail
@@ -94,7 +100,10 @@ void ReportsTab::ktBevelButton3Click()
 {
     if (orderRefused())
         return;
-    const QString path = orderMailPath();
+    const std::optional<int> version = startProgram(WordApplication::Version);
+    if (!version)
+        return;
+    const QString path = orderMailPath(*version);
     if (path.isEmpty()) {
         ShowError(DocumentMessages::creationFailed, &page_);
         return;
@@ -106,15 +115,14 @@ void ReportsTab::ktBevelButton3Click()
     writeOrder(path, [this](const WordDocument& document) { links_.showOrderMailDialog(document.FullName()); });
 }
 
-// The e-mail's order document in the tab's temporary folder, made on first use; empty when the
-// folder cannot be made.
-QString ReportsTab::orderMailPath()
+// The e-mail's order document in the tab's temporary folder, made on first use, with the
+// extension of the word processor's version; empty when the folder cannot be made.
+QString ReportsTab::orderMailPath(int version)
 {
     if (!orderMailFolder_)
         orderMailFolder_ = std::make_unique<QTemporaryDir>();
     if (!orderMailFolder_->isValid())
         return {};
-    const int version = WordMajorVersion(WordApplication::Version());
     return ReportTargetPath(orderMailFolder_->filePath(MailOrderName), version);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/docx/WordApplication.h"
 
+#include "ZipLibrary.h"
+
 #include <stdexcept>
 
 WordDocument& WordDocuments::Add()
@@ -13,4 +15,10 @@ WordDocument& WordDocuments::Active()
     if (documents_.empty())
         throw std::logic_error("no document has been added");
     return *documents_.back();
+}
+
+QString WordApplication::Version()
+{
+    LoadZipLibrary();
+    return QStringLiteral("16.0");
 }

@@ -31,7 +31,9 @@ public:
     explicit WordApplication(QString templatePath) : documents_(std::move(templatePath)) {}
 
     // Always "16.0": the writer makes .docx files, as a word processor of version 12 or later does.
-    static QString Version() { return QStringLiteral("16.0"); }
+    // Reading it loads the library the documents are written with, as asking a word processor
+    // for its version starts it: throws UserError naming the library when it cannot be loaded.
+    static QString Version();
 
     WordDocuments& Documents() { return documents_; }
     WordDocument& ActiveDocument() { return documents_.Active(); }

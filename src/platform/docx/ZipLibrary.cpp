@@ -2,6 +2,8 @@
 // program's start: with the libraries it brings (libcrypto among them) it costs a start some
 // thousands of symbol look-ups for nothing. The package code calls libzip's functions by their
 // own names; the definitions here stand in for them and pass each call on to the loaded library.
+#include "ZipLibrary.h"
+
 #include "platform/LazyLibrary.h"
 
 #include <cstdarg>
@@ -76,6 +78,11 @@ const ZipCalls& zipLibrary()
 }
 
 }  // namespace
+
+void LoadZipLibrary()
+{
+    zipLibrary();
+}
 
 extern "C" {
 

@@ -2,6 +2,8 @@
 // program's start, which would load it and the zip library it brings for nothing. The workbook
 // code calls the library's functions by their own names; the definitions here stand in for them
 // and pass each call on to the loaded library.
+#include "XlsxWriterLibrary.h"
+
 #include "platform/LazyLibrary.h"
 
 #include <xlsxwriter.h>
@@ -34,6 +36,11 @@ const XlsxWriterCalls& xlsxWriter()
 }
 
 }  // namespace
+
+void LoadXlsxWriterLibrary()
+{
+    xlsxWriter();
+}
 
 extern "C" {
 
