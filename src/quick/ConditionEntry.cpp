@@ -54,7 +54,7 @@ bool PlaceNameTakesKeys(bool unitSelected, const QString& storedName)
 
 ConditionText ReadConditionText(const QString& editText, bool dropLeadingZero)
 {
-    ConditionText read{editText.left(4), false};
+    ConditionText read{editText.left(ConditionTextWidth), false};
     if (dropLeadingZero && read.text.startsWith(QLatin1Char('0'))) {
         read.text.remove(0, 1);
         read.rewritten = true;

@@ -17,6 +17,8 @@
 inline constexpr double IndoorTempMin = 20, IndoorTempMax = 28;
 inline constexpr double OutdoorTempMin = 20, OutdoorTempMax = 43;
 inline constexpr int PlaceNameWidth = 12;
+// Of a condition's or a requirement's text only the first characters count.
+inline constexpr int ConditionTextWidth = 4;
 
 // What becomes of a typed character. Backspace is '\b', Enter '\r'.
 enum class KeyVerdict {

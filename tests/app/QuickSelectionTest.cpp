@@ -104,6 +104,28 @@ TEST_P(QuickSelectionTest, SelectingAUnitShowsItsValuesAndItsRequirementIsKept)
               QString::fromUtf8(GetParam().unit1) + QStringLiteral(" * Холл"));
 }
 
+// The edits show no more than the system keeps of them: a long place name pasted, a requirement
+// or a temperature typed past the four characters that are read.
+TEST_P(QuickSelectionTest, TheEditsShowWhatTheSystemKeeps)
+{
+    buildSystem();
+    page().Tr->setCurrentItem(page().Tr->topLevelItem(0)->child(0)->child(0));
+    QApplication::clipboard()->setText(QStringLiteral("Переговорная комната"));
+    page().Edit7a->setFocus();
+    page().Edit7a->selectAll();
+    QTest::keyClick(page().Edit7a, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page().Edit7a->text(), QStringLiteral("Переговорная"));
+    EXPECT_EQ(systems()[0].Blocks[0].PlaceName.text(), page().Edit7a->text());
+    TypeInto(page().Edit2, QStringLiteral("12500"));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return systems()[0].Blocks[0].RequiredCap == 1250; }));
+    EXPECT_EQ(page().Edit2->text(), QStringLiteral("1250"));
+    TypeInto(page().Edit5, QStringLiteral("24,55"));
+    page().Edit4->setFocus();
+    QTest::qWait(40);
+    EXPECT_EQ(page().Edit5->text(), QStringLiteral("24,5"));
+    EXPECT_EQ(systems()[0].IndoorTemp, 24.5);
+}
+
 // A humidity typed and left at once, before the short timer that takes it has run, is taken
 // all the same.
 TEST_P(QuickSelectionTest, AValueTypedAndLeftAtOnceIsKept)

@@ -145,6 +145,11 @@ void QuickSelectionTab::wireConditionEdits()
         if (QpEd->isActive())
             guarded([this] { QpEdTimer(); });
     };
+    // The edits take no more than what is read of them or kept, typed or pasted, so what the
+    // user sees is what the system holds.
+    for (QLineEdit* edit : {Edit5, Edit4, Edit17, Edit2})
+        edit->setMaxLength(ConditionTextWidth);
+    Edit7a->setMaxLength(PlaceNameWidth);
     KeepToSavedText(*Edit7a);  // the place name goes into the project file
     auto* place = new EditKeys(this, *Edit7a, {}, separator);
     place->takesKeys = [this] {
