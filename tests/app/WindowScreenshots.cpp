@@ -151,6 +151,9 @@ void shootDialogs(ProgramWindows& windows, const QString& edition)
 
     shootWindow(*windows.Form4, edition + QStringLiteral("-dialog-new-system"));
     {
+        // The window shows at once here, not only once an operation has lasted a moment.
+        if (auto* shown = dynamic_cast<MainWindowProgress*>(&windows.Form1->progress()))
+            shown->setShowDelay(std::chrono::milliseconds(0));
         ProgressScope progress(windows.Form1->progress(), QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Word."));
         progress.step(40);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(windows.Form5.get()));
