@@ -328,4 +328,22 @@ TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
     }
 }
 
+// Every document the three programs write names its styles alike: one name, one formatting, in
+// the reports documents of each edition, the heat-gain tab's report and the order of each edition,
+// and each name says what its style formats and how.
+TEST_F(DocumentLayoutTest, EveryDocumentGivesAStyleNameTheSameFormatting)
+{
+    context(Project());
+    QStringList paths;
+    for (EditionId edition : Editions) {
+        const Project p = project({2, 3}, edition);
+        paths << writeReports(p, edition, everyReport(), editionName(edition) + QStringLiteral(".docx"));
+        paths << writeOrder(p, edition, editionName(edition) + QStringLiteral("-order.docx"));
+        if (edition == EditionId::Planner)
+            paths << writeDocument(p, edition, header(), QStringLiteral("heat-gain.docx"),
+                                   [](ReportContext& c) { WriteRoomSheetsDocument(c, [](int) {}); });
+    }
+    expectPythonCheck(QStringLiteral("check_style_names.py"), paths.front(), paths.mid(1));
+}
+
 }  // namespace

@@ -88,7 +88,9 @@ public:
 
 private:
     void writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd);
-    void writeParagraph(XmlElement parent, const docx::Paragraph& paragraph, const docx::PageSetup* sectionEnd);
+    // A paragraph of the body (closing its section when sectionEnd is given) or of a table cell.
+    void writeParagraph(XmlElement parent, const docx::Paragraph& paragraph, const docx::PageSetup* sectionEnd,
+                        bool inCell = false);
     void writeRun(XmlElement paragraph, const docx::Run& run, const docx::RunFormat& markFormat);
     void writeText(XmlElement run, const QString& text);
     void writePicture(XmlElement run, const docx::Picture& picture);
@@ -155,11 +157,11 @@ void BodyWriter::writeBlocks(XmlElement parent, const docx::Section& section, co
 }
 
 void BodyWriter::writeParagraph(XmlElement parent, const docx::Paragraph& paragraph,
-                                const docx::PageSetup* sectionEnd)
+                                const docx::PageSetup* sectionEnd, bool inCell)
 {
     XmlElement node = parent.append_child("w:p");
     XmlElement properties = node.append_child("w:pPr");
-    styles_.writeParagraphStyle(properties, paragraph);
+    styles_.writeParagraphStyle(properties, paragraph, inCell);
     if (sectionEnd)
         writeSectionSetup(properties, *sectionEnd);
     for (const docx::Run& run : paragraph.runs)
@@ -403,11 +405,11 @@ void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int row
         docx::Paragraph empty;
         empty.format = owner.paragraphs.front()->format;
         empty.markFormat = owner.paragraphs.front()->markFormat;
-        writeParagraph(cell, empty, nullptr);
+        writeParagraph(cell, empty, nullptr, true);
         return;
     }
     for (const auto& paragraph : owner.paragraphs)
-        writeParagraph(cell, *paragraph, nullptr);
+        writeParagraph(cell, *paragraph, nullptr, true);
 }
 
 // About the size of a body's XML (a few hundred bytes per paragraph or cell), so that the text

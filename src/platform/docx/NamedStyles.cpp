@@ -1,25 +1,11 @@
 #include "platform/docx/NamedStyles.h"
 
 #include "platform/docx/FormattingXml.h"
+#include "platform/docx/StyleNames.h"
 
 namespace {
 
 constexpr char WordNamespace[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-
-// The name a user sees in Word's list of styles for a style of the id: "Отчёт, абзац 3" for P3,
-// "Отчёт, знаки 2" for C2.
-std::string styleName(const std::string& id)
-{
-    return (id.front() == 'P' ? "Отчёт, абзац " : "Отчёт, знаки ") + id.substr(1);
-}
-
-XmlElement startStyle(XmlElement styles, const char* type, const std::string& id)
-{
-    XmlElement style = styles.append_child("w:style");
-    style.attribute("w:type", type).attribute("w:customStyle", 1).attribute("w:styleId", id);
-    style.append_child("w:name").attribute("w:val", styleName(id));
-    return style;
-}
 
 }  // namespace
 
@@ -35,15 +21,16 @@ std::string NamedStyles::freeId(char kind)
         return ProvisionalId('S', made_.size() - 1);
     for (;;) {
         const std::string id = kind + std::to_string(++lastNumber_);
-        if (!template_.taken.count(id) && !template_.taken.count(styleName(id)))
+        if (!template_.taken.count(id))
             return id;
     }
 }
 
-const std::string& NamedStyles::paragraphStyleId(const docx::ParagraphFormat& format, const docx::RunFormat& mark)
+const std::string& NamedStyles::paragraphStyleId(const docx::ParagraphFormat& format, const docx::RunFormat& mark,
+                                                 bool inCell)
 {
-    const auto matches = [&format, &mark](const ParagraphStyle& style) {
-        return style.format == format && style.mark == mark;
+    const auto matches = [&format, &mark, inCell](const ParagraphStyle& style) {
+        return style.format == format && style.mark == mark && style.inCell == inCell;
     };
     if (lastParagraphStyle_ < paragraphStyles_.size() && matches(paragraphStyles_[lastParagraphStyle_]))
         return paragraphStyles_[lastParagraphStyle_].id;
@@ -52,7 +39,7 @@ const std::string& NamedStyles::paragraphStyleId(const docx::ParagraphFormat& fo
             return paragraphStyles_[lastParagraphStyle_].id;
     }
     std::string id = freeId('P');
-    paragraphStyles_.push_back({format, mark, std::move(id)});
+    paragraphStyles_.push_back({format, mark, inCell, std::move(id)});
     return paragraphStyles_.back().id;
 }
 
@@ -68,9 +55,10 @@ const std::string& NamedStyles::characterStyleId(const CharacterStyle& font)
     return characterStyles_.back().id;
 }
 
-void NamedStyles::writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph)
+void NamedStyles::writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph, bool inCell)
 {
-    properties.append_child("w:pStyle").attribute("w:val", paragraphStyleId(paragraph.format, paragraph.markFormat));
+    properties.append_child("w:pStyle")
+        .attribute("w:val", paragraphStyleId(paragraph.format, paragraph.markFormat, inCell));
 }
 
 void NamedStyles::writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& markFormat)
@@ -88,9 +76,21 @@ void NamedStyles::writeRunStyle(XmlElement run, const docx::RunFormat& format, c
         properties.append_child("w:i").attribute("w:val", 0);
 }
 
+// A template that holds a style of the same name keeps it; ours then takes its id after the name.
+XmlElement NamedStyles::startStyle(XmlElement styles, const char* type, const std::string& id, std::string name) const
+{
+    if (template_.taken.count(name))
+        name += " (" + id + ")";
+    XmlElement style = styles.append_child("w:style");
+    style.attribute("w:type", type).attribute("w:customStyle", 1).attribute("w:styleId", id);
+    style.append_child("w:name").attribute("w:val", name);
+    return style;
+}
+
 void NamedStyles::writeParagraphDefinition(XmlElement styles, const ParagraphStyle& style) const
 {
-    XmlElement node = startStyle(styles, "paragraph", style.id);
+    XmlElement node =
+        startStyle(styles, "paragraph", style.id, ParagraphStyleName(style.format, style.mark, style.inCell));
     if (!template_.defaultParagraphStyle.empty())
         node.append_child("w:basedOn").attribute("w:val", template_.defaultParagraphStyle);
     docx::WriteParagraphProperties(node.append_child("w:pPr"), style.format);
@@ -99,7 +99,8 @@ void NamedStyles::writeParagraphDefinition(XmlElement styles, const ParagraphSty
 
 void NamedStyles::writeCharacterDefinition(XmlElement styles, const CharacterStyle& style) const
 {
-    XmlElement properties = startStyle(styles, "character", style.id).append_child("w:rPr");
+    XmlElement properties =
+        startStyle(styles, "character", style.id, CharacterStyleName(style.font, style.baseline)).append_child("w:rPr");
     docx::WriteRunProperties(properties, style.font);
     if (style.baseline)
         properties.append_child("w:vertAlign").attribute("w:val", "baseline");
@@ -124,7 +125,7 @@ std::vector<std::string> NamedStyles::adopt(const NamedStyles& part)
     for (const auto& [paragraph, index] : part.made_) {
         if (paragraph) {
             const ParagraphStyle& style = part.paragraphStyles_[index];
-            ids.push_back(paragraphStyleId(style.format, style.mark));
+            ids.push_back(paragraphStyleId(style.format, style.mark, style.inCell));
         } else {
             ids.push_back(characterStyleId(part.characterStyles_[index]));
         }

@@ -29,8 +29,9 @@ public:
     struct Provisional {};
     explicit NamedStyles(Provisional) : provisional_(true) {}
 
-    // Refers the paragraph (a w:pPr) to the style of its settings and mark font.
-    void writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph);
+    // Refers the paragraph (a w:pPr) to the style of its settings and mark font, a style of the
+    // paragraphs of table cells when it stands in one.
+    void writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph, bool inCell);
     // Writes the run's w:rPr where its font differs from its paragraph's mark font; the run takes
     // the font of its paragraph's style where it does not.
     void writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& markFormat);
@@ -53,6 +54,7 @@ private:
     struct ParagraphStyle {
         docx::ParagraphFormat format;
         docx::RunFormat mark;
+        bool inCell = false;
         std::string id;
     };
     // A run font relative to its paragraph's: what the character style sets.
@@ -63,8 +65,9 @@ private:
     };
 
     std::string freeId(char kind);
-    const std::string& paragraphStyleId(const docx::ParagraphFormat& format, const docx::RunFormat& mark);
+    const std::string& paragraphStyleId(const docx::ParagraphFormat& format, const docx::RunFormat& mark, bool inCell);
     const std::string& characterStyleId(const CharacterStyle& font);
+    XmlElement startStyle(XmlElement styles, const char* type, const std::string& id, std::string name) const;
     void writeParagraphDefinition(XmlElement styles, const ParagraphStyle& style) const;
     void writeCharacterDefinition(XmlElement styles, const CharacterStyle& style) const;
 

@@ -8,7 +8,9 @@
 
 #include <QFile>
 
+#include <map>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -108,7 +110,7 @@ TEST_F(NamedStylesTest, StylesFitInWithTheTemplatesOwn)
         R"(<w:style w:type="paragraph" w:default="1" w:styleId="a"><w:name w:val="Normal"/>)"
         R"(<w:pPr><w:ind w:left="100"/></w:pPr></w:style>)"
         R"(<w:style w:type="paragraph" w:styleId="P1"><w:name w:val="Taken"/></w:style>)"
-        R"(<w:style w:type="paragraph" w:styleId="x"><w:name w:val="Отчёт, абзац 2"/></w:style>)"
+        R"(<w:style w:type="paragraph" w:styleId="x"><w:name w:val="Отчёт: абзац, 12 пт"/></w:style>)"
         R"(</w:styles>)";
     const std::string relationshipsWithoutStyles =
         R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
@@ -144,6 +146,69 @@ TEST_F(NamedStylesTest, StylesFitInWithTheTemplatesOwn)
         EXPECT_EQ(count(package.xml("[Content_Types].xml"), "//*[@PartName='/word/styles.xml']"), 1u) << c.name;
         EXPECT_EQ(runProperty(xml.select_node("//w:r").node(), "w:sz"), "24") << c.name;
     }
+}
+
+// A style is named by what it formats and by its settings alone: paragraphs of the text and of
+// table cells, and characters within a paragraph, each with their font and their paragraph
+// settings; two documents that use the same formatting in another order and with other styles
+// besides give it the same name.
+TEST_F(NamedStylesTest, AStylesNameSaysWhatItFormatsAndMeansTheSameInEveryDocument)
+{
+    const auto spaceAsTheReports = [](WordSelection& at) {
+        at.ParagraphFormat().SetSpaceBefore(3);
+        at.ParagraphFormat().SetSpaceAfter(3);
+    };
+    spaceAsTheReports(selection);
+    writeParagraphs();
+    selection.InsertParagraph();
+    selection.ParagraphFormat().SetSpaceBefore(0);
+    selection.ParagraphFormat().SetKeepWithNext(true);
+    document.Tables().Add(selection, 1, 1);
+    selection.TypeText(QStringLiteral("в ячейке"));
+    selection.MoveOutOfTable();
+    selection.TypeText(QStringLiteral("после таблицы"));
+    saved();
+    const auto definitions = [this] {
+        std::map<std::string, std::string> byName;
+        for (const pugi::xpath_node& style : styles_.select_nodes("//w:style[@w:customStyle='1']")) {
+            std::ostringstream definition;
+            for (const pugi::xml_node& part : style.node().children())
+                if (std::string(part.name()) != "w:name")
+                    part.print(definition, "", pugi::format_raw);
+            byName[style.node().child("w:name").attribute("w:val").value()] = definition.str();
+        }
+        return byName;
+    };
+    const std::map<std::string, std::string> first = definitions();
+    for (const char* name : {"Отчёт: абзац, 8 пт, по центру", "Отчёт: абзац, 8 пт, полужирный, по центру",
+                             "Отчёт: абзац, 8 пт", "Отчёт: знаки, 8 пт, полужирный",
+                             "Отчёт: абзац, 8 пт, интервал перед 0 пт, не отрывать от следующего",
+                             "Отчёт: текст ячейки, 8 пт, интервал перед 0 пт, не отрывать от следующего"})
+        EXPECT_EQ(first.count(name), 1u) << name;
+
+    WordApplication other(templatePath());
+    WordDocument& second = other.Documents().Add();
+    WordSelection& at = second.Selection();
+    spaceAsTheReports(at);
+    at.Font().SetSize(8);
+    at.Font().SetBold(true);
+    at.TypeText(QStringLiteral("жирный"));
+    at.InsertParagraph();
+    at.Font().SetBold(false);
+    at.Font().SetSize(14);
+    at.TypeText(QStringLiteral("крупный"));
+    at.InsertParagraph();
+    at.Font().SetSize(8);
+    at.ParagraphFormat().SetAlignment(WdAlignment::Center);
+    at.TypeText(QStringLiteral("по центру"));
+    second.SaveAs(path(QStringLiteral("second.docx")));
+    styles_ = DocxPackageReader(path(QStringLiteral("second.docx"))).xml("word/styles.xml");
+    for (const auto& [name, definition] : definitions()) {
+        if (first.count(name)) {
+            EXPECT_EQ(first.at(name), definition) << name;
+        }
+    }
+    EXPECT_EQ(definitions().count("Отчёт: абзац, 14 пт"), 1u);
 }
 
 TEST_F(NamedStylesTest, ATemplateWithoutTheStylePartItNamesIsRefused)
