@@ -7,6 +7,7 @@
 #include "platform/docx/WordDocument.h"
 
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -228,7 +229,7 @@ void writeRequestTable(OrderContext& context, int& TableCount)
 
 // A header row and one row per order line; the catalogue number and delivery date stay empty
 // for the distributor.
-void writeItemsTable(OrderContext& context, int& TableCount)
+WordTable writeItemsTable(OrderContext& context, int& TableCount)
 {
     const std::vector<OrderItem> items =
         OrderItemList(context.catalogue, context.project, context.edition, context.numbers);
@@ -249,9 +250,10 @@ void writeItemsTable(OrderContext& context, int& TableCount)
     table.Row(table.RowCount()).SetBorder(WdBorderSide::Bottom, WdLine::Single225pt);
     table.Column(1).SetBorder(WdBorderSide::Left, WdLine::Single225pt);
     table.Column(5).SetBorder(WdBorderSide::Right, WdLine::Single225pt);
+    return table;
 }
 
-void writeSignatureTable(OrderContext& context, int& TableCount)
+WordTable writeSignatureTable(OrderContext& context, int& TableCount)
 {
     WordTable table = addTable(context, TableCount, 2, 3);
     const double width = widthRoundedPerColumn(table);
@@ -265,6 +267,21 @@ void writeSignatureTable(OrderContext& context, int& TableCount)
     table.Column(3).SetBorder(WdBorderSide::Right, WdLine::Single225pt);
     table.Row(1).SetBorder(WdBorderSide::Top, WdLine::Single225pt);
     table.Row(2).SetBorder(WdBorderSide::Bottom, WdLine::Single225pt);
+    return table;
+}
+
+// The signature rows keep to one page, together with the last line of the order and the empty
+// paragraph after it, so that a page they run onto also shows the items they sign for under the
+// items table's headings.
+void keepSignatureWithItems(WordDocument& document, const WordTable& items, const WordTable& signature)
+{
+    items.Row(items.RowCount()).Range().ParagraphFormat().SetKeepWithNext(true);
+    if (const std::optional<BodyPlace> place = document.placeOf(&items.data())) {
+        const auto& blocks = document.body().sections[place->section]->blocks;
+        if (docx::Paragraph* gap = blocks.at(place->block + 1).paragraph.get())
+            WordRange({TextSpan{gap, 0, gap->length(), true}}).ParagraphFormat().SetKeepWithNext(true);
+    }
+    signature.Row(1).Range().ParagraphFormat().SetKeepWithNext(true);
 }
 
 }  // namespace
@@ -282,11 +299,12 @@ void ZakazObr(OrderContext& context, int& TableCount)
     leaveTable(selection);
     writeRequestTable(context, TableCount);
     leaveTable(selection);
-    writeItemsTable(context, TableCount);
+    const WordTable items = writeItemsTable(context, TableCount);
     leaveTable(selection);
     selection.MoveToDocumentEnd();
-    writeSignatureTable(context, TableCount);
+    const WordTable signature = writeSignatureTable(context, TableCount);
     leaveTable(selection);
+    keepSignatureWithItems(context.document, items, signature);
 }
 
 void WriteOrderDocument(OrderContext& context, const std::function<void(int position)>& progress)

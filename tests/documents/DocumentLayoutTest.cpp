@@ -94,6 +94,22 @@ protected:
         return p;
     }
 
+    // A project of one system whose order lists `items` items: its outdoor unit, indoor units of
+    // a model each and the twelve accessories of its options.
+    Project orderOfItems(int items, EditionId edition)
+    {
+        Project p = project({items - 13}, edition);
+        TSystema& s = p.Systems[0];
+        int model = 10;
+        const auto ownModel = [&model](TBlocks& unit) { unit.Mod = QStringLiteral("QTD-%1H-RU").arg(model++); };
+        for (TNum& slot : s.Slots)
+            for (TBlocks& unit : slot.Blocks)
+                ownModel(unit);
+        for (TBlocks& unit : s.Blocks)
+            ownModel(unit);
+        return p;
+    }
+
     // The reports document of the project with the boxes ticked, saved under the name.
     QString writeReports(const Project& project, EditionId edition, const ReportBoxes& boxes, const QString& name)
     {
@@ -325,6 +341,32 @@ TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
                 EXPECT_TRUE(page.contains(QStringLiteral("С уважением,"))) << paths[qsizetype(d)].toStdString();
             }
         }
+    }
+}
+
+// Orders of 15 to 23 item rows in every edition keep the signature table's two rows on one page,
+// with the last item row under the repeated headings when they run onto the next page, and end
+// without an empty page. (Pages read by LibreOffice where it is installed.)
+TEST_F(DocumentLayoutTest, OrdersKeepTheirSignatureRowsTogetherAndEndWithoutAnEmptyPage)
+{
+    context(Project());
+    QStringList paths;
+    for (EditionId edition : Editions)
+        for (int items = 15; items <= 23; ++items)
+            paths << writeOrder(orderOfItems(items, edition), edition,
+                                editionName(edition) + QStringLiteral("-%1.docx").arg(items));
+    expectPythonCheck(QStringLiteral("check_layout_marks.py"), paths.front(), {QStringLiteral("signature-kept")});
+
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    const QStringList empty = EmptyPages(paths, pages);
+    EXPECT_TRUE(empty.isEmpty()) << empty.join(QStringLiteral(", ")).toStdString();
+    const QRegularExpression signature(QStringLiteral("Дополнения:[\\s\\S]*Подпись"));
+    for (std::size_t d = 0; d < pages.size(); ++d) {
+        const QStringList signed_ = pages[d].filter(QStringLiteral("Дополнения:"));
+        ASSERT_EQ(signed_.size(), 1) << paths[qsizetype(d)].toStdString();
+        EXPECT_TRUE(signature.match(signed_.front()).hasMatch()) << paths[qsizetype(d)].toStdString();
     }
 }
 

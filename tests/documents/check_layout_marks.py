@@ -1,11 +1,14 @@
 """Layout marks of a saved document that keep its parts together, as a reader of it sees them.
 
-Usage: check_layout_marks.py <docx> order-headings | closing-kept
+Usage: check_layout_marks.py <docx> order-headings | closing-kept | signature-kept
 
 order-headings: the heading row of the order's items table (the row that begins with "№" and
 "Номер по каталогу") is marked to repeat at the top of every page, and no other row is.
 closing-kept: "С уважением," and "Менеджер …" are kept with the paragraph after them,
 "Технический специалист …" is not.
+signature-kept: every paragraph of the order's last item row, the empty paragraph after the items
+table and the first row of the signature table ("Дополнения:", "Менеджер Вормак", "Дата") is kept
+with the next, so that the two signature rows stay together on a page with the last item.
 """
 import sys
 
@@ -36,9 +39,26 @@ def check_closing_kept(document):
            {"С уважением,": True, "Менеджер": True, "Технический специалист": False})
 
 
+def row_kept(row):
+    return all(bool(p.paragraph_format.keep_with_next) for cell in row.cells for p in cell.paragraphs)
+
+
+def check_signature_kept(document):
+    items = [t for t in document.tables if [c.text for c in t.rows[0].cells][:2] == ["№", "Номер по каталогу"]]
+    signatures = [t for t in document.tables if t.rows[0].cells[0].text == "Дополнения:"]
+    expect("items and signature tables", (len(items), len(signatures)), (1, 1))
+    if len(items) != 1 or len(signatures) != 1:
+        return
+    expect("last item row kept", row_kept(items[0].rows[-1]), True)
+    gap = items[0]._tbl.getnext()
+    expect("gap kept", gap is not None and gap.pPr is not None and bool(gap.pPr.keepNext_val), True)
+    expect("signature row 1 kept", row_kept(signatures[0].rows[0]), True)
+
+
 def main(path, mode):
     document = open_document(path)
-    {"order-headings": check_order_headings, "closing-kept": check_closing_kept}[mode](document)
+    {"order-headings": check_order_headings, "closing-kept": check_closing_kept,
+     "signature-kept": check_signature_kept}[mode](document)
     return report()
 
 

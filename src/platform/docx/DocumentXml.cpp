@@ -49,7 +49,7 @@ bool spacesMatter(std::string_view text)
            != text.end();
 }
 
-// The height of the empty paragraph that closes a section, in points.
+// The height of the empty paragraphs that close a section, in points.
 constexpr double ClosingLineHeight = 1;
 
 long long emus(double points) { return std::llround(points * 12700); }
@@ -97,9 +97,10 @@ private:
     void writeGraphic(XmlElement inlined, const std::string& relationship, const std::string& id, long long width,
                       long long height);
     void writeSectionSetup(XmlElement parent, const docx::PageSetup& page);
-    void writeTable(XmlElement parent, const docx::TableData& table);
+    // A table; with `closesSection`, one that only empty closing paragraphs follow.
+    void writeTable(XmlElement parent, const docx::TableData& table, bool closesSection);
     void writeTableProperties(XmlElement table, const docx::TableData& data);
-    void writeCell(XmlElement row, const docx::TableData& table, int rowIndex, int column);
+    void writeCell(XmlElement row, const docx::TableData& table, int rowIndex, int column, bool keptWithNext);
     void writeBorder(XmlElement borders, const char* side, WdLine line);
 
     DocumentXml* result_;
@@ -124,9 +125,9 @@ void BodyWriter::writeSections(XmlElement body, const docx::Body& content, std::
     }
 }
 
-// An empty paragraph that only closes its section (or the document) is one point high without
-// space around it, so that it still fits under a page filled to its last line instead of
-// spilling onto a page of its own. It keeps its indent and alignment.
+// The empty paragraphs that only close their section (or the document) are one point high without
+// space around them, so that they still fit under a page filled to its last line instead of
+// spilling onto a page of their own. Each keeps its indent and alignment.
 docx::Paragraph closingParagraph(const docx::ParagraphFormat& format)
 {
     docx::Paragraph closing;
@@ -137,19 +138,30 @@ docx::Paragraph closingParagraph(const docx::ParagraphFormat& format)
     return closing;
 }
 
+// Where the empty paragraphs that end the section start (the number of blocks when it ends with
+// text or a table): they hold nothing and only close the section.
+std::size_t closingParagraphsStart(const docx::Section& section)
+{
+    std::size_t start = section.blocks.size();
+    while (start > 0 && section.blocks[start - 1].paragraph && section.blocks[start - 1].paragraph->isEmpty())
+        --start;
+    return start;
+}
+
 void BodyWriter::writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd)
 {
+    const std::size_t closing = closingParagraphsStart(section);
     for (std::size_t b = 0; b < section.blocks.size(); ++b) {
         const docx::Block& block = section.blocks[b];
         const bool last = b + 1 == section.blocks.size();
         const docx::PageSetup* end = last ? sectionEnd : nullptr;
         if (block.paragraph) {
-            if (last && block.paragraph->isEmpty())
+            if (b >= closing)
                 writeParagraph(parent, closingParagraph(block.paragraph->format), end);
             else
                 writeParagraph(parent, *block.paragraph, end);
         } else {
-            writeTable(parent, *block.table);
+            writeTable(parent, *block.table, b + 1 >= closing);
             if (end)
                 writeParagraph(parent, closingParagraph(docx::ParagraphFormat{}), end);
         }
@@ -349,7 +361,10 @@ void writeRowProperties(XmlElement row, const docx::TableData& data, int index)
         properties.append_child("w:tblHeader");
 }
 
-void BodyWriter::writeTable(XmlElement parent, const docx::TableData& data)
+// The last row of a table that only closing paragraphs follow is kept on their page: when they
+// do not fit under the table, the row goes on to the next page with them instead of leaving them
+// alone on a page of their own.
+void BodyWriter::writeTable(XmlElement parent, const docx::TableData& data, bool closesSection)
 {
     XmlElement table = parent.append_child("w:tbl");
     writeTableProperties(table, data);
@@ -358,14 +373,14 @@ void BodyWriter::writeTable(XmlElement parent, const docx::TableData& data)
         writeRowProperties(rowNode, data, row);
         for (int column = 0; column < data.columns;) {
             const docx::GridCell& cell = data.cell(row, column);
-            writeCell(rowNode, data, row, column);
+            writeCell(rowNode, data, row, column, closesSection && row + 1 == data.rows);
             column += data.cell(cell.ownerRow, cell.ownerColumn).columnSpan;
         }
     }
 }
 
 // One row's piece of a cell: the whole cell, or the part of a vertically merged cell in this row.
-void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int rowIndex, int column)
+void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int rowIndex, int column, bool keptWithNext)
 {
     const docx::GridCell& covered = table.cell(rowIndex, column);
     const docx::GridCell& owner = table.cell(covered.ownerRow, covered.ownerColumn);
@@ -404,12 +419,20 @@ void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int row
     if (!first) {
         docx::Paragraph empty;
         empty.format = owner.paragraphs.front()->format;
+        empty.format.keepWithNext = empty.format.keepWithNext || keptWithNext;
         empty.markFormat = owner.paragraphs.front()->markFormat;
         writeParagraph(cell, empty, nullptr, true);
         return;
     }
-    for (const auto& paragraph : owner.paragraphs)
-        writeParagraph(cell, *paragraph, nullptr, true);
+    for (const auto& paragraph : owner.paragraphs) {
+        if (keptWithNext && !paragraph->format.keepWithNext) {
+            docx::Paragraph kept = *paragraph;
+            kept.format.keepWithNext = true;
+            writeParagraph(cell, kept, nullptr, true);
+        } else {
+            writeParagraph(cell, *paragraph, nullptr, true);
+        }
+    }
 }
 
 // About the size of a body's XML (a few hundred bytes per paragraph or cell), so that the text
