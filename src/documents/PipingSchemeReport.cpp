@@ -9,6 +9,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <vector>
@@ -44,37 +45,55 @@ QImage schemePicture(const ReportContext& context, const PrintedScheme& scheme)
 // 5 pt high).
 constexpr double SmallestScale = 0.6;
 // The room the picture's paragraph takes besides the picture, and some more for the estimate's
-// sake on the pages that a scheme cut into parts fills.
+// sake on the pages that a scheme fills.
 constexpr double PictureParagraphSpacing = 6;
 constexpr double PageReserve = 12;
 
-// The heights the section's texts take around the picture, estimated: above it the header block,
-// the empty paragraph after the title and the system's name; below it the charge line, or the
-// empty paragraph in its place, and the note, each after an empty paragraph.
-struct RoomAround {
-    double above;
-    double below;
+// The heights on the page that the picture, or each part of a picture cut over several pages,
+// has: below the header block, the empty paragraph after the title and the system's name on the
+// section's first page; below the system's name on a page that continues it. The charge line, or
+// the empty paragraph in its place, and the note, each after an empty paragraph, close the last
+// part's page. No part is lower than a fifth of the page, so that it shows some of the scheme.
+struct PictureRoom {
+    double firstPage;
+    double laterPage;
+    double closingLines;
+    double smallestPart;
 };
 
-RoomAround roomAround(ReportContext& context, const QString& systemLine, const QString& charge)
+PictureRoom pictureRoom(ReportContext& context, double headerValueSize, const QString& systemLine,
+                        const QString& charge)
 {
-    const double width = context.document.Selection().PageSetup().TextWidth();
-    return {ReportHeaderBlockHeight(context, width, Title) + ParagraphHeight(QString(), width, BodyFontSize)
-                + ParagraphHeight(systemLine, width, BodyFontSize),
+    const WordPageSetup page = context.document.Selection().PageSetup();
+    const double width = page.TextWidth();
+    const double heading = ParagraphHeight(systemLine, width, BodyFontSize);
+    const double usable = page.TextHeight() - PictureParagraphSpacing - PageReserve;
+    return {usable - ReportHeaderBlockHeight(context, width, Title, headerValueSize)
+                - ParagraphHeight(QString(), width, BodyFontSize) - heading,
+            usable - heading,
             2 * ParagraphHeight(QString(), width, BodyFontSize) + ParagraphHeight(charge, width, BodyFontSize)
-                + ParagraphHeight(SubstitutionNote, width, NoteFontSize)};
+                + ParagraphHeight(SubstitutionNote, width, NoteFontSize),
+            page.TextHeight() / 5};
 }
 
-// A part of the picture after the first goes on a page of its own: a new section headed with the
-// system's name as the first page is.
+// The system's name heads the picture (or the part of it) that follows on its page: the two are
+// kept together.
+void typeSystemHeading(WordSelection& selection, const QString& systemLine)
+{
+    selection.Font().SetSize(BodyFontSize);
+    selection.TypeText(systemLine);
+    selection.ParagraphFormat().SetKeepWithNext(true);
+    NewParagraph(selection);
+}
+
+// A part of the picture after the first, or a picture that does not fit under the header block,
+// goes on a page of its own: a new section headed with the system's name.
 void continueOnNextPage(WordDocument& document, const QString& systemLine)
 {
     document.InsertSectionBreakAtEnd();
     WordSelection& selection = document.Selection();
     selection.MoveToNextSection();
-    selection.Font().SetSize(BodyFontSize);
-    selection.TypeText(systemLine);
-    NewParagraph(selection);
+    typeSystemHeading(selection, systemLine);
 }
 
 // The black pixels of a row of the black-and-white picture (whose black is the colour index 1,
@@ -92,15 +111,15 @@ int blackPixels(const QImage& printed, int y)
 }
 
 // Where a part of the picture that may reach down to row `limit` ends: at the emptiest row of
-// its last quarter, so that the cut passes between the unit boxes and their texts rather than
-// through them.
-int cutRow(const QImage& printed, int top, int limit)
+// its last quarter (but not above row `lowest`), so that the cut passes between the unit boxes
+// and their texts rather than through them.
+int cutRow(const QImage& printed, int top, int limit, int lowest)
 {
     if (limit >= printed.height())
         return printed.height();
     int best = limit;
     int fewest = blackPixels(printed, limit);
-    for (int y = limit - 1; y > top + (limit - top) * 3 / 4; --y) {
+    for (int y = limit - 1; y > std::max(top + (limit - top) * 3 / 4, lowest - 1); --y) {
         const int black = blackPixels(printed, y);
         if (black < fewest) {
             fewest = black;
@@ -110,48 +129,84 @@ int cutRow(const QImage& printed, int top, int limit)
     return best;
 }
 
-// The picture cut into parts printed at the scale: the first part at most as high as the first
-// page leaves room for, each further one at most a page high.
-void insertPictureInParts(ReportContext& context, const QImage& printed, double scale, const QString& systemLine,
-                          double above)
+// The rows where the parts of the picture printed at the scale end, the last at the picture's
+// foot, when the first part starts on a page with `firstRoom` points for it: each part as high as
+// its page lets it be, the last with the closing lines under it, and every part, the last too, at
+// least the smallest part high. Empty when the first page has no room for such a part.
+std::vector<int> partEnds(const QImage& printed, double scale, double firstRoom, const PictureRoom& room)
 {
-    const WordPageSetup page = context.document.Selection().PageSetup();
-    const double laterPage = page.TextHeight() - ParagraphHeight(systemLine, page.TextWidth(), BodyFontSize)
-                             - PictureParagraphSpacing - PageReserve;
-    double room = page.TextHeight() - above - PictureParagraphSpacing - PageReserve;
-    for (int top = 0; top < printed.height();) {
+    const int height = printed.height();
+    const int smallestRows = int(std::ceil(room.smallestPart / scale));
+    std::vector<int> ends;
+    double pageRoom = firstRoom;
+    for (int top = 0; top < height; pageRoom = room.laterPage) {
+        const int rest = height - top;
+        if (rest * scale <= pageRoom - room.closingLines) {
+            ends.push_back(height);
+            break;
+        }
+        // As much as the page takes, leaving at least the smallest part for the pages after it.
+        int rows = std::min(int(pageRoom / scale), rest - smallestRows);
+        if (rows < smallestRows) {
+            if (top == 0)
+                return {};
+            rows = std::max(1, std::min(int(pageRoom / scale), rest));  // a page too low for such parts
+        }
+        top = cutRow(printed, top, top + rows, top + std::min(smallestRows, rows));
+        ends.push_back(top);
+    }
+    return ends;
+}
+
+// The picture cut into parts printed at the scale, each part after the first on a page of its
+// own.
+void insertPictureInParts(ReportContext& context, const QImage& printed, double scale, const std::vector<int>& ends,
+                          const QString& systemLine)
+{
+    int top = 0;
+    for (int end : ends) {
         if (top > 0)
             continueOnNextPage(context.document, systemLine);
-        const int rows = cutRow(printed, top, top + std::max(1, int(room / scale))) - top;
-        context.document.Selection().AddPicture(printed.copy(0, top, printed.width(), rows), printed.width() * scale,
-                                                rows * scale);
-        top += rows;
-        room = laterPage;
+        WordSelection& selection = context.document.Selection();
+        selection.AddPicture(printed.copy(0, top, printed.width(), end - top), printed.width() * scale,
+                             (end - top) * scale);
+        // Only the last part is kept with the closing lines that follow it.
+        selection.ParagraphFormat().SetKeepWithNext(end == printed.height());
+        top = end;
     }
 }
 
-// The picture at its size in pixels, each pixel taken as a point; a scheme larger than the text
-// width or than the room the section leaves it on the page (never less than a fifth of the page)
-// is scaled down to fit, so that the section stays on one page. A scheme that would come out
-// smaller than the smallest readable scale (or than the text width allows, when that is smaller)
-// is printed at that scale over as many pages as it takes.
+// The picture whole at its size in pixels, each pixel taken as a point, or scaled down to the
+// text width and to the room its page leaves it above the closing lines; or, when it would come
+// out smaller than the smallest readable scale (or than the text width allows, when that is
+// smaller), cut into parts at that scale over as many pages as it takes. The system's name heads
+// it on the section's first page, unless the room there would not take a whole picture or a part
+// of the smallest size, in which case the name and the picture start on the next page.
 void insertPicture(ReportContext& context, const PrintedScheme& scheme, const QString& systemLine,
-                   const QString& charge)
+                   const PictureRoom& room)
 {
     const QImage picture = schemePicture(context, scheme);
-    if (picture.isNull())
-        return;
     WordSelection& selection = context.document.Selection();
-    const double textHeight = selection.PageSetup().TextHeight();
+    if (picture.isNull()) {
+        typeSystemHeading(selection, systemLine);
+        return;
+    }
     const double widthScale = std::min(1.0, selection.PageSetup().TextWidth() / picture.width());
-    const RoomAround around = roomAround(context, systemLine, charge);
-    const double onePage = std::max(textHeight / 5, textHeight - around.above - around.below - PictureParagraphSpacing);
-    const double fitting = std::min(widthScale, onePage / picture.height());
     const double readable = std::min(widthScale, SmallestScale);
-    if (fitting >= readable)
-        selection.AddPicture(picture, picture.width() * fitting, picture.height() * fitting);
+    const auto whole = [&](double pageRoom) {
+        return std::min(widthScale, (pageRoom - room.closingLines) / picture.height());
+    };
+    double pageRoom = room.firstPage;
+    if (whole(pageRoom) < readable && partEnds(picture, readable, pageRoom, room).empty()) {
+        pageRoom = room.laterPage;
+        continueOnNextPage(context.document, systemLine);
+    } else {
+        typeSystemHeading(selection, systemLine);
+    }
+    if (const double scale = whole(pageRoom); scale >= readable)
+        selection.AddPicture(picture, picture.width() * scale, picture.height() * scale);
     else
-        insertPictureInParts(context, picture, readable, systemLine, around.above);
+        insertPictureInParts(context, picture, readable, partEnds(picture, readable, pageRoom, room), systemLine);
 }
 
 // The value rounded to 1/scale, halves to even.
@@ -212,16 +267,15 @@ void writeSchemeReport(ReportContext& context, int& TableCount, int system,
 {
     const TSystema& s = context.project.Systems.at(std::size_t(system));
     ReportHeaderBlock(context, TableCount, WdOrientation::Portrait, Title);
+    const double headerValueSize = ShrinkHeaderValues(context, TableCount, 0);
     WordSelection& selection = context.document.Selection();
     FinishReportTitle(selection);
     NewParagraph(selection);
-    selection.Font().SetSize(BodyFontSize);
     const QString systemLine = SystemLabel + s.Name;
-    selection.TypeText(systemLine);
-    NewParagraph(selection);
-    selection.Font().SetSize(BodyFontSize);
     if (s.UnitCount < 1) {
+        typeSystemHeading(selection, systemLine);
         selection.TypeText(NoUnits);
+        selection.ParagraphFormat().SetKeepWithNext(false);
         return;
     }
     QString charge;
@@ -230,13 +284,15 @@ void writeSchemeReport(ReportContext& context, int& TableCount, int system,
         SumPipeLengthsByDiameter(s, table);
         charge = chargeLine(context.numbers, table);
     }
-    insertPicture(context, print(), systemLine, charge);
+    insertPicture(context, print(), systemLine, pictureRoom(context, headerValueSize, systemLine, charge));
 
+    // The closing lines stay on the page of the picture's last part, kept with it.
     openParagraphAtEnd(selection, BodyFontSize);
     if (!charge.isEmpty())
         selection.TypeText(charge);
     openParagraphAtEnd(selection, NoteFontSize);
     selection.TypeText(SubstitutionNote);
+    selection.ParagraphFormat().SetKeepWithNext(false);
 }
 
 }  // namespace

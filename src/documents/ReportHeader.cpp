@@ -76,11 +76,33 @@ double HeaderTableHeight(const ReportHeaderTexts& header, const QImage& logo, do
     return std::max(rows, logo.height() * 0.75 + LineHeight(HeaderFontSize) + 6);
 }
 
-double ReportHeaderBlockHeight(const ReportContext& context, double textWidth, const QString& title)
+double ReportHeaderBlockHeight(const ReportContext& context, double textWidth, const QString& title,
+                               double valueFontSize)
 {
-    return HeaderTableHeight(context.header, context.logo.image(), textWidth, HeaderFontSize)
+    return HeaderTableHeight(context.header, context.logo.image(), textWidth, valueFontSize)
            + 2 * ParagraphHeight(QString(), textWidth, HeaderFontSize)
            + ParagraphHeight(title, textWidth, TitleFontSize, true);
+}
+
+double HeaderExcessHeight(const ReportContext& context, double textWidth, double valueFontSize)
+{
+    constexpr double SpareLines = 2;
+    const QImage& logo = context.logo.image();
+    const double usual =
+        HeaderTableHeight(ReportHeaderTexts{}, logo, textWidth, HeaderFontSize) + SpareLines * LineHeight(HeaderFontSize);
+    return HeaderTableHeight(context.header, logo, textWidth, valueFontSize) - usual;
+}
+
+double ShrinkHeaderValues(ReportContext& context, int headerTable, double allowance)
+{
+    constexpr double SmallestValueSize = 6;
+    const double width = context.document.Selection().PageSetup().TextWidth();
+    double valueSize = HeaderFontSize;
+    while (valueSize > SmallestValueSize && HeaderExcessHeight(context, width, valueSize) > allowance)
+        valueSize -= 1;
+    if (valueSize < HeaderFontSize)
+        context.document.Tables().Item(headerTable).Column(3).Range().Font().SetSize(valueSize);
+    return valueSize;
 }
 
 void NewParagraph(WordSelection& selection)

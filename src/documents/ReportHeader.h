@@ -26,10 +26,22 @@ double HeaderTableHeight(const ReportHeaderTexts& header, const QImage& logo, do
 // The font size of the header table.
 inline constexpr double HeaderFontSize = 14;
 
-// The height the header block takes on the page (the header table with its logo, the two empty
-// paragraphs and the title), estimated for text lines of the width (points) as
-// TextHeightEstimate does.
-double ReportHeaderBlockHeight(const ReportContext& context, double textWidth, const QString& title);
+// The height the header block takes on the page (the header table with its logo and its values
+// in the font size, the two empty paragraphs and the title), estimated for text lines of the
+// width (points) as TextHeightEstimate does.
+double ReportHeaderBlockHeight(const ReportContext& context, double textWidth, const QString& title,
+                               double valueFontSize = HeaderFontSize);
+
+// How much taller the header table is with the context's values in the font size than a header
+// of short values with two lines to spare, estimated for text lines of the width (points); 0 or
+// less when it is not taller.
+double HeaderExcessHeight(const ReportContext& context, double textWidth, double valueFontSize);
+
+// Long header values, which would take the room of the report below the header, are set in a
+// smaller font, 1 pt at a time down to 6 pt, until the header table is at most `allowance`
+// points taller than a header of short values with two lines to spare. Table number
+// `headerTable` of the document is the header table; the values' font size is returned.
+double ShrinkHeaderValues(ReportContext& context, int headerTable, double allowance);
 
 // The title finish of every report but the proposal: the title paragraph centred, a new
 // paragraph, set to left alignment.

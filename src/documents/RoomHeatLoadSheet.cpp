@@ -333,16 +333,8 @@ void writeCalculationTable(ReportContext& context, int& TableCount, const RoomLo
 // away, then by setting the header's values in a smaller font until the header fits.
 void fitSheetToPage(ReportContext& context, int TableCount)
 {
-    constexpr double SpareHeaderLines = 2;
-    constexpr double SmallestValueSize = 6;
     const double width = context.document.Selection().PageSetup().TextWidth();
-    const QImage& logo = context.logo.image();
-    const double usual = HeaderTableHeight(ReportHeaderTexts{}, logo, width, HeaderFontSize)
-                         + SpareHeaderLines * LineHeight(HeaderFontSize);
-    const auto excess = [&](double valueSize) {
-        return HeaderTableHeight(context.header, logo, width, valueSize) - usual;
-    };
-    if (excess(HeaderFontSize) <= 0)
+    if (HeaderExcessHeight(context, width, HeaderFontSize) <= 0)
         return;
     double saved = 0;
     for (int table = TableCount - 2; table <= TableCount; ++table) {
@@ -350,11 +342,7 @@ void fitSheetToPage(ReportContext& context, int TableCount)
         sheetTable.Whole().Range().ParagraphFormat().SetSpaceBefore(0);
         saved += SheetSpaceBefore * sheetTable.RowCount();
     }
-    double valueSize = HeaderFontSize;
-    while (valueSize > SmallestValueSize && excess(valueSize) > saved)
-        valueSize -= 1;
-    if (valueSize < HeaderFontSize)
-        context.document.Tables().Item(TableCount - 3).Column(3).Range().Font().SetSize(valueSize);
+    ShrinkHeaderValues(context, TableCount - 3, saved);
 }
 
 }  // namespace

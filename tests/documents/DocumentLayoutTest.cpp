@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -198,6 +199,15 @@ QString longText(const QString& words)
     return (words + QLatin1Char(' ')).repeated(300 / int(words.size() + 1) + 1).left(300);
 }
 
+// All four header values 300 characters long, as the fields take them.
+const ReportHeaderTexts& longestHeader()
+{
+    static const ReportHeaderTexts longest{longText(QStringLiteral("Офис на Ленина")), longText(LegalName),
+                                           longText(QStringLiteral("ИП Иванов Иван Иванович")),
+                                           longText(QStringLiteral("14 декабря 2026 г."))};
+    return longest;
+}
+
 // Every room's sheet keeps to one page whatever the height of the header: with a customer's
 // legal name over two lines and with all four header values 300 characters long, through the
 // heat-gain tab's report and in the reports document after the cover letter's page.
@@ -210,9 +220,7 @@ TEST_F(DocumentLayoutTest, RoomSheetsKeepToOnePageWhateverTheHeader)
     const ReportHeaderTexts base = context(project).header;
     ReportHeaderTexts legal = base;
     legal.customer = LegalName;
-    const ReportHeaderTexts longest{longText(QStringLiteral("Офис на Ленина")), longText(LegalName),
-                                    longText(QStringLiteral("ИП Иванов Иван Иванович")),
-                                    longText(QStringLiteral("14 декабря 2026 г."))};
+    const ReportHeaderTexts& longest = longestHeader();
     QStringList paths;
     for (const auto& [name, values] : {std::pair{QStringLiteral("legal"), legal}, std::pair{QStringLiteral("longest"), longest}}) {
         paths << writeDocument(project, EditionId::Planner, values, name + QStringLiteral("-sheets.docx"),
@@ -341,6 +349,95 @@ TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
                 EXPECT_TRUE(page.contains(QStringLiteral("С уважением,"))) << paths[qsizetype(d)].toStdString();
             }
         }
+    }
+}
+
+// The body paragraphs of a section, in order.
+std::vector<const docx::Paragraph*> bodyParagraphs(const docx::Section& section)
+{
+    std::vector<const docx::Paragraph*> paragraphs;
+    for (const docx::Block& block : section.blocks)
+        if (block.paragraph)
+            paragraphs.push_back(block.paragraph.get());
+    return paragraphs;
+}
+
+bool holdsPicture(const docx::Paragraph& paragraph)
+{
+    return std::any_of(paragraph.runs.begin(), paragraph.runs.end(), [](const docx::Run& run) { return run.picture; });
+}
+
+// The scheme sections of a document as written: no picture part lower than a fifth of the page;
+// on the page of a system's last picture part, the system's name, the picture and the lines down
+// to the charge line are each kept with the next paragraph, so that the charge line and the note
+// never go to a page without them; long header values set smaller than 14 pt.
+void expectSchemeSectionsKeptTogether(const WordDocument& document, bool longHeader)
+{
+    for (std::size_t s = 1; s < document.body().sections.size(); ++s) {
+        const docx::Section& section = *document.body().sections[s];
+        const std::vector<const docx::Paragraph*> paragraphs = bodyParagraphs(section);
+        const auto heading = std::find_if(paragraphs.begin(), paragraphs.end(), [](const docx::Paragraph* p) {
+            return p->text().startsWith(QStringLiteral("Система:   "));
+        });
+        ASSERT_NE(heading, paragraphs.end()) << "section " << s;
+        for (const docx::Paragraph* paragraph : paragraphs) {
+            for (const docx::Run& run : paragraph->runs) {
+                if (run.picture) {
+                    EXPECT_GE(run.picture->height, section.page.textHeight() / 5) << "section " << s;
+                }
+            }
+        }
+        if (paragraphs.back()->text().startsWith(QStringLiteral("Примечание:"))) {
+            for (auto p = heading; p + 1 != paragraphs.end(); ++p)
+                EXPECT_TRUE((*p)->format.keepWithNext) << "section " << s << ": " << (*p)->text().toStdString();
+            EXPECT_FALSE(paragraphs.back()->format.keepWithNext) << "section " << s;
+        } else {
+            EXPECT_TRUE((*heading)->format.keepWithNext && holdsPicture(**(heading + 1))) << "section " << s;
+        }
+        if (longHeader && section.blocks.front().table) {
+            EXPECT_LT(section.blocks.front().table->cell(0, 2).paragraphs.front()->markFormat.size, 14)
+                << "section " << s;
+        }
+    }
+}
+
+// The piping schemes of a realistic project (systems of 8, 17 and 30 units) in every edition, with
+// the usual header, with the customer's legal name over three lines and with four header values of
+// 300 characters: each section of a scheme keeps to one page, so the charge line and the note
+// stand on the page of the system's last picture part, and every page after the cover letter holds
+// the system's name. (Pages counted by LibreOffice where it is installed.)
+TEST_F(DocumentLayoutTest, SchemesKeepTheirClosingLinesAndNamesOnEveryPage)
+{
+    ReportHeaderTexts legal = context(Project()).header;
+    legal.customer = LegalName;
+    const std::pair<QString, ReportHeaderTexts> headers[] = {
+        {QStringLiteral("usual"), header()}, {QStringLiteral("legal"), legal}, {QStringLiteral("longest"), longestHeader()}};
+    ReportBoxes schemes;
+    schemes.pipingSchemes = true;
+    QStringList paths;
+    std::vector<std::size_t> sections;
+    for (EditionId edition : Editions) {
+        const Project realistic = project({8, 17, 30}, edition);
+        for (const auto& [name, values] : headers) {
+            SCOPED_TRACE((editionName(edition) + name).toStdString());
+            const bool longHeader = name == QStringLiteral("longest");
+            paths << writeDocument(realistic, edition, values, editionName(edition) + name + QStringLiteral(".docx"),
+                                   [&](ReportContext& c) {
+                                       WriteReportDocument(c, schemes, [](int) {});
+                                       expectSchemeSectionsKeptTogether(c.document, longHeader);
+                                       sections.push_back(c.document.body().sections.size());
+                                   });
+        }
+    }
+
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    for (std::size_t d = 0; d < pages.size(); ++d) {
+        SCOPED_TRACE(paths[qsizetype(d)].toStdString());
+        EXPECT_EQ(std::size_t(pages[d].size()), sections[d]);
+        for (qsizetype page = 1; page < pages[d].size(); ++page)
+            EXPECT_TRUE(pages[d][page].contains(QStringLiteral("Система:"))) << "page " << page + 1;
     }
 }
 

@@ -466,4 +466,31 @@ TEST_F(PipingSchemeReportTest, LargeSchemesArePrintedLegibly)
         EXPECT_TRUE(pages[page].contains(QStringLiteral("Система"))) << "page " << page + 1;
 }
 
+// A header that leaves less than a fifth of the page under it (here through a logo as tall as
+// most of the page) does not leave the system's name alone at its foot: the name and the picture
+// start the next page together, and each section keeps to its page. (Pages counted by
+// LibreOffice where it is installed.)
+TEST_F(PipingSchemeReportTest, APictureThatDoesNotFitUnderTheHeaderStartsTheNextPageWithItsName)
+{
+    Project project;
+    project.Systems.push_back(computedSystem(project, QStringLiteral("Система 2"), {28, 28}, enterEveryLength));
+    ReportContext& report = context(project);
+    QImage tallLogo(120, 800, QImage::Format_RGB32);
+    tallLogo.fill(QColor(20, 90, 160));
+    report.logo = ReportLogo(tallLogo);
+    writeReports(report);
+
+    ASSERT_EQ(document().body().sections.size(), 2u);
+    EXPECT_FALSE(sectionParagraphs(document(), 0).join(QString()).contains(QStringLiteral("Система:")));
+    const QStringList next = sectionParagraphs(document(), 1);
+    ASSERT_GE(next.size(), 2);
+    EXPECT_EQ(next[0], QStringLiteral("Система:   Система 2"));
+    EXPECT_TRUE(next[1].startsWith(PictureMark));
+    EXPECT_EQ(next.back(), Note);
+
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << "LibreOffice Writer with the Liberation fonts is not installed";
+    EXPECT_EQ(LibreOfficePageCount(save(QStringLiteral("tall.docx"))), 2);
+}
+
 }  // namespace
