@@ -45,7 +45,7 @@ QImage schemePicture(const ReportContext& context, const PrintedScheme& scheme)
 // 5 pt high).
 constexpr double SmallestScale = 0.6;
 // The room the picture's paragraph takes besides the picture, and some more for the estimate's
-// sake on the pages that a scheme fills.
+// sake on the pages that a scheme cut into parts fills.
 constexpr double PictureParagraphSpacing = 6;
 constexpr double PageReserve = 12;
 
@@ -67,12 +67,12 @@ PictureRoom pictureRoom(ReportContext& context, double headerValueSize, const QS
     const WordPageSetup page = context.document.Selection().PageSetup();
     const double width = page.TextWidth();
     const double heading = ParagraphHeight(systemLine, width, BodyFontSize);
-    const double usable = page.TextHeight() - PictureParagraphSpacing - PageReserve;
+    const double usable = page.TextHeight() - PictureParagraphSpacing;
     return {usable - ReportHeaderBlockHeight(context, width, Title, headerValueSize)
                 - ParagraphHeight(QString(), width, BodyFontSize) - heading,
             usable - heading,
-            2 * ParagraphHeight(QString(), width, BodyFontSize) + ParagraphHeight(charge, width, BodyFontSize)
-                + ParagraphHeight(SubstitutionNote, width, NoteFontSize),
+            2 * ParagraphHeight(QString(), width, BodyFontSize) + MeasuredParagraphHeight(charge, width, BodyFontSize)
+                + MeasuredParagraphHeight(SubstitutionNote, width, NoteFontSize),
             page.TextHeight() / 5};
 }
 
@@ -131,15 +131,16 @@ int cutRow(const QImage& printed, int top, int limit, int lowest)
 
 // The rows where the parts of the picture printed at the scale end, the last at the picture's
 // foot, when the first part starts on a page with `firstRoom` points for it: each part as high as
-// its page lets it be, the last with the closing lines under it, and every part, the last too, at
-// least the smallest part high. Empty when the first page has no room for such a part.
+// its page lets it be (less a reserve), the last with the closing lines under it, and every part,
+// the last too, at least the smallest part high. Empty when the first page has no room for such a
+// part.
 std::vector<int> partEnds(const QImage& printed, double scale, double firstRoom, const PictureRoom& room)
 {
     const int height = printed.height();
     const int smallestRows = int(std::ceil(room.smallestPart / scale));
     std::vector<int> ends;
-    double pageRoom = firstRoom;
-    for (int top = 0; top < height; pageRoom = room.laterPage) {
+    double pageRoom = firstRoom - PageReserve;
+    for (int top = 0; top < height; pageRoom = room.laterPage - PageReserve) {
         const int rest = height - top;
         if (rest * scale <= pageRoom - room.closingLines) {
             ends.push_back(height);

@@ -1,8 +1,11 @@
 #include "TextHeightEstimate.h"
 
+#include "TextWidthEstimate.h"
+
 #include <QStringView>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -10,6 +13,7 @@ constexpr double LineSpacing = 1.15;          // lines of a serif font, in ems
 constexpr double LetterWidth = 0.55;          // an average letter, blank included, in ems
 constexpr double BoldLetterWidth = 0.62;
 constexpr double ParagraphSpacing = 3 + 3;    // before and after
+constexpr double TabStop = 35.4;              // the word processors' default, 1,25 cm
 
 }  // namespace
 
@@ -67,4 +71,31 @@ int EstimatedLines(const QString& text, double width, double fontSize, bool bold
 double ParagraphHeight(const QString& text, double width, double fontSize, bool bold)
 {
     return EstimatedLines(text, width, fontSize, bold) * LineHeight(fontSize) + ParagraphSpacing;
+}
+
+// Each word goes on the line when it fits, else starts the next; a blank takes its width, a tab
+// the room to the next stop.
+double MeasuredParagraphHeight(const QString& text, double width, double fontSize)
+{
+    int lines = 1;
+    double used = 0;  // on the current line, before the word being read
+    double word = 0;
+    const auto place = [&] {
+        if (used > 0 && used + word > width) {
+            lines += 1;
+            used = 0;
+        }
+        used += word;
+        word = 0;
+    };
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+            place();
+            used = c == QLatin1Char(' ') ? used + CharacterWidth(c, fontSize) : (std::floor(used / TabStop) + 1) * TabStop;
+        } else {
+            word += CharacterWidth(c, fontSize);
+        }
+    }
+    place();
+    return lines * LineHeight(fontSize) + ParagraphSpacing;
 }

@@ -401,11 +401,13 @@ void expectSchemeSectionsKeptTogether(const WordDocument& document, bool longHea
     }
 }
 
-// The piping schemes of a realistic project (systems of 8, 17 and 30 units) in every edition, with
-// the usual header, with the customer's legal name over three lines and with four header values of
-// 300 characters: each section of a scheme keeps to one page, so the charge line and the note
-// stand on the page of the system's last picture part, and every page after the cover letter holds
-// the system's name. (Pages counted by LibreOffice where it is installed.)
+// The piping schemes of a realistic project (systems of 7, 8, 17 and 30 units) in every edition,
+// with the usual header, with the customer's legal name over three lines and with four header
+// values of 300 characters: each section of a scheme keeps to one page, so the charge line and
+// the note stand on the page of the system's last picture part, and every page after the cover
+// letter holds the system's name. The scheme of 7 units, which fits its page with the closing
+// lines under the usual header, stays whole on one page. (Pages counted by LibreOffice where it is
+// installed.)
 TEST_F(DocumentLayoutTest, SchemesKeepTheirClosingLinesAndNamesOnEveryPage)
 {
     ReportHeaderTexts legal = context(Project()).header;
@@ -417,7 +419,7 @@ TEST_F(DocumentLayoutTest, SchemesKeepTheirClosingLinesAndNamesOnEveryPage)
     QStringList paths;
     std::vector<std::size_t> sections;
     for (EditionId edition : Editions) {
-        const Project realistic = project({8, 17, 30}, edition);
+        const Project realistic = project({7, 8, 17, 30}, edition);
         for (const auto& [name, values] : headers) {
             SCOPED_TRACE((editionName(edition) + name).toStdString());
             const bool longHeader = name == QStringLiteral("longest");
@@ -425,6 +427,12 @@ TEST_F(DocumentLayoutTest, SchemesKeepTheirClosingLinesAndNamesOnEveryPage)
                                    [&](ReportContext& c) {
                                        WriteReportDocument(c, schemes, [](int) {});
                                        expectSchemeSectionsKeptTogether(c.document, longHeader);
+                                       if (name == QStringLiteral("usual")) {
+                                           EXPECT_TRUE(bodyParagraphs(*c.document.body().sections[1])
+                                                           .back()
+                                                           ->text()
+                                                           .startsWith(QStringLiteral("Примечание:")));
+                                       }
                                        sections.push_back(c.document.body().sections.size());
                                    });
         }

@@ -31,4 +31,29 @@ TEST(TextHeightEstimateTest, CountsWrappedLinesAndEveryLineBreak)
         EXPECT_EQ(EstimatedLines(QString::fromLatin1(c.text), 55, 10, c.bold), c.lines) << c.text;
 }
 
+// Measured at the widths of their letters, the scheme report's closing lines take as many lines as
+// the word processors lay them out on: the note two lines at 10 pt over the portrait text width,
+// and a tab goes on to the next stop of 35,4 pt.
+TEST(TextHeightEstimateTest, MeasuredParagraphsBreakBetweenWordsAtTheLettersWidths)
+{
+    const QString note = QStringLiteral(
+        "Примечание: в случае отсутствия на местном рынке труб диаметрам 25.4, 31.8, 38.1 или 44.5 возможна их "
+        "замена. Правила замены приведены в каталоге оборудования TR40-07.03.02_110923 на странице 74.");
+    const struct {
+        QString text;
+        double width;
+        double fontSize;
+        int lines;
+    } cases[] = {
+        {QString(), 100, 12, 1},
+        {note, 515.3, 10, 2},
+        {QStringLiteral("ab\tcd"), 36, 10, 2},  // past the first stop the second word does not fit
+        {QStringLiteral("ab\tcd"), 50, 10, 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(MeasuredParagraphHeight(c.text, c.width, c.fontSize),
+                         c.lines * LineHeight(c.fontSize) + 6)
+            << c.text.toStdString();
+}
+
 }  // namespace
