@@ -3,6 +3,7 @@
 // that names it, and a line break pasted into a one-line text becomes a blank, so that what the
 // window shows is what the file keeps: after Save and Open nothing counts as changed.
 #include "PlannerProject.h"
+#include "QtPrinters.h"
 #include "QuickWindow.h"
 #include "WindowTestHelpers.h"
 #include "app/TForm1.h"
@@ -10,11 +11,13 @@
 #include "heatgain/ui/HeatGainTab.h"
 #include "platform/messages.h"
 #include "platform/ui/FileDialogs.h"
+#include "selection/ui/GridCells.h"
 #include "quick/ui/QuickSelectionTab.h"
 #include "selection/ui/SelectionTab.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -120,6 +123,32 @@ void saveOpenAndClose(TForm1& form, FileDialogRecorder& dialogs, const MessageBo
     EXPECT_EQ(boxes.records().size(), before) << MessageTexts(boxes, before).join('\n').toStdString();
 }
 
+// A system's name typed and pasted into the tree longer than the 20 characters a system keeps:
+// the editor stops there, so the tree, the systems list and the record show one name.
+void renameSystemAtLength(QTreeWidget& tree, const QComboBox& systems, const TSystema& system,
+                          const std::function<void(const QString&)> expectShownElsewhere)
+{
+    const QString name = QStringLiteral("Система кондиционирования 3 этажа");
+    for (bool pasted : {false, true}) {
+        SCOPED_TRACE(pasted ? "pasted" : "typed");
+        QLineEdit* edit = systemNameEditor(tree);
+        ASSERT_NE(edit, nullptr);
+        if (pasted) {
+            edit->selectAll();
+            pasteInto(edit, name.right(26));
+        } else {
+            TypeInto(edit, name);
+        }
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::qWait(20);
+        const QString kept = (pasted ? name.right(26) : name).left(20);
+        EXPECT_EQ(system.Name.text(), kept);
+        EXPECT_EQ(tree.topLevelItem(0)->text(0), kept);
+        EXPECT_EQ(systems.currentText(), kept);
+        expectShownElsewhere(kept);
+    }
+}
+
 class PlannerSavedTexts : public PlannerWindowTest {
 protected:
     PlannerSavedTexts() : PlannerWindowTest({QStringLiteral("24"), QStringLiteral("30")}, 1, QStringLiteral("28")) {}
@@ -153,6 +182,15 @@ TEST_F(PlannerSavedTexts, TextsTheFileCannotHoldAreRefusedAndLineBreaksBecomeBla
                      [&] { expectKept({systemName, roomName, project}); });
 }
 
+TEST_F(PlannerSavedTexts, ASystemsNameIsKeptToTheTwentyCharactersASystemKeeps)
+{
+    SelectionTab& tab = *form().selectionTab();
+    ClickTab(form(), *form().PC1, 1);
+    renameSystemAtLength(*tab.Tr, *tab.ComboBox1, form().project().Systems[0], [&](const QString& kept) {
+        EXPECT_EQ(GridCell(*tab.StringGrid1, 0, 1), kept);  // the rooms list
+    });
+}
+
 class QuickSavedTexts : public QuickWindowTest {
 protected:
     QTemporaryDir out_;
@@ -180,6 +218,11 @@ TEST_P(QuickSavedTexts, TextsTheFileCannotHoldAreRefusedAndLineBreaksBecomeBlank
     saveOpenAndClose(window, dialogs_, boxes_,
                      out_.filePath(QStringLiteral("Офис") + QString::fromLatin1(GetParam().extension)),
                      [&] { expectKept({systemName, place, project}); });
+}
+
+TEST_P(QuickSavedTexts, ASystemsNameIsKeptToTheTwentyCharactersASystemKeeps)
+{
+    renameSystemAtLength(*page().Tr, *page().ComboBox1, systems()[0], [](const QString&) {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickSavedTexts, ::testing::ValuesIn(QuickEditions()), QuickEditionName);

@@ -43,11 +43,15 @@ void KeepToSavedText(QLineEdit& edit)
     new SavedTextValidator(edit);
 }
 
+SavedTextDelegate::SavedTextDelegate(QObject* parent, int width) : QStyledItemDelegate(parent), width_(width) {}
+
 QWidget* SavedTextDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-    if (auto* line = qobject_cast<QLineEdit*>(editor))
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
         KeepToSavedText(*line);
+        line->setMaxLength(width_);
+    }
     return editor;
 }

@@ -31,10 +31,14 @@ private:
 void KeepToSavedText(QLineEdit& edit);
 
 // The editor of an item view whose texts are saved (the systems tree's system name): a line
-// edit kept to what the file can hold.
+// edit kept to what the file can hold and to the `width` characters the record keeps, so that
+// typing stops there and a paste is cut there, and the view shows what is kept.
 class SavedTextDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    SavedTextDelegate(QObject* parent, int width);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int width_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/SavedTextEdits.h"
 #include "platform/ui/WholeColumnTexts.h"
+#include "project/TSystema.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -55,7 +56,8 @@ void SetUpSystemsTree(QTreeWidget& tree)
     tree.setStyleSheet(QStringLiteral("QTreeView::branch { image: none; border-image: none; }"));
     tree.setSelectionMode(QAbstractItemView::NoSelection);
     tree.setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    tree.setItemDelegate(new SavedTextDelegate(&tree));  // the system's name goes into the project file
+    // The system's name goes into the project file, at most the characters a system keeps.
+    tree.setItemDelegate(new SavedTextDelegate(&tree, decltype(TSystema::Name)::Width));
 }
 
 void SetUpListGrid(QTableWidget& grid, int rowHeight)
