@@ -121,7 +121,38 @@ void expectQuantitiesKeptToTheField(TForm1& form)
                 total += numbers.toNumber(grid.item(r, 5)->text()).value_or(0);
         EXPECT_EQ(form.optionsTab()->Edit15->text(), numbers.toText(RoundTo(total, 1)));
     }
+    // A quantity typed and abandoned with Escape leaves the row's sum and the total as they were.
+    const QString quantity = grid.item(row, 4)->text(), sum = grid.item(row, 5)->text(),
+                  total = form.optionsTab()->Edit15->text();
+    QLineEdit* editor = openCell(grid, row, 4);
+    ASSERT_NE(editor, nullptr);
+    TypeInto(editor, QStringLiteral("5"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(grid.item(row, 4)->text(), quantity);
+    EXPECT_EQ(grid.item(row, 5)->text(), sum);
+    EXPECT_EQ(form.optionsTab()->Edit15->text(), total);
     ExpectWindowUsable(form);
+}
+
+// Escape abandons what was typed into a cell: the room keeps the number and the name its cells
+// show again.
+TEST_F(PlannerGridCells, EscapeLeavesTheRoomAsItsCellsShowIt)
+{
+    ClickTab(form(), *form().PC1, 0);
+    QTableWidget& grid = *form().heatGainTab()->SPom;
+    const TRoom& room = form().project().Rooms[0];
+    enter(grid, 0, 2, {"Кабинет", false, "Кабинет"});
+    for (const auto& [column, typed] : {std::pair{1, "77"}, {1, ""}, {2, "Склад"}, {2, ""}}) {
+        SCOPED_TRACE(typed);
+        QLineEdit* editor = openCell(grid, 0, column);
+        ASSERT_NE(editor, nullptr);
+        TypeInto(editor, QString::fromUtf8(typed));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        EXPECT_EQ(grid.item(0, 1)->text(), QStringLiteral("1"));
+        EXPECT_EQ(room.Number, 1);
+        EXPECT_EQ(grid.item(0, 2)->text(), QStringLiteral("Кабинет"));
+        EXPECT_EQ(room.Name.text(), QStringLiteral("Кабинет"));
+    }
 }
 
 TEST_F(PlannerGridCells, AQuantityKeepsToWhatTheFieldCanHold)

@@ -3,6 +3,7 @@
 #include "heatgain/RoomList.h"
 #include "platform/ui/KeyRuleValidator.h"
 #include "platform/ui/SavedTextEdits.h"
+#include "platform/ui/TypedCellText.h"
 #include "project/TRoom.h"
 
 #include <QKeyEvent>
@@ -40,9 +41,8 @@ QWidget* RoomGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     editor->setProperty("row", index.row() + 1);
     const int column = index.column();
     const int row = index.row() + 1;
-    connect(editor, &QLineEdit::textEdited, editor, [this, column, row](const QString& text) {
-        typed_(column, row, text);
-    });
+    ReportCellTyping(*this, *editor, index.data().toString(),
+                     [this, column, row](const QString& text) { typed_(column, row, text); });
     return editor;
 }
 

@@ -7,6 +7,7 @@
 #include "piping/PipingState.h"
 #include "platform/NumberKeys.h"
 #include "platform/ui/ProgressScope.h"
+#include "platform/ui/TypedCellText.h"
 #include "selection/OptionLists.h"
 #include "selection/SchemeMatrices.h"
 #include "platform/ui/WholeColumnTexts.h"
@@ -53,8 +54,9 @@ private:
 };
 
 // The quantity cell's editor: digits and backspace; one decimal separator where the unit is not
-// pieces ("шт"). Each change of the text and Enter are reported; a quantity that is not complete
-// (a lone separator) is not stored and the cell keeps its value.
+// pieces ("шт"). Each change of the text and Enter are reported, and the cell's quantity again when
+// Escape abandons the edit; a quantity that is not complete (a lone separator) is not stored and
+// the cell keeps its value.
 class QuantityDelegate : public QStyledItemDelegate {
 public:
     QuantityDelegate(QTableWidget& grid, QChar separator, std::function<void(int, const QString&)> typed,
@@ -70,7 +72,7 @@ public:
         const int row = index.row();
         editor->setProperty("row", row);
         editor->setValidator(new QuantityValidator(editor, pieces(row), separator_));
-        connect(editor, &QLineEdit::textEdited, editor, [this, row](const QString& text) { typed_(row, text); });
+        ReportCellTyping(*this, *editor, index.data().toString(), [this, row](const QString& text) { typed_(row, text); });
         return editor;
     }
 
