@@ -8,6 +8,7 @@
 #include "selection/ui/SelectionTab.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,6 +78,10 @@ protected:
             EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()));
         }
         EXPECT_GE(shown, 3);
+        // The headers stay whole: only the names are cut, and they show whole as tooltips.
+        for (int column = 0; column < 5; ++column)
+            EXPECT_GE(list().columnWidth(column), list().horizontalHeader()->sectionSizeHint(column))
+                << list().horizontalHeaderItem(column)->text().toStdString();
     }
 
     // The tooltip the list shows for the name cell of that row (from 1).

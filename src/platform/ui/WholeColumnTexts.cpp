@@ -106,11 +106,59 @@ int shownWidth(const QTableWidget& grid)
            - (bar ? grid.verticalScrollBar()->sizeHint().width() : 0);
 }
 
+// The width every text column keeps when the longest texts are cut: its header's, which has no
+// tooltip to show it whole, as long as all the headers fit; else none.
+std::vector<int> headerWidths(const QTableWidget& grid, const std::vector<int>& width,
+                              const std::vector<std::size_t>& texts, int room)
+{
+    std::vector<int> kept(width.size(), 0);
+    int total = 0;
+    for (std::size_t k : texts) {
+        kept[k] = std::min(width[k], grid.horizontalHeader()->sectionSizeHint(int(k)));
+        total += kept[k];
+    }
+    if (total > room)
+        std::fill(kept.begin(), kept.end(), 0);
+    return kept;
+}
+
+// The text columns cut to a common width, the widest that lets them fit the room: a column
+// narrower than that stays whole, none goes below what it keeps (`kept`). The pixels the common
+// width leaves over go one each to the cut columns, the narrowest first.
+void cutToCommonWidth(std::vector<int>& width, std::vector<std::size_t> texts, const std::vector<int>& kept, int room)
+{
+    const auto widthAt = [&](std::size_t k, int common) { return std::max(kept[k], std::min(width[k], common)); };
+    const auto totalAt = [&](int common) {
+        int total = 0;
+        for (std::size_t k : texts)
+            total += widthAt(k, common);
+        return total;
+    };
+    int low = 0, high = 0;
+    for (std::size_t k : texts)
+        high = std::max(high, width[k]);
+    while (low < high) {  // the widest common width whose total fits the room
+        const int middle = (low + high + 1) / 2;
+        if (totalAt(middle) <= room)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    int left = room - totalAt(low);
+    std::sort(texts.begin(), texts.end(), [&width](std::size_t a, std::size_t b) { return width[a] < width[b]; });
+    for (std::size_t k : texts) {
+        const bool cut = width[k] > low && kept[k] <= low;
+        width[k] = widthAt(k, low) + (cut && left > 0 ? 1 : 0);
+        if (cut && left > 0)
+            --left;
+    }
+}
+
 // Keeps the columns of a grid that cannot scroll sideways inside it. The columns that keep their
 // widths (buttons, pictures) stay whole; the text columns share the rest: first those wider than
 // their texts give up their spare room, then, where the texts are still too wide, the short
 // texts stay whole and the longest are cut to a common width (their cells elide them and show
-// them whole as a tooltip).
+// them whole as a tooltip), never below their headers' widths while the headers fit.
 void keepInside(const QTableWidget& grid, std::vector<int>& width, const std::vector<int>& needed)
 {
     int room = shownWidth(grid), total = 0;
@@ -131,18 +179,8 @@ void keepInside(const QTableWidget& grid, std::vector<int>& width, const std::ve
         total += width[k];
     if (total <= room)
         return;
-    std::sort(texts.begin(), texts.end(), [&width](std::size_t a, std::size_t b) { return width[a] < width[b]; });
     room = std::max(room, 0);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const int left = int(texts.size() - i);
-        const int fair = room / left;
-        if (width[texts[i]] > fair) {  // this one and all wider ones share what is left
-            for (std::size_t j = i; j < texts.size(); ++j)
-                width[texts[j]] = room / left + (int(j - i) < room % left ? 1 : 0);
-            return;
-        }
-        room -= width[texts[i]];
-    }
+    cutToCommonWidth(width, texts, headerWidths(grid, width, texts, room), room);
 }
 
 // Gives each column too narrow for its needed width that width, taking the room from the columns
