@@ -13,6 +13,7 @@
 #include "messages.h"
 #include "platform/Errors.h"
 #include "platform/NumberFormat.h"
+#include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCloseEvent>
@@ -190,6 +191,7 @@ void TForm1::closeEvent(QCloseEvent* event)
         Form7->activateWindow();
         return;
     }
+    TakeTypedValue(*this);
     if (projectNeedsSaving()) {
         switch (ShowMessage(MessageKind::Warning, AppMessages::saveChanges, MessageButtons::YesNoCancel, this)) {
         case MessageAnswer::Yes:
@@ -281,15 +283,21 @@ void TForm1::makeProjectFileCommands()
 void TForm1::connectProjectFileButtons()
 {
     endProgram = [] { QCoreApplication::exit(1); };
+    // What is being typed into a field belongs to the project these commands work on.
     connect(TButNew, &QToolButton::clicked, this, [this] {
+        TakeTypedValue(*this);
         if (files_)
             files_->run([this] { TButNewClick(); });
     });
     connect(TButOpen, &QToolButton::clicked, this, [this] {
+        TakeTypedValue(*this);
         if (files_)
             files_->run([this] { TButOpenClick(); });
     });
-    connect(TButSave, &QToolButton::clicked, this, [this] { TButSaveClick(); });
+    connect(TButSave, &QToolButton::clicked, this, [this] {
+        TakeTypedValue(*this);
+        TButSaveClick();
+    });
 }
 
 void TForm1::TButNewClick()

@@ -376,6 +376,32 @@ TEST_F(ProjectFilesTest, ARoomNameIsKeptToTheThirtyCharactersARoomKeeps)
     EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
 }
 
+// A value typed into a field and not yet entered (the field still has the focus) is taken as
+// leaving the field takes it: by Save, which a click on the toolbar starts without taking the
+// focus, and by closing, which then asks about it.
+TEST_F(ProjectFilesTest, AValueTypedAndNotYetEnteredIsSavedAndAskedAbout)
+{
+    makeProject();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    heat().selectRoomRow(1);
+    const TRoom& room = form().project().Rooms[0];
+    TypeInto(heat().EH, QStringLiteral("4"));
+    dialogs_.queueAnswer(target(QStringLiteral("Typed.ppo")));
+    QTest::mouseClick(form().TButSave, Qt::LeftButton);
+    EXPECT_EQ(room.Height, 4);
+    EXPECT_FALSE(form().ProvIzm());
+
+    TypeInto(heat().EH, QStringLiteral("3,5"));
+    MessageBoxRecorder boxes;
+    boxes.queueAnswer(MessageAnswer::Cancel);
+    ASSERT_FALSE(form().close());
+    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+    EXPECT_EQ(room.Height, 3.5);
+    EXPECT_EQ(heat().EH->text(), QStringLiteral("3,5"));
+    ExpectWindowUsable(form());
+}
+
 // Cancel on the question before Open stops it: no dialog, the project and its name stay.
 TEST_F(ProjectFilesTest, CancelBeforeOpeningKeepsTheProject)
 {

@@ -73,6 +73,28 @@ protected:
     FileDialogRecorder dialogs_;
 };
 
+// A temperature typed and not yet left (the edit still has the focus) is taken as leaving the
+// edit takes it: by Save, which a click on the toolbar starts without taking the focus, and by
+// closing, which then asks about it.
+TEST_P(QuickProjectFilesTest, AValueTypedAndNotYetLeftIsSavedAndAskedAbout)
+{
+    buildSystem();
+    const TSystema& system = systems()[0];
+    TypeInto(page().Edit4, QStringLiteral("35"));
+    dialogs_.queueAnswer(target(QStringLiteral("Typed") + extension()));
+    QTest::mouseClick(form().TButSave, Qt::LeftButton);
+    EXPECT_EQ(system.OutdoorTemp, 35);
+    EXPECT_FALSE(form().ProvIzm());
+
+    TypeInto(page().Edit5, QStringLiteral("27"));
+    MessageBoxRecorder boxes;
+    boxes.queueAnswer(MessageAnswer::Cancel);
+    ASSERT_FALSE(form().close());
+    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+    EXPECT_EQ(system.IndoorTemp, 27);
+    ExpectWindowUsable(form());
+}
+
 TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
 {
     buildSystem();

@@ -31,6 +31,22 @@ void FocusFirstControl(QWidget& page)
     }
 }
 
+void TakeTypedValue(QWidget& window)
+{
+    QWidget* field = window.focusWidget();
+    if (!field || !field->hasFocus())
+        return;
+    field->clearFocus();
+    if (window.focusWidget())
+        return;
+    for (QWidget* control = field; control && control != &window; control = control->parentWidget()) {
+        if (takesFocus(*control)) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
 FocusKeeper::FocusKeeper(QWidget& window, std::function<QWidget*()> pageInFront)
     : QObject(&window), window_(window), pageInFront_(std::move(pageInFront))
 {

@@ -15,6 +15,14 @@ bool HoldsFocus(const QWidget& area);
 // order; nothing when the page has none.
 void FocusFirstControl(QWidget& page);
 
+// Takes the focus from the control of `window` that has it and gives it back, so that a value
+// typed into a field and not yet entered is taken as leaving the field takes it. Commands that
+// work on the whole project run it first: a click on the toolbar takes no focus from the field,
+// and closing asks about changes before the focus goes anywhere. When the field no longer takes
+// the focus (a grid's cell editor closes as it is left), its nearest parent that does gets it,
+// unless leaving the field gave the focus to another control.
+void TakeTypedValue(QWidget& window);
+
 // Keeps the keyboard focus in the page in front of a window, where the window's focus order
 // would move it to the window's first control (the "Новый" button):
 // - disabling the window (the progress window of an operation) takes the focus away; when the
