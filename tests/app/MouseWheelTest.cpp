@@ -1,6 +1,6 @@
-// The mouse wheel in the main window of every program: turned over a list or number box without
-// the keyboard focus it changes nothing (it goes to what lies under the box), on every page; with
-// the focus it steps the value.
+// The mouse wheel in the main window of every program: turned over a list, a number box or a
+// page's tabs without the keyboard focus it changes nothing (it goes to what lies under them), on
+// every page; with the focus it steps the value.
 #include "PlannerProject.h"
 #include "QtPrinters.h"
 #include "QuickWindow.h"
@@ -11,6 +11,7 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,13 +22,14 @@
 
 namespace {
 
-// The lists and number boxes of the page in front that the user can reach.
+// The lists, number boxes and tab bars of the page in front that the user can reach.
 QList<QWidget*> valueControlsShown(TForm1& form)
 {
     QList<QWidget*> shown;
     for (QWidget* control : form.findChildren<QWidget*>()) {
-        if ((qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractSpinBox*>(control)) && control->isVisible()
-            && control->isEnabled())
+        const bool takesWheel = qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractSpinBox*>(control)
+                                || qobject_cast<QTabBar*>(control);
+        if (takesWheel && control->isVisible() && control->isEnabled())
             shown << control;
     }
     return shown;
@@ -37,10 +39,12 @@ QString valueOf(const QWidget* control)
 {
     if (const auto* combo = qobject_cast<const QComboBox*>(control))
         return QString::number(combo->currentIndex()) + QLatin1Char(' ') + combo->currentText();
+    if (const auto* tabs = qobject_cast<const QTabBar*>(control))
+        return QString::number(tabs->currentIndex());
     return static_cast<const QAbstractSpinBox*>(control)->text();
 }
 
-// Turns the wheel each way over every list and number box of the page in front while the news
+// Turns the wheel each way over every list, number box and tab bar of the page in front while the news
 // box has the focus; each keeps its value. Gives how many there were.
 qsizetype turnWheelOverPage(TForm1& form)
 {

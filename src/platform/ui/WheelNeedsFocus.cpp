@@ -4,14 +4,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QTabBar>
 
 namespace {
 
-// A control whose value the wheel steps.
+// A control whose value the wheel steps, or whose page it turns: a tab bar turned would leave
+// the page in front and run what entering the next one does (a first system made, say).
 QWidget* valueControl(QObject* object)
 {
     if (auto* combo = qobject_cast<QComboBox*>(object))
         return combo;
+    if (auto* tabs = qobject_cast<QTabBar*>(object))
+        return tabs;
     return qobject_cast<QAbstractSpinBox*>(object);
 }
 

@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// Combo boxes and spin boxes take the mouse wheel only while they have the keyboard focus. Over
+// Combo boxes, spin boxes and tab bars take the mouse wheel only while they have the keyboard focus. Over
 // one without the focus the wheel goes on to what lies under it (the page, the grid or the
 // scroll area scrolls) as if the control were not there: a pointer resting on a list while the
 // user scrolls a page must not change a value the user did not choose. With the focus the wheel
