@@ -173,6 +173,9 @@ TEST_F(PlannerSavedTexts, TextsTheFileCannotHoldAreRefusedAndLineBreaksBecomeBla
     const TextField project{"project", [&] { return window.reportsTab()->Edit25; },
                             [&] { return window.project().Systems[0].ProjectText; }};
     ClickTab(window, *window.PC1, 1);
+    // The page puts the focus on its models a moment after it shows; an editor opened before
+    // that would lose the focus, and its text, as the user's would.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.selectionTab()->Timer3->isActive(); }));
     typeTexts(boxes_, {systemName});
     ClickTab(window, *window.PC1, 0);
     typeTexts(boxes_, {roomName});
