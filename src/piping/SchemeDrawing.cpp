@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -228,13 +229,25 @@ QImage newPicture(QSize size, QImage previous = QImage())
 
 // The painter with the few shapes a scheme is made of, all drawn without antialiasing. Texts
 // are placed by their top-left corner and written on white unless told otherwise.
+//
+// A canvas may be told the area that is to be seen (scheme coordinates): the parts that stand
+// wholly above or below it are then left out, the texts unmeasured. Fonts keep the pixel size
+// they have at 96 dots per inch on a device of another resolution.
 class SchemeCanvas {
 public:
-    explicit SchemeCanvas(QImage& image) : painter_(&image)
+    SchemeCanvas(QPainter& painter, const QRect& area)
+        : painter_(painter), area_(area), fontScale_(96.0 / painter.device()->logicalDpiY())
     {
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, false);
         useFont(SchemeFont());
+    }
+
+    // Whether anything between the heights top and bottom (both included) may be seen.
+    bool rowsSeen(int top, int bottom) const
+    {
+        constexpr int pen = 2;  // a pen or a text's fill reaches this far beyond its place
+        return area_.isNull() || (bottom + pen >= area_.top() && top - pen <= area_.bottom());
     }
 
     // Square ends by default, so that pipes meeting at a corner close it.
@@ -248,7 +261,14 @@ public:
     void line(QPoint from, QPoint to) { painter_.drawLine(from, to); }
     void polyline(const QPolygon& points) { painter_.drawPolyline(points); }
     // A rectangle, or the ellipse inside it, from corner to corner with the current pen and brush.
-    void rectangle(QPoint from, QPoint to) { painter_.drawRect(corners(from, to)); }
+    void rectangle(QPoint from, QPoint to)
+    {
+        const QRect rect = corners(from, to);
+        if (painter_.pen().style() != Qt::SolidLine && !area_.isNull() && !area_.contains(rect.adjusted(-2, -2, 2, 2)))
+            drawWhole(rect);
+        else
+            painter_.drawRect(rect);
+    }
     void ellipse(QPoint from, QPoint to) { painter_.drawEllipse(corners(from, to)); }
 
     // A branch joint: a filled blue triangle; the pen in force stays.
@@ -263,7 +283,12 @@ public:
         painter_.setBrush(brush);
     }
 
-    void useFont(const QFont& font) { painter_.setFont(font); }
+    void useFont(QFont font)
+    {
+        if (fontScale_ != 1.0)
+            font.setPointSizeF(font.pointSizeF() * fontScale_);
+        painter_.setFont(font);
+    }
     void bold(bool on)
     {
         QFont font = painter_.font();
@@ -278,6 +303,8 @@ public:
         if (text.isEmpty())
             return;
         const QFontMetrics metrics = painter_.fontMetrics();
+        if (!rowsSeen(topLeft.y(), topLeft.y() + metrics.height()))
+            return;
         if (opaque)
             painter_.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())), White);
         painter_.setPen(colour);
@@ -286,13 +313,35 @@ public:
     // Writes the text so that it ends at x = right.
     void writeEndingAt(int right, int y, const QString& text, const QColor& colour)
     {
-        write(QPoint(right - textWidth(text), y), text, colour);
+        if (rowsSeen(y, y + textHeight()))
+            write(QPoint(right - textWidth(text), y), text, colour);
     }
 
 private:
     static QRect corners(QPoint from, QPoint to) { return {from, QSize(to.x() - from.x(), to.y() - from.y())}; }
 
-    QPainter painter_;
+    // A dotted line cut by the edge of what is painted would begin its dots afresh there: the
+    // rectangle is drawn whole apart, at the painter's pixel ratio, and laid over the painting.
+    void drawWhole(const QRect& rect)
+    {
+        const qreal ratio = painter_.device()->devicePixelRatioF();
+        const QRect box = rect.adjusted(-2, -2, 3, 3);
+        QImage whole((QSizeF(box.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        whole.setDevicePixelRatio(ratio);
+        whole.fill(Qt::transparent);
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(painter_.pen());
+        painter.setBrush(painter_.brush());
+        painter.translate(-box.topLeft());
+        painter.drawRect(rect);
+        painter.end();
+        painter_.drawImage(box.topLeft(), whole);
+    }
+
+    QPainter& painter_;
+    QRect area_;  // null: everything is seen
+    double fontScale_;
 };
 
 QPolygon jointPointingLeft(QPoint at)
@@ -378,8 +427,9 @@ int moduleCount(const TSystema& s)
 
 // What every part of one drawing shares.
 struct Drawing {
-    Drawing(QImage& image, const SchemeLayout& layout, const TSystema& system, PictureKind pictureKind)
-        : canvas(image), lay(layout), s(system), kind(std::move(pictureKind))
+    Drawing(QPainter& painter, const QRect& area, const SchemeLayout& layout, const TSystema& system,
+            PictureKind pictureKind)
+        : canvas(painter, area), lay(layout), s(system), kind(std::move(pictureKind))
     {
     }
 
@@ -462,7 +512,8 @@ private:
     void drawUnitBoxes(const std::vector<UnitLabel>& units)
     {
         for (int r = 0; r < cells_.rows; ++r)
-            drawUnitBox(QPoint(lay_.unitX(), lay_.top(r)), units[std::size_t(r)], true);
+            if (d_.canvas.rowsSeen(lay_.top(r), lay_.top(r) + lay_.H))
+                drawUnitBox(QPoint(lay_.unitX(), lay_.top(r)), units[std::size_t(r)], true);
     }
 
     // Every point where a row can turn up: the rows' lines, the columns and, below row 0, the
@@ -482,7 +533,8 @@ private:
             canvas.line(QPoint(x, y(0)), QPoint(x, y(cells_.rows - 1)));
             canvas.pen(GridColour, 1);
             for (int r = 1; r < cells_.rows; ++r)
-                canvas.ellipse(QPoint(x - 3, y(r) - 3), QPoint(x + 3, y(r) + 3));
+                if (canvas.rowsSeen(y(r) - 3, y(r) + 3))
+                    canvas.ellipse(QPoint(x - 3, y(r) - 3), QPoint(x + 3, y(r) + 3));
         }
     }
 
@@ -575,12 +627,21 @@ private:
                                  Black);
     }
 
+    // The labels of cell (k, l) stand between the length above row k and the sizes above row
+    // k + 1.
+    bool labelsSeen(int k) const
+    {
+        const int h = d_.canvas.textHeight();
+        return d_.canvas.rowsSeen(y(k) - h - 15, y(k + 1) - 15 + h);
+    }
+
     void drawLabels()
     {
         d_.canvas.useFont(SchemeLabelFont());
         for (int l = 0; l < cells_.columns; ++l)
             for (int k = 0; k < cells_.rows; ++k)
-                drawCellLabels(k, l);
+                if (labelsSeen(k))
+                    drawCellLabels(k, l);
     }
 
     // The box stands one column further right; the unit's pipe starts a little right of the
@@ -812,10 +873,11 @@ private:
     bool singleLink_;
 };
 
-void drawScheme(QImage& image, const SchemeLayout& layout, const TSystema& system, const SchemeCells& cells,
-                PictureKind kind, const std::vector<UnitLabel>& units)
+// Draws the scheme with the painter; only what may be seen of `area` when it is not null.
+void drawScheme(QPainter& painter, const QRect& area, const SchemeLayout& layout, const TSystema& system,
+                const SchemeCells& cells, PictureKind kind, const std::vector<UnitLabel>& units)
 {
-    Drawing drawing(image, layout, system, std::move(kind));
+    Drawing drawing(painter, area, layout, system, std::move(kind));
     BranchDrawer branches(drawing, cells);
     branches.draw(units);
     OutdoorDrawer(drawing, branches.mainLineEnd()).draw();
@@ -880,23 +942,87 @@ const TSystema* systemAt(const Project& project, int system)
 
 }  // namespace
 
+// What a screen scheme draws: the system as the computation left it, its cells and unit
+// labels, the joints' names and the picture's kind.
+struct ScreenScheme::Scene {
+    Scene(const Project& project, const TSystema& s, std::vector<QString> names, int scale, EditionId edition,
+          const NumberFormat& numbers)
+        : system(s), cells(s.UnitCount >= 2 ? screenCells(s, s.UnitCount) : SchemeCells(1, 0)),
+          labels(unitLabels(project, s, s.UnitCount, edition)), jointNames(std::move(names)), scale(scale),
+          edition(edition), numbers(numbers), layout(OnScreenLayout(s.UnitCount, scale)),
+          size(screenSize(layout, moduleCount(s)))
+    {
+    }
+
+    PictureKind kind() const
+    {
+        return {true, scale, edition,
+                [this](int node) {
+                    return node >= 1 && node <= int(jointNames.size()) ? jointNames[std::size_t(node - 1)] : QString();
+                },
+                numbers};
+    }
+
+    TSystema system;
+    SchemeCells cells;
+    std::vector<UnitLabel> labels;
+    std::vector<QString> jointNames;
+    int scale;
+    EditionId edition;
+    NumberFormat numbers;
+    SchemeLayout layout;
+    QSize size;
+};
+
+ScreenScheme::ScreenScheme(const Project& project, int system, const std::vector<QString>& jointNames, int scale,
+                           EditionId edition, const NumberFormat& numbers)
+{
+    const TSystema* s = systemAt(project, system);
+    if (s && s->UnitCount >= 1)
+        scene_ = std::make_shared<const Scene>(project, *s, jointNames, scale, edition, numbers);
+}
+
+const SchemeLayout& ScreenScheme::layout() const
+{
+    static const SchemeLayout none;
+    return scene_ ? scene_->layout : none;
+}
+
+QSize ScreenScheme::size() const
+{
+    return scene_ ? scene_->size : QSize();
+}
+
+void ScreenScheme::paint(QPainter& painter, const QRect& area) const
+{
+    painter.save();
+    painter.fillRect(area, White);
+    if (scene_)
+        drawScheme(painter, area, scene_->layout, scene_->system, scene_->cells, scene_->kind(), scene_->labels);
+    painter.restore();
+}
+
+QImage ScreenScheme::picture(const QRect& area, QImage previous) const
+{
+    const QRect part = area.intersected(QRect(QPoint(0, 0), size()));
+    if (part.isEmpty())
+        return {};
+    QImage image = newPicture(part.size(), std::move(previous));
+    {
+        QPainter painter(&image);
+        painter.translate(-part.topLeft());
+        drawScheme(painter, part, scene_->layout, scene_->system, scene_->cells, scene_->kind(), scene_->labels);
+    }
+    return image;
+}
+
 SchemePicture DrawPipeSchemeOnScreen(const Project& project, int system, const std::vector<QString>& jointNames,
                                      int scale, EditionId edition, const NumberFormat& numbers, QImage previous)
 {
-    const TSystema* s = systemAt(project, system);
-    if (!s || s->UnitCount < 1)
+    const ScreenScheme scheme(project, system, jointNames, scale, edition, numbers);
+    if (scheme.isNull())
         return {};
-    const int n = s->UnitCount;
-    SchemePicture picture{QImage(), OnScreenLayout(n, scale)};
-    picture.image = newPicture(screenSize(picture.layout, moduleCount(*s)), std::move(previous));
-    const SchemeCells cells = n >= 2 ? screenCells(*s, n) : SchemeCells(1, 0);
-    PictureKind kind{true, scale, edition, [&jointNames](int node) {
-                         return node >= 1 && node <= int(jointNames.size()) ? jointNames[std::size_t(node - 1)]
-                                                                            : QString();
-                     },
-                     numbers};
-    drawScheme(picture.image, picture.layout, *s, cells, std::move(kind), unitLabels(project, *s, n, edition));
-    return picture;
+    return {scheme.picture(QRect(QPoint(0, 0), scheme.size()), std::move(previous)), scheme.layout()};
 }
 
 SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& project, int system, EditionId edition,
@@ -945,7 +1071,8 @@ SchemePicture DrawPipeSchemeToBitmap(const JointDesignations& designations, cons
                      },
                      numbers};
     try {
-        drawScheme(picture.image, picture.layout, *s, cells, std::move(kind), unitLabels(project, *s, n, edition));
+        QPainter painter(&picture.image);
+        drawScheme(painter, QRect(), picture.layout, *s, cells, std::move(kind), unitLabels(project, *s, n, edition));
     } catch (const Unnamed&) {
         picture.complete = false;
     }

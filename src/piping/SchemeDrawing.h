@@ -8,10 +8,12 @@
 #include <QImage>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class Catalogue;
+class QPainter;
 
 // The picture of a system's piping scheme as the last computation and the length entries left
 // it: the outdoor unit (or the stacked modules of a combined one) inside a dotted frame, the
@@ -45,6 +47,39 @@ struct SchemePicture {
 SchemePicture DrawPipeSchemeOnScreen(const Project& project, int system, const std::vector<QString>& jointNames,
                                      int scale, EditionId edition, const NumberFormat& numbers,
                                      QImage previous = QImage());
+
+// The on-screen scheme of one system as DrawPipeSchemeOnScreen draws it, kept apart from the
+// project (a copy of what it draws) so that a window can paint it whenever and wherever the
+// screen needs it: only the part in view, each time, at the pixel ratio of the screen, with no
+// picture of the whole scheme in memory. A large scheme is many thousand pixels high.
+// Copies share what they draw.
+class ScreenScheme {
+public:
+    ScreenScheme() = default;  // no scheme
+    // The scheme of system `system` (none for a system without units or an index outside the
+    // project), with the arguments of DrawPipeSchemeOnScreen.
+    ScreenScheme(const Project& project, int system, const std::vector<QString>& jointNames, int scale,
+                 EditionId edition, const NumberFormat& numbers);
+
+    bool isNull() const { return !scene_; }
+    // The layout the scheme is drawn by (the hit-test's) and the size of its whole picture.
+    const SchemeLayout& layout() const;
+    QSize size() const;
+
+    // Paints the part `area` of the scheme, white where nothing stands, with a painter whose
+    // coordinates are the scheme's (a widget's painter draws at the screen's pixel ratio). Fonts
+    // keep the pixel size they have at 96 dots per inch. The painter's state is kept.
+    void paint(QPainter& painter, const QRect& area) const;
+
+    // The part `area` of the picture at 96 dots per inch: the very pixels of the whole picture
+    // there (the whole picture is that of DrawPipeSchemeOnScreen). Null outside the picture.
+    // `previous` lends its memory as with DrawPipeSchemeOnScreen.
+    QImage picture(const QRect& area, QImage previous = QImage()) const;
+
+private:
+    struct Scene;
+    std::shared_ptr<const Scene> scene_;
+};
 
 // The report's picture of system `system` (DrawPipeSchemeToBitmap): branch columns that no row
 // uses are left out, no grid, black annotations, the joints named by their catalogue

@@ -95,11 +95,12 @@ bool betweenRows(const SchemeLayout& layout, int y, int k)
     return y > layout.y(k - 1) + 5 && y < layout.y(k) - 5;
 }
 
-bool isPipe(const QImage& picture, int x, int y)
+bool isPipe(const SchemePixels& picture, int x, int y)
 {
-    if (!picture.valid(x, y))
+    const QPoint at = QPoint(x, y) - picture.origin;
+    if (!picture.image.valid(at))
         return false;
-    const QRgb p = picture.pixel(x, y);
+    const QRgb p = picture.image.pixel(at);
     const QColor colour(qRed(p), qGreen(p), qBlue(p));
     return colour == QColor(0, 0, 255) || colour == QColor(255, 0, 0);
 }
@@ -154,12 +155,12 @@ LengthTarget horizontalCell(const TSystema& s, int r, int l)
     return {LengthCell::Horizontal, r, walkRight(s, r, l)};
 }
 
-bool onHorizontalPiece(const SchemeLayout& layout, const QImage& picture, QPoint at, int r, int l)
+bool onHorizontalPiece(const SchemeLayout& layout, const SchemePixels& picture, QPoint at, int r, int l)
 {
     return betweenColumns(layout, at.x(), l) && closeTo(at.y(), layout.y(r)) && isPipe(picture, at.x(), layout.y(r));
 }
 
-std::optional<LengthTarget> horizontalHit(const TSystema& s, const SchemeLayout& layout, const QImage& picture,
+std::optional<LengthTarget> horizontalHit(const TSystema& s, const SchemeLayout& layout, const SchemePixels& picture,
                                           QPoint at)
 {
     if (s.UnitCount == 1) {
@@ -199,7 +200,7 @@ std::optional<LengthTarget> verticalCell(const TSystema& s, int k, int j)
     return verticalCellBelow(s, k, j);
 }
 
-std::optional<LengthTarget> verticalHit(const TSystema& s, const SchemeLayout& layout, const QImage& picture,
+std::optional<LengthTarget> verticalHit(const TSystema& s, const SchemeLayout& layout, const SchemePixels& picture,
                                         QPoint at)
 {
     for (int k = 1; k < s.UnitCount; ++k)
@@ -278,6 +279,11 @@ void ResetSchemeNodes(TSystema& system)
 }
 
 SchemeHit HitTestScheme(const TSystema& system, const SchemeLayout& layout, const QImage& picture, QPoint at)
+{
+    return HitTestScheme(system, layout, SchemePixels{picture, QPoint(0, 0)}, at);
+}
+
+SchemeHit HitTestScheme(const TSystema& system, const SchemeLayout& layout, const SchemePixels& picture, QPoint at)
 {
     if (!schemeSized(system))
         return {};

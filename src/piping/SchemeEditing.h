@@ -54,6 +54,15 @@ struct SchemeHit {
 };
 SchemeHit HitTestScheme(const TSystema& system, const SchemeLayout& layout, const QImage& picture, QPoint at);
 
+// A piece of the scheme's picture whose top-left corner stands at `origin` of the picture: all
+// the hit-test needs of it are the pixels within 5 of the press. Outside the piece there is no
+// pipe.
+struct SchemePixels {
+    QImage image;
+    QPoint origin;
+};
+SchemeHit HitTestScheme(const TSystema& system, const SchemeLayout& layout, const SchemePixels& picture, QPoint at);
+
 // Row `row` (1 … n − 1) turns up into matrix column `column` (0 … n − 2), its other links
 // cleared; the nodes are reset. Any other row or column (and so every press with one unit)
 // changes nothing.

@@ -141,4 +141,27 @@ TEST_F(PipingPageTest, ABranchPointMovesARowsPipe)
     EXPECT_FALSE(form().Pic->isActive());
 }
 
+// On a screen of twice the pixels (200 %), the scheme is drawn at the screen's own resolution:
+// its texts show detail finer than one pixel of the picture, which a picture scaled up to the
+// screen could not.
+TEST_F(PipingPageTest, TheSchemeIsDrawnAtTheScreensPixelRatio)
+{
+    SchemeView& view = *page().Image2;
+    const QRect area(QPoint(0, 0), view.size().boundedTo(QSize(400, 300)));
+    QImage screen(area.size() * 2, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    view.render(&screen, QPoint(), QRegion(area));
+    const QImage picture = page().picture().copy(area);
+    // Every 2 × 2 block of the screen's pixels one picture pixel; count those not of one colour.
+    int finer = 0;
+    for (int y = 0; y + 1 < screen.height(); y += 2)
+        for (int x = 0; x + 1 < screen.width(); x += 2) {
+            const QRgb p = screen.pixel(x, y);
+            if (screen.pixel(x + 1, y) != p || screen.pixel(x, y + 1) != p || screen.pixel(x + 1, y + 1) != p)
+                ++finer;
+        }
+    EXPECT_GT(finer, 50);
+    EXPECT_FALSE(picture.isNull());
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include "PipingFixtures.h"
 #include "piping/SchemeDrawing.h"
+#include "piping/SchemeEditing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -506,3 +508,77 @@ TEST_F(SchemeDrawingTest, InconsistentSystemsDrawWithoutFault)
 }
 
 }  // namespace
+
+// A screen scheme paints any part of itself, and gives any piece of its picture, with the very
+// pixels the whole picture has there: pieces across rows, columns, labels and the dotted frame
+// of a combined outdoor unit, at the picture's edges and partly outside it, at both scales; and
+// a press hits there what it hits on the whole picture.
+TEST_F(SchemeDrawingTest, AScreenSchemeIsDrawnInPiecesAsAWhole)
+{
+    const Project projects[] = {project(indices(12),
+                                        [](TSystema& s) {
+                                            for (int r = 0; r < 12; r += 3)
+                                                s.HLengths[r][10] = 2.5 + r;
+                                            s.VLengths[0][0] = 1.5;
+                                            s.MainLength = 30;
+                                            turnUpInto(s, 5, 3);
+                                            turnUpInto(s, 6, 3);
+                                        }),
+                                project(indices(3), combinedOutdoorUnit)};
+    for (const Project& p : projects) {
+        for (int scale : {1, 2}) {
+            const ScreenScheme scheme(p, 0, state_.JointNames, scale, EditionId::Planner, NumberFormat());
+            const QImage whole = screen(p, scale).image;
+            ASSERT_EQ(scheme.size(), whole.size());
+            const SchemeLayout& l = scheme.layout();
+            const QRect bounds(QPoint(0, 0), whole.size());
+            const QRect pieces[] = {bounds,
+                                    QRect(0, 0, 120, 90),
+                                    QRect(l.X(0) - 20, l.y(1) - 30, 200, 80),
+                                    QRect(whole.width() - 60, whole.height() - 70, 100, 100),
+                                    QRect(-30, 100, 90, 45)};
+            for (const QRect& piece : pieces) {
+                SCOPED_TRACE(testing::Message() << p.Systems[0].UnitCount << " units, scale " << scale << ", piece at "
+                                                << piece.x() << "," << piece.y());
+                const QRect part = piece.intersected(bounds);
+                EXPECT_EQ(scheme.picture(piece), whole.copy(part));
+                QImage painted(part.size(), QImage::Format_RGB32);
+                painted.setDotsPerMeterX(3780);
+                painted.setDotsPerMeterY(3780);
+                QPainter painter(&painted);
+                painter.translate(-part.topLeft());
+                scheme.paint(painter, part);
+                painter.end();
+                EXPECT_EQ(painted, whole.copy(part));
+            }
+            for (const QPoint at : {QPoint((l.X(0) + l.X(1)) / 2, l.y(1)), QPoint(l.X(0), (l.y(0) + l.y(1)) / 2),
+                                    QPoint(l.X(0) - 20, l.y(0) + 2)}) {
+                const QRect near = QRect(at - QPoint(24, 24), QSize(49, 49));
+                const SchemeHit onPiece =
+                    HitTestScheme(p.Systems[0], l, SchemePixels{scheme.picture(near), near.topLeft()}, at);
+                const SchemeHit onWhole = HitTestScheme(p.Systems[0], l, whole, at);
+                EXPECT_EQ(onWhole.kind, SchemeHit::Kind::Length);
+                EXPECT_EQ(onPiece.kind, onWhole.kind);
+                EXPECT_EQ(onPiece.target.row, onWhole.target.row);
+                EXPECT_EQ(onPiece.target.column, onWhole.target.column);
+            }
+        }
+    }
+}
+
+// On a device of another resolution the texts keep the pixels they have at 96 dots per inch,
+// so that they fit the scheme's layout.
+TEST_F(SchemeDrawingTest, AScreenSchemeKeepsItsTextSizeAtAnyResolution)
+{
+    const Project p = project(indices(3), threeUnitLengths);
+    const ScreenScheme scheme(p, 0, state_.JointNames, 1, EditionId::Planner, NumberFormat());
+    QImage painted(scheme.size(), QImage::Format_RGB32);
+    painted.setDotsPerMeterX(4724);  // 120 dots per inch
+    painted.setDotsPerMeterY(4724);
+    QPainter painter(&painted);
+    scheme.paint(painter, QRect(QPoint(0, 0), scheme.size()));
+    painter.end();
+    painted.setDotsPerMeterX(3780);
+    painted.setDotsPerMeterY(3780);
+    EXPECT_EQ(painted, screen(p).image);
+}

@@ -167,15 +167,16 @@ void PipingPage::drawScheme()
         lastFailure_ = error.message();
         return;
     }
-    SchemePicture drawn = DrawPipeSchemeOnScreen(project_, selection_.CurSys, piping_.JointNames,
-                                                 piping_.SchemeScale, edition_, numbers_, Image2->takePicture());
-    layout_ = drawn.layout;
-    Image2->setPicture(std::move(drawn.image));
+    ScreenScheme scheme(project_, selection_.CurSys, piping_.JointNames, piping_.SchemeScale, edition_, numbers_);
+    layout_ = scheme.layout();
+    Image2->setScheme(std::move(scheme));
+    picture_ = QImage();
 }
 
 void PipingPage::clearScheme()
 {
-    Image2->setPicture(QImage());
+    Image2->setScheme(ScreenScheme());
+    picture_ = QImage();
     layout_ = SchemeLayout();
     for (QWidget* shown : std::initializer_list<QWidget*>{Panel3, Panel4, Panel5, ComboBox7})
         shown->hide();
@@ -183,7 +184,18 @@ void PipingPage::clearScheme()
 
 const QImage& PipingPage::picture() const
 {
-    return Image2->picture();
+    const ScreenScheme& scheme = Image2->scheme();
+    if (picture_.isNull() && !scheme.isNull())
+        picture_ = scheme.picture(QRect(QPoint(0, 0), scheme.size()));
+    return picture_;
+}
+
+// The pixels around the press point, all the hit-test looks at.
+SchemePixels PipingPage::pixelsAround(QPoint at) const
+{
+    const ScreenScheme& scheme = Image2->scheme();
+    const QRect near = QRect(at - QPoint(24, 24), QSize(49, 49)).intersected(QRect(QPoint(0, 0), scheme.size()));
+    return {scheme.picture(near), near.topLeft()};
 }
 
 void PipingPage::CheckBox2Click()
@@ -210,9 +222,9 @@ void PipingPage::edited()
 void PipingPage::Image2MouseDown(QPoint at)
 {
     TSystema* system = currentSystem();
-    if (!system || system->UnitCount == 0 || picture().isNull())
+    if (!system || system->UnitCount == 0 || Image2->scheme().isNull())
         return;
-    const SchemeHit hit = HitTestScheme(*system, layout_, picture(), at);
+    const SchemeHit hit = HitTestScheme(*system, layout_, pixelsAround(at), at);
     const bool several = system->UnitCount > 1;
     const bool length = hit.kind == SchemeHit::Kind::Length;
     const bool main = length && hit.target.cell == LengthCell::Main;

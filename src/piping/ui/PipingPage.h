@@ -70,7 +70,9 @@ public:
     void BitBtn3Click();
     void hideLengthPanels();
 
-    // The picture and the layout the last drawing left (the hit-test uses them).
+    // The whole picture of the last drawing at 96 dots per inch, made when first asked for (the
+    // page itself paints only the part in view), and the layout the drawing left (the
+    // hit-test's).
     const QImage& picture() const;
     const SchemeLayout& layout() const { return layout_; }
 
@@ -93,6 +95,7 @@ private:
     void storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget& target);
     void closeLengthPanel(QWidget& panel);
     void openUnitChooser(int row);
+    SchemePixels pixelsAround(QPoint at) const;
     void edited();
     TSystema* currentSystem();
     const TSystema* currentSystem() const;
@@ -106,6 +109,7 @@ private:
     NumberFormat numbers_;
     std::function<bool()> pageShown_;
     SchemeLayout layout_;
+    mutable QImage picture_;
     LengthTarget target3_, target4_;
     int chooserRow_ = -1;
     QString lastFailure_;

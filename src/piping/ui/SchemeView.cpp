@@ -11,23 +11,15 @@ SchemeView::SchemeView(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(false);
 }
 
-void SchemeView::setPicture(QImage picture)
+void SchemeView::setScheme(ScreenScheme scheme)
 {
-    picture_ = std::move(picture);
-    resize(picture_.size());
+    scheme_ = std::move(scheme);
+    resize(scheme_.size().isValid() ? scheme_.size() : QSize(0, 0));
     update();
-}
-
-QImage SchemeView::takePicture()
-{
-    return std::exchange(picture_, QImage());
 }
 
 void SchemeView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect exposed = event->rect();
-    painter.fillRect(exposed, Qt::white);
-    if (!picture_.isNull())
-        painter.drawImage(exposed.topLeft(), picture_, exposed);
+    scheme_.paint(painter, event->rect());
 }

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <QImage>
+#include "piping/SchemeDrawing.h"
+
 #include <QWidget>
 
-// Shows the scheme picture at its own size, top-left aligned, painting only the part the scroll
-// box exposes. It owns the picture itself (no pixmap copy), so that the next redraw can take
-// the picture back and paint into the same memory when its size has not changed.
+// Shows the scheme at its own size, top-left aligned. It paints only the part the scroll box
+// exposes, straight onto the screen at its pixel ratio, so that lines and texts stay sharp on a
+// screen scaled to 125 or 150 % and no picture of the whole scheme is kept.
 class SchemeView : public QWidget {
 public:
     explicit SchemeView(QWidget* parent = nullptr);
 
-    const QImage& picture() const { return picture_; }
-    void setPicture(QImage picture);
-    // Hands the picture to the caller and shows nothing until the next setPicture.
-    QImage takePicture();
+    const ScreenScheme& scheme() const { return scheme_; }
+    // Shows the scheme (none: an empty view).
+    void setScheme(ScreenScheme scheme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage picture_;
+    ScreenScheme scheme_;
 };
