@@ -228,7 +228,7 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
         setProjectFile(convertedPath(path), caption, ProjectNameOf(path) + QStringLiteral("new"));
     else
         setProjectFile(path, caption);
-    keepFileLines(path, lines);
+    keepFileLines(path, TextLines(lines));
     showReadProject(city.name);
     reportPipingKeptAsRead(keptAsRead);
     reportUnpricedOptions(unpriced);

@@ -91,16 +91,16 @@ void ProjectFileCommands::forgetProjectFile()
     keepFileLines(QString(), std::nullopt);
 }
 
-void ProjectFileCommands::keepFileLines(const QString& path, std::optional<QStringList> lines)
+void ProjectFileCommands::keepFileLines(const QString& path, std::optional<TextLines> lines)
 {
     keptPath_ = lines ? path : QString();
-    keptLines_ = lines ? std::move(*lines) : QStringList();
+    keptLines_ = lines ? std::move(*lines) : TextLines();
 }
 
-QStringList ProjectFileCommands::projectFileLines() const
+TextLines ProjectFileCommands::projectFileLines() const
 {
     const QString& path = window_.ProjectPath;
-    return !path.isEmpty() && path == keptPath_ ? keptLines_ : TextFile::readLines(path);
+    return !path.isEmpty() && path == keptPath_ ? keptLines_ : TextLines(TextFile::readLines(path));
 }
 
 void ProjectFileCommands::askAndOpen(const QString& filter, const std::function<void(const QString&)>& open)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/TextLines.h"
 #include "project/ProjectRepairs.h"
 
 #include <QString>
@@ -67,10 +68,10 @@ protected:
     // The lines of a project file as this window read or wrote them, kept for the change check,
     // which then need not read and decode the file again. Nothing is kept for lines that would
     // read back otherwise (std::nullopt); lines kept of another file are dropped.
-    void keepFileLines(const QString& path, std::optional<QStringList> lines);
+    void keepFileLines(const QString& path, std::optional<TextLines> lines);
     // The lines of the project's file (ProjectPath): those kept of it, else the file read.
     // FileError when it cannot be read.
-    QStringList projectFileLines() const;
+    TextLines projectFileLines() const;
     // The folder the project dialogs start in: the open project's, else the one a project was
     // last opened from or saved to, else the user's documents folder (the home folder when there
     // is none). A file name in it.
@@ -113,7 +114,7 @@ private:
     TForm1& window_;
     QString lastFolder_;  // of the last project file opened or saved
     QString keptPath_;    // the file whose lines are kept
-    QStringList keptLines_;
+    TextLines keptLines_;
 };
 
 // The chosen path with `extension` at its end, unless its first `extension` already ends it.

@@ -150,7 +150,7 @@ void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
 
     window().project() = std::move(read);
     setProjectFile(path, window().edition().applicationTitle);
-    keepFileLines(path, lines);
+    keepFileLines(path, TextLines(lines));
     showReadProject(by);
     reportPipingKeptAsRead(keptAsRead);
     reportUnpricedOptions(unpriced);

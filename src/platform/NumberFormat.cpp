@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -89,7 +90,7 @@ public:
         for (int i = 0; i < count; ++i)
             add(u'0');
     }
-    QString text() const { return QString(reinterpret_cast<const QChar*>(units_), size_); }
+    QStringView view() const { return QStringView(units_, size_); }
 
 private:
     char16_t units_[48];
@@ -127,7 +128,7 @@ void addScientific(TextBuffer& text, const Decimal& d, char16_t separator)
 }
 
 // Fixed notation from 0,00001 up to 15 digits before the separator, exponent form beyond.
-QString generalText(const Decimal& d, QChar separator)
+void appendGeneral(QString& out, const Decimal& d, QChar separator)
 {
     TextBuffer text;
     if (d.negative)
@@ -136,14 +137,24 @@ QString generalText(const Decimal& d, QChar separator)
         addFixed(text, d, separator.unicode());
     else
         addScientific(text, d, separator.unicode());
-    return text.text();
+    out.append(text.view());
 }
 
-QString nonFiniteText(long double value)
+QLatin1StringView nonFiniteText(long double value)
 {
     if (std::isnan(value))
-        return QStringLiteral("NAN");
-    return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+        return QLatin1StringView("NAN");
+    return value < 0 ? QLatin1StringView("-INF") : QLatin1StringView("INF");
+}
+
+// 10 to the power of `exponent` (0 or more), exactly as std::pow gives it, without computing it
+// for the small powers that numbers are rounded to.
+long double powerOfTen(int exponent)
+{
+    static const long double small[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L};
+    if (exponent < int(std::size(small)))
+        return small[exponent];
+    return std::pow(10.0L, static_cast<long double>(exponent));
 }
 
 // Reads a number from text, with any character for which isSeparator holds as the decimal
@@ -271,20 +282,36 @@ NumberFormat::NumberFormat(QChar decimalSeparator)
 
 QString NumberFormat::toText(long double value) const
 {
+    QString text;
+    appendText(text, value);
+    return text;
+}
+
+void NumberFormat::appendText(QString& out, long double value) const
+{
     if (!std::isfinite(value))
-        return nonFiniteText(value);
-    if (value == 0)
-        return QStringLiteral("0");
-    return generalText(toDecimal(value), separator_);
+        out.append(nonFiniteText(value));
+    else if (value == 0)
+        out.append(u'0');
+    else
+        appendGeneral(out, toDecimal(value), separator_);
 }
 
 QString NumberFormat::toExactText(double value) const
 {
+    QString text;
+    appendExactText(text, value);
+    return text;
+}
+
+void NumberFormat::appendExactText(QString& out, double value) const
+{
     if (!std::isfinite(value))
-        return nonFiniteText(value);
-    if (value == 0)
-        return QStringLiteral("0");
-    return generalText(shortestDecimal(value), separator_);
+        out.append(nonFiniteText(value));
+    else if (value == 0)
+        out.append(u'0');
+    else
+        appendGeneral(out, shortestDecimal(value), separator_);
 }
 
 std::optional<long double> NumberFormat::toNumber(QStringView text) const
@@ -313,7 +340,14 @@ std::optional<long double> NumberFormat::userToNumber(QStringView text) const
 
 QString NumberFormat::toTextRounded(long double value, int decimals) const
 {
-    return toText(RoundTo(value, decimals));
+    QString text;
+    appendTextRounded(text, value, decimals);
+    return text;
+}
+
+void NumberFormat::appendTextRounded(QString& out, long double value, int decimals) const
+{
+    appendText(out, RoundTo(value, decimals));
 }
 
 long long Round(long double value)
@@ -328,7 +362,7 @@ long double RoundTo(long double value, int decimals)
     if (decimals >= 0 && value == std::trunc(value))
         return value;  // whole, also every value too large to hold a fraction
     // Scaling by a power of ten rather than by its inverse keeps whole values exact.
-    const long double scale = std::pow(10.0L, static_cast<long double>(std::abs(decimals)));
+    const long double scale = powerOfTen(std::abs(decimals));
     const long double scaled = decimals >= 0 ? value * scale : value / scale;
     if (!std::isfinite(scaled))
         return value;  // too large for its decimals to matter

@@ -28,6 +28,12 @@ public:
     // The general format with as many digits as the value needs to read back unchanged.
     QString toExactText(double value) const;
 
+    // The same texts (and toTextRounded's) appended to `out`, with no text of their own: for
+    // files of many thousand numbers.
+    void appendText(QString& out, long double value) const;
+    void appendExactText(QString& out, double value) const;
+    void appendTextRounded(QString& out, long double value, int decimals) const;
+
     // Strict reading with this format's decimal separator: optional blanks around, optional
     // sign, digits, one separator, optional exponent. Nothing else is accepted.
     std::optional<long double> toNumber(QStringView text) const;

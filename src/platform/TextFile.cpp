@@ -121,6 +121,27 @@ void writeLines(const QString& path, const QStringList& lines)
     writer.commit();
 }
 
+bool writeLines(const QString& path, const TextLines& lines)
+{
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        if (lines[k].contains(QLatin1Char('\r')) || lines[k].contains(QLatin1Char('\n')))
+            throw std::invalid_argument("TextFileWriter: line holds a line break");
+    QStringEncoder encoder(codePage);
+    QByteArray bytes = encoder.encode(lines.text());
+    const bool replaced = encoder.hasError();
+    if (replaced) {  // again line by line, each character the code page lacks becoming one '?'
+        bytes.clear();
+        for (qsizetype k = 0; k < lines.size(); ++k)
+            bytes += encode(lines[k].toString()) + "\r\n";
+    }
+    if (bytes.size() > MaxReadBytes)
+        throw FileError(PlatformMessages::fileTooLargeToWrite(path, MaxReadBytes));
+    SafeSaveFile file(path);
+    if (!file.open() || !file.write(bytes) || !file.commit())
+        throw FileError(WriteFailedMessage(path, file.errorString()));
+    return replaced;
+}
+
 }  // namespace TextFile
 
 TextFileWriter::TextFileWriter(const QString& path)

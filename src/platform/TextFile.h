@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SafeSave.h"
+#include "TextLines.h"
 
 #include <QStringEncoder>
 #include <QString>
@@ -25,6 +26,11 @@ QStringList decodeLines(const QByteArray& bytes);
 // Writes the lines, each followed by CR LF. The old file is replaced only when the new one is
 // complete, so a failed write leaves it as it was.
 void writeLines(const QString& path, const QStringList& lines);
+
+// Writes the lines as writeLines and TextFileWriter do (the same checks, the same bytes), their
+// whole text encoded at once and written in one piece. Gives whether a character the code page
+// lacks was written as '?' (the file then reads back otherwise than the lines).
+bool writeLines(const QString& path, const TextLines& lines);
 
 // True when the code page holds the character: it is written as one byte and read back as itself.
 // Characters it lacks (and either half of a surrogate pair) are not held.

@@ -22,25 +22,34 @@ bool schemeFits(const TSystema& system)
 }
 
 // Wall lines are compared after their label.
-QStringView comparedPart(const QString& line)
+QStringView comparedPart(QStringView line)
 {
-    return line.startsWith(QLatin1Char('S')) && line.size() >= 3 && line[2] == QLatin1Char(':')
-               ? QStringView(line).mid(3)
-               : QStringView(line);
+    return line.startsWith(QLatin1Char('S')) && line.size() >= 3 && line[2] == QLatin1Char(':') ? line.mid(3) : line;
 }
 
-}  // namespace
-
-bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers)
+template <typename Lines>
+bool differs(const Project& project, const Lines& fileLines, const NumberFormat& numbers)
 {
     if (!std::all_of(project.Systems.begin(), project.Systems.end(), schemeFits))
         return true;
     std::vector<LineCheck> checks;
-    const QStringList lines = ProjectFileLines(project, ProjectFileTexts{}, numbers, &checks);
+    const TextLines lines = ProjectFileText(project, ProjectFileTexts{}, numbers, &checks);
     if (lines.size() != fileLines.size())
         return true;
     for (qsizetype k = 0; k < lines.size(); ++k)
         if (!checks[std::size_t(k)].matches(comparedPart(lines[k]), comparedPart(fileLines[k])))
             return true;
     return false;
+}
+
+}  // namespace
+
+bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers)
+{
+    return differs(project, fileLines, numbers);
+}
+
+bool ProjectDiffersFromLines(const Project& project, const TextLines& fileLines, const NumberFormat& numbers)
+{
+    return differs(project, fileLines, numbers);
 }

@@ -2,6 +2,7 @@
 
 #include "Project.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,3 +15,4 @@
 // A file of another length, or a system whose row lists or matrices no longer fit its units,
 // differs. The project is not changed.
 bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers);
+bool ProjectDiffersFromLines(const Project& project, const TextLines& fileLines, const NumberFormat& numbers);

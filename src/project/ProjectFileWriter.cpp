@@ -12,20 +12,37 @@ using namespace ProjectFileFormat;
 
 const QChar itemSeparator(ItemSeparator);
 
-QString flagText(std::uint8_t flag)
+QLatin1StringView flagText(std::uint8_t flag)
 {
-    return flag ? QStringLiteral("True") : QStringLiteral("False");
+    return flag ? QLatin1StringView("True") : QLatin1StringView("False");
 }
 
-QString wallLine(int number, const TWall& wall, const NumberFormat& numbers)
+void writeWall(ProjectLineWriter& out, int number, const TWall& wall)
 {
-    QString line = QStringLiteral("S%1:").arg(number);
-    const QString kind = wall.Kind.isNull() ? QString() : QString(wall.Kind);
-    for (const QString& item : {ProjectRealText(wall.Length, numbers), kind, OneLineText(wall.Orientation),
-                                ProjectRealText(wall.GlazingArea, numbers), flagText(wall.Blinds),
-                                flagText(wall.NeighbourCooled)})
-        line += item + itemSeparator;
-    return line;
+    QString& line = out.lineText();
+    line.append(u'S');
+    AppendInteger(line, number);
+    line.append(u':');
+    AppendProjectReal(line, wall.Length, out.numbers());
+    line.append(itemSeparator);
+    if (!wall.Kind.isNull())
+        line.append(wall.Kind);
+    line.append(itemSeparator);
+    line.append(OneLineText(wall.Orientation));
+    line.append(itemSeparator);
+    AppendProjectReal(line, wall.GlazingArea, out.numbers());
+    line.append(itemSeparator);
+    line.append(flagText(wall.Blinds));
+    line.append(itemSeparator);
+    line.append(flagText(wall.NeighbourCooled));
+    line.append(itemSeparator);
+    out.endLine();
+}
+
+void writePoints(ProjectLineWriter& out, std::span<const TPoint> points, int n)
+{
+    AppendPointList(out.lineText(), points, n, itemSeparator);
+    out.endLine();
 }
 
 void writeRoom(ProjectLineWriter& out, const TRoom& room, int k, const QString& name)
@@ -38,7 +55,7 @@ void writeRoom(ProjectLineWriter& out, const TRoom& room, int k, const QString& 
     out.integer(room.FreshAir);
     out.integer(room.People);
     for (int w = 0; w < 4; ++w)
-        out.line(wallLine(w + 1, room.Walls[w], out.numbers()));
+        writeWall(out, w + 1, room.Walls[w]);
     out.uncompared();
     out.reals({room.LoadK1, room.LoadK2, room.LoadK3, room.LoadK4, room.LoadK5, room.LoadK6});
     out.compared();
@@ -46,10 +63,10 @@ void writeRoom(ProjectLineWriter& out, const TRoom& room, int k, const QString& 
     out.integer(room.SensibleGain);
     out.uncompared();
     for (const auto* outline : {&room.Outline1, &room.Outline2, &room.Outline3})
-        out.line(PointListToText(*outline, OutlinePoints - 1, itemSeparator));
+        writePoints(out, *outline, OutlinePoints - 1);
     for (const auto* marks : {&room.PlanMarks1, &room.PlanMarks2, &room.PlanMarks3, &room.PlanMarks4,
                               &room.PlanMarks5, &room.PlanMarks6})
-        out.line(PointListToText(*marks, PlanMarkPoints - 1, itemSeparator));
+        writePoints(out, *marks, PlanMarkPoints - 1);
     out.integer(room.PlanState);
     out.compared();
 }
@@ -104,7 +121,13 @@ QString OneLineText(const QString& text)
 QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& texts, const NumberFormat& numbers,
                              std::vector<LineCheck>* checks)
 {
-    QStringList lines;
+    return ProjectFileText(project, texts, numbers, checks).toStringList();
+}
+
+TextLines ProjectFileText(const Project& project, const ProjectFileTexts& texts, const NumberFormat& numbers,
+                          std::vector<LineCheck>* checks)
+{
+    TextLines lines;
     ProjectLineWriter out(lines, numbers, checks);
     out.label(QChar(CurrentMark) + IntegerText(ProjectVersion));
     out.integer(project.City.CityIndex);
@@ -120,8 +143,8 @@ QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& tex
     return lines;
 }
 
-std::optional<QStringList> SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
-                                     const NumberFormat& numbers)
+std::optional<TextLines> SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
+                                   const NumberFormat& numbers)
 {
-    return SaveProjectLines(path, ProjectFileLines(project, texts, numbers));
+    return SaveProjectLines(path, ProjectFileText(project, texts, numbers));
 }

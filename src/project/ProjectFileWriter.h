@@ -3,6 +3,7 @@
 #include "Project.h"
 #include "ProjectLineWriter.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,12 +28,15 @@ struct ProjectFileTexts {
 // limits are not compared; fixed-width texts as far as the records keep them).
 QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& texts, const NumberFormat& numbers,
                              std::vector<LineCheck>* checks = nullptr);
+// The same lines in one text, as the file holds them.
+TextLines ProjectFileText(const Project& project, const ProjectFileTexts& texts, const NumberFormat& numbers,
+                          std::vector<LineCheck>* checks = nullptr);
 
 // Writes those lines to the file at path: to a temporary file first, which replaces the old one
 // only when complete. Throws FileError when the file cannot be written. Gives the lines as the
 // file reads back (SaveProjectLines).
-std::optional<QStringList> SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
-                                     const NumberFormat& numbers);
+std::optional<TextLines> SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
+                                   const NumberFormat& numbers);
 
 // A text as one line of the file: CR and LF become blanks.
 QString OneLineText(const QString& text);

@@ -3,6 +3,7 @@
 #include "ProjectFileError.h"
 #include "messages.h"
 
+#include <charconv>
 #include <limits>
 
 namespace {
@@ -45,10 +46,13 @@ private:
     qsizetype pos_ = 0;
 };
 
-void appendItem(QString& line, const QString& item, QChar separator)
+// Calls `append(line)` on a new line and gives it.
+template <typename Append>
+QString lineOf(Append append)
 {
-    line += item;
-    line += separator;
+    QString line;
+    append(line);
+    return line;
 }
 
 }  // namespace
@@ -56,6 +60,13 @@ void appendItem(QString& line, const QString& item, QChar separator)
 QString IntegerText(long long value)
 {
     return QString::number(value);
+}
+
+void AppendInteger(QString& out, long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(QLatin1StringView(digits, end - digits));
 }
 
 std::optional<std::int32_t> ReadInteger(QStringView text)
@@ -83,12 +94,17 @@ std::optional<std::int32_t> ReadInteger(QStringView text)
 
 QString PointListToText(std::span<const TPoint> points, int n, QChar separator)
 {
-    QString line;
+    return lineOf([&](QString& line) { AppendPointList(line, points, n, separator); });
+}
+
+void AppendPointList(QString& line, std::span<const TPoint> points, int n, QChar separator)
+{
     for (int k = 0; k <= n; ++k) {
-        appendItem(line, IntegerText(points[k].x), separator);
-        appendItem(line, IntegerText(points[k].y), separator);
+        AppendInteger(line, points[k].x);
+        line.append(separator);
+        AppendInteger(line, points[k].y);
+        line.append(separator);
     }
-    return line;
 }
 
 void TextToPointList(QStringView text, std::span<TPoint> points, int n, QChar separator)
@@ -102,10 +118,15 @@ void TextToPointList(QStringView text, std::span<TPoint> points, int n, QChar se
 
 QString IntListToText(std::span<const std::int32_t> list, int n, QChar separator)
 {
-    QString line;
-    for (int k = 0; k < n; ++k)
-        appendItem(line, IntegerText(list[k]), separator);
-    return line;
+    return lineOf([&](QString& line) { AppendIntList(line, list, n, separator); });
+}
+
+void AppendIntList(QString& line, std::span<const std::int32_t> list, int n, QChar separator)
+{
+    for (int k = 0; k < n; ++k) {
+        AppendInteger(line, list[k]);
+        line.append(separator);
+    }
 }
 
 void TextToIntList(QStringView text, std::span<std::int32_t> list, int n, QChar separator)
@@ -117,11 +138,16 @@ void TextToIntList(QStringView text, std::span<std::int32_t> list, int n, QChar 
 
 QString IntMatrixToText(const TMatrInt& matrix, int rows, int columns, QChar separator)
 {
-    QString line;
+    return lineOf([&](QString& line) { AppendIntMatrix(line, matrix, rows, columns, separator); });
+}
+
+void AppendIntMatrix(QString& line, const TMatrInt& matrix, int rows, int columns, QChar separator)
+{
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            appendItem(line, IntegerText(matrix.at(r, c)), separator);
-    return line;
+        for (int c = 0; c < columns; ++c) {
+            AppendInteger(line, matrix.at(r, c));
+            line.append(separator);
+        }
 }
 
 void TextToIntMatrix(QStringView text, TMatrInt& matrix, int rows, int columns, QChar separator)
@@ -135,11 +161,17 @@ void TextToIntMatrix(QStringView text, TMatrInt& matrix, int rows, int columns, 
 QString FloatMatrixToText(const TMatrFloat& matrix, int rows, int columns, QChar separator,
                           const NumberFormat& numbers)
 {
-    QString line;
+    return lineOf([&](QString& line) { AppendFloatMatrix(line, matrix, rows, columns, separator, numbers); });
+}
+
+void AppendFloatMatrix(QString& line, const TMatrFloat& matrix, int rows, int columns, QChar separator,
+                       const NumberFormat& numbers)
+{
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            appendItem(line, numbers.toTextRounded(matrix.at(r, c), 1), separator);
-    return line;
+        for (int c = 0; c < columns; ++c) {
+            numbers.appendTextRounded(line, matrix.at(r, c), 1);
+            line.append(separator);
+        }
 }
 
 void TextToFloatMatrix(QStringView text, TMatrFloat& matrix, int rows, int columns, QChar separator,
@@ -153,11 +185,16 @@ void TextToFloatMatrix(QStringView text, TMatrFloat& matrix, int rows, int colum
 
 QString NameMatrixToText(const TMatrName& matrix, int rows, int columns, QChar separator)
 {
-    QString line;
+    return lineOf([&](QString& line) { AppendNameMatrix(line, matrix, rows, columns, separator); });
+}
+
+void AppendNameMatrix(QString& line, const TMatrName& matrix, int rows, int columns, QChar separator)
+{
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            appendItem(line, matrix.at(r, c), separator);
-    return line;
+        for (int c = 0; c < columns; ++c) {
+            line.append(matrix.at(r, c));
+            line.append(separator);
+        }
 }
 
 void TextToNameMatrix(QStringView text, TMatrName& matrix, int rows, int columns, QChar separator)

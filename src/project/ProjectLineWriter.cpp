@@ -39,30 +39,40 @@ void writeOutdoorData(ProjectLineWriter& out, const TSystema& system)
 // back unchanged, so that a project saved and opened again holds the same values.
 QString ProjectRealText(double value, const NumberFormat& numbers)
 {
-    if (value == std::trunc(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<long long>(value));
-    return numbers.toExactText(value);
+    QString text;
+    AppendProjectReal(text, value, numbers);
+    return text;
 }
 
-std::optional<QStringList> SaveProjectLines(const QString& path, const QStringList& lines)
+void AppendProjectReal(QString& out, double value, const NumberFormat& numbers)
 {
-    TextFileWriter writer(path);
-    for (const QString& line : lines)
-        writer.writeLine(line);
-    writer.commit();
-    if (writer.replacedCharacters())
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        AppendInteger(out, static_cast<long long>(value));
+    else
+        numbers.appendExactText(out, value);
+}
+
+std::optional<TextLines> SaveProjectLines(const QString& path, TextLines lines)
+{
+    if (TextFile::writeLines(path, lines))
         return std::nullopt;
     return lines;
 }
 
-void ProjectLineWriter::line(const QString& text)
+void ProjectLineWriter::endLine()
 {
-    lines_.append(text);
+    lines_.endLine();
     if (checks_)
         checks_->push_back({comparing_, 0});
 }
 
-void ProjectLineWriter::label(const QString& text)
+void ProjectLineWriter::line(QStringView text)
+{
+    lines_.append(text);
+    endLine();
+}
+
+void ProjectLineWriter::label(QStringView text)
 {
     uncompared();
     line(text);
@@ -78,9 +88,17 @@ void ProjectLineWriter::text(const QString& value, int keptWidth)
         checks_->back().keptWidth = keptWidth;
 }
 
-void ProjectLineWriter::integer(long long value) { line(IntegerText(value)); }
+void ProjectLineWriter::integer(long long value)
+{
+    AppendInteger(lines_.lineText(), value);
+    endLine();
+}
 
-void ProjectLineWriter::real(double value) { line(ProjectRealText(value, numbers_)); }
+void ProjectLineWriter::real(double value)
+{
+    AppendProjectReal(lines_.lineText(), value, numbers_);
+    endLine();
+}
 
 void ProjectLineWriter::reals(std::initializer_list<double> values)
 {
@@ -93,18 +111,27 @@ void WriteSchemeMatrices(ProjectLineWriter& out, const TSystema& system, bool wi
     const int n = system.UnitCount;
     const NumberFormat& numbers = out.numbers();
     const MatrixShape links = LinksShape(n), a = ShapeA(n), b = ShapeB(n);
-    out.line(IntMatrixToText(system.Links, links.rows, links.columns, itemSeparator));
-    out.line(FloatMatrixToText(system.Cells, n, n, itemSeparator, numbers));
-    out.line(NameMatrixToText(system.CellNames, links.rows, links.columns, itemSeparator));
-    out.line(FloatMatrixToText(system.HLengths, a.rows, a.columns, itemSeparator, numbers));
-    out.line(FloatMatrixToText(system.VLengths, b.rows, b.columns, itemSeparator, numbers));
-    out.line(FloatMatrixToText(system.HLiquidDia, a.rows, a.columns, itemSeparator, numbers));
-    out.line(FloatMatrixToText(system.HGasDia, a.rows, a.columns, itemSeparator, numbers));
-    out.line(FloatMatrixToText(system.VLiquidDia, b.rows, b.columns, itemSeparator, numbers));
-    out.line(FloatMatrixToText(system.VGasDia, b.rows, b.columns, itemSeparator, numbers));
-    out.line(IntListToText(system.RowSlot, n, itemSeparator));
-    if (withRowUnits)
-        out.line(IntListToText(system.RowUnit, n, itemSeparator));
+    const auto reals = [&](const TMatrFloat& matrix, const MatrixShape& shape) {
+        AppendFloatMatrix(out.lineText(), matrix, shape.rows, shape.columns, itemSeparator, numbers);
+        out.endLine();
+    };
+    AppendIntMatrix(out.lineText(), system.Links, links.rows, links.columns, itemSeparator);
+    out.endLine();
+    reals(system.Cells, MatrixShape{n, n});
+    AppendNameMatrix(out.lineText(), system.CellNames, links.rows, links.columns, itemSeparator);
+    out.endLine();
+    reals(system.HLengths, a);
+    reals(system.VLengths, b);
+    reals(system.HLiquidDia, a);
+    reals(system.HGasDia, a);
+    reals(system.VLiquidDia, b);
+    reals(system.VGasDia, b);
+    AppendIntList(out.lineText(), system.RowSlot, n, itemSeparator);
+    out.endLine();
+    if (withRowUnits) {
+        AppendIntList(out.lineText(), system.RowUnit, n, itemSeparator);
+        out.endLine();
+    }
 }
 
 void WriteSystemHead(ProjectLineWriter& out, const TSystema& system, int number)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NumberFormat.h"
+#include "platform/TextLines.h"
 #include "project/Project.h"
 
 #include <QStringList>
@@ -13,6 +14,7 @@
 // A real number as the project files write it, with the given decimal separator: the digits it
 // needs to read back as the same double.
 QString ProjectRealText(double value, const NumberFormat& numbers);
+void AppendProjectReal(QString& out, double value, const NumberFormat& numbers);
 
 // How the change check compares one written line with the file's line: not at all, or as the
 // reader takes the file's line. A text that the records keep to a fixed width is kept of the
@@ -28,18 +30,19 @@ struct LineCheck {
     }
 };
 
-// Appends the lines of one project file to a list, one value per line, with the number text
+// Appends the lines of one project file to its text, one value per line, with the number text
 // of the file's decimal separator. Lines written after uncompared() up to the next compared()
-// are marked as lines the change check passes over.
+// are marked as lines the change check passes over. A line of several items is made in place:
+// appended to lineText(), then closed with endLine().
 class ProjectLineWriter {
 public:
-    ProjectLineWriter(QStringList& lines, const NumberFormat& numbers, std::vector<LineCheck>* checks)
+    ProjectLineWriter(TextLines& lines, const NumberFormat& numbers, std::vector<LineCheck>* checks)
         : lines_(lines), numbers_(numbers), checks_(checks)
     {
     }
 
-    void line(const QString& text);
-    void label(const QString& text);
+    void line(QStringView text);
+    void label(QStringView text);
     void text(const QString& value);
     // A text that the record keeps to `keptWidth` characters (the reader cuts it there).
     void text(const QString& value, int keptWidth);
@@ -55,8 +58,11 @@ public:
     void compared() { comparing_ = true; }
     const NumberFormat& numbers() const { return numbers_; }
 
+    QString& lineText() { return lines_.lineText(); }
+    void endLine();
+
 private:
-    QStringList& lines_;
+    TextLines& lines_;
     const NumberFormat& numbers_;
     std::vector<LineCheck>* checks_;
     bool comparing_ = true;
@@ -66,7 +72,7 @@ private:
 // the old one only when complete. Throws FileError when the file cannot be written. Gives the
 // lines as reading the file gives them: the lines written, or nothing when a character the file's
 // code page lacks was written as '?'.
-std::optional<QStringList> SaveProjectLines(const QString& path, const QStringList& lines);
+std::optional<TextLines> SaveProjectLines(const QString& path, TextLines lines);
 
 // The sections of a system block that both project formats share, in the order they stand.
 // The label line ("system" and its number) and the system's name, type and series.

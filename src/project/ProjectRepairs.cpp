@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "catalogue/Catalogue.h"
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -27,15 +28,33 @@ qsizetype insertionPlace(const QStringList& codes, const QString& code)
     return place;
 }
 
-// Nothing when the catalogue holds no price for the code.
-std::optional<long double> priceOf(Catalogue& catalogue, const QString& code)
-{
-    const QString key = IsSizeDependentCode(code) ? FamilyKey(code) : code;
-    catalogue.ZaprosA(QStringLiteral("select Opzii.Price FROM Opzii WHERE (((Opzii.Kod)=?))"), {key});
-    if (catalogue.MS_QA.Eof() || catalogue.MS_QA.Fields(0).IsNull())
-        return std::nullopt;
-    return catalogue.MS_QA.Fields(0).AsFloat();
-}
+// The catalogue's prices of option codes, each code read once however many systems list it:
+// nothing when the catalogue holds no price for the code.
+class OptionPrices {
+public:
+    explicit OptionPrices(Catalogue& catalogue) : catalogue_(catalogue) {}
+
+    std::optional<long double> of(const QString& code)
+    {
+        const QString key = IsSizeDependentCode(code) ? FamilyKey(code) : code;
+        const auto known = prices_.find(key);
+        if (known != prices_.end())
+            return known->second;
+        return prices_.emplace(key, read(key)).first->second;
+    }
+
+private:
+    std::optional<long double> read(const QString& key)
+    {
+        catalogue_.ZaprosA(QStringLiteral("select Opzii.Price FROM Opzii WHERE (((Opzii.Kod)=?))"), {key});
+        if (catalogue_.MS_QA.Eof() || catalogue_.MS_QA.Fields(0).IsNull())
+            return std::nullopt;
+        return catalogue_.MS_QA.Fields(0).AsFloat();
+    }
+
+    Catalogue& catalogue_;
+    std::map<QString, std::optional<long double>> prices_;
+};
 
 long double toTenths(long double value)
 {
@@ -46,7 +65,7 @@ long double toTenths(long double value)
 // and saved again keeps the total the page showed: each price to a tenth, each line's sum and
 // the whole total to a tenth. Nothing when the catalogue has no price for some of them, whose
 // codes then go into `unpriced`.
-std::optional<double> optionsTotal(Catalogue& catalogue, const TSystema& system, const NumberFormat& numbers,
+std::optional<double> optionsTotal(OptionPrices& prices, const TSystema& system, const NumberFormat& numbers,
                                    QStringList& unpriced)
 {
     const QStringList codes = items(system.OptCodes);
@@ -61,7 +80,7 @@ std::optional<double> optionsTotal(Catalogue& catalogue, const TSystema& system,
         if (*quantity <= 0)
             continue;
         const QString code = codes[k].left(7);
-        if (const std::optional<long double> price = priceOf(catalogue, code))
+        if (const std::optional<long double> price = prices.of(code))
             total += toTenths(toTenths(*price) * *quantity);
         else if (!unpriced.contains(code))
             unpriced << code;
@@ -120,10 +139,11 @@ std::vector<UnpricedOptions> ProvPrice(Project& project, Catalogue& catalogue, c
 {
     std::vector<double> totals;
     std::vector<UnpricedOptions> unpriced;
+    OptionPrices prices(catalogue);
     for (const TSystema& system : project.Systems) {
         QStringList codes;
         const std::optional<double> total =
-            system.OptCodes.isEmpty() ? system.OptTotal : optionsTotal(catalogue, system, numbers, codes);
+            system.OptCodes.isEmpty() ? system.OptTotal : optionsTotal(prices, system, numbers, codes);
         totals.push_back(total.value_or(system.OptTotal));
         if (!codes.isEmpty())
             unpriced.push_back({system.Name.text(), codes});

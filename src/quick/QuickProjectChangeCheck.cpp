@@ -5,20 +5,35 @@
 
 #include <algorithm>
 
-namespace QuickProjectFile {
+namespace {
 
-bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers)
+template <typename Lines>
+bool differs(const Project& project, const Lines& fileLines, const NumberFormat& numbers)
 {
     if (!std::all_of(project.Systems.begin(), project.Systems.end(), QuickSchemeFits))
         return true;
     std::vector<LineCheck> checks;
-    const QStringList lines = ProjectLines(project, numbers, &checks);
+    const TextLines lines = QuickProjectFile::ProjectText(project, numbers, &checks);
     if (lines.size() != fileLines.size())
         return true;
     for (qsizetype k = 0; k < lines.size(); ++k)
-        if (!checks[std::size_t(k)].matches(lines[k], fileLines[k]))
+        if (!checks[std::size_t(k)].matches(lines[k], QStringView(fileLines[k])))
             return true;
     return false;
+}
+
+}  // namespace
+
+namespace QuickProjectFile {
+
+bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers)
+{
+    return differs(project, fileLines, numbers);
+}
+
+bool ProjectDiffersFromLines(const Project& project, const TextLines& fileLines, const NumberFormat& numbers)
+{
+    return differs(project, fileLines, numbers);
 }
 
 }  // namespace QuickProjectFile

@@ -2,6 +2,7 @@
 
 #include "project/Project.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,5 +17,6 @@ namespace QuickProjectFile {
 // another length, or a system whose row list or matrices no longer fit its units, differs. The
 // project is not changed.
 bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers);
+bool ProjectDiffersFromLines(const Project& project, const TextLines& fileLines, const NumberFormat& numbers);
 
 }  // namespace QuickProjectFile

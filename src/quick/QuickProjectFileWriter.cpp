@@ -64,7 +64,12 @@ namespace QuickProjectFile {
 
 QStringList ProjectLines(const Project& project, const NumberFormat& numbers, std::vector<LineCheck>* checks)
 {
-    QStringList lines;
+    return ProjectText(project, numbers, checks).toStringList();
+}
+
+TextLines ProjectText(const Project& project, const NumberFormat& numbers, std::vector<LineCheck>* checks)
+{
+    TextLines lines;
     ProjectLineWriter out(lines, numbers, checks);
     out.label(QChar(CurrentMark) + IntegerText(ProjectVersion));
     out.line(QStringLiteral("systems:%1").arg(project.Systems.size()));
@@ -73,9 +78,9 @@ QStringList ProjectLines(const Project& project, const NumberFormat& numbers, st
     return lines;
 }
 
-std::optional<QStringList> SaveInPpo(const QString& path, const Project& project, const NumberFormat& numbers)
+std::optional<TextLines> SaveInPpo(const QString& path, const Project& project, const NumberFormat& numbers)
 {
-    return SaveProjectLines(path, ProjectLines(project, numbers));
+    return SaveProjectLines(path, ProjectText(project, numbers));
 }
 
 }  // namespace QuickProjectFile

@@ -3,6 +3,7 @@
 #include "project/Project.h"
 #include "project/ProjectLineWriter.h"
 #include "platform/NumberFormat.h"
+#include "platform/TextLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,10 +23,12 @@ namespace QuickProjectFile {
 // are not compared; fixed-width texts as far as the records keep them).
 QStringList ProjectLines(const Project& project, const NumberFormat& numbers,
                          std::vector<LineCheck>* checks = nullptr);
+// The same lines in one text, as the file holds them.
+TextLines ProjectText(const Project& project, const NumberFormat& numbers, std::vector<LineCheck>* checks = nullptr);
 
 // Writes those lines to the file at path: to a temporary file first, which replaces the old one
 // only when complete. Throws FileError when the file cannot be written. Gives the lines as the
 // file reads back (SaveProjectLines).
-std::optional<QStringList> SaveInPpo(const QString& path, const Project& project, const NumberFormat& numbers);
+std::optional<TextLines> SaveInPpo(const QString& path, const Project& project, const NumberFormat& numbers);
 
 }  // namespace QuickProjectFile

@@ -55,6 +55,31 @@ TEST_F(TextFileTest, CharactersOutsideTheCodePageBecomeQuestionMarks)
     EXPECT_EQ(readBytes(), QByteArray("x??\x88\r\n"));
 }
 
+// Lines held in one text are written to the very bytes of the same lines written one by one,
+// characters the code page lacks included, which the writing tells; a line break inside a line
+// is refused before anything is replaced.
+TEST_F(TextFileTest, LinesHeldInOneTextAreWrittenAsLineByLine)
+{
+    const struct {
+        QStringList lines;
+        bool replaced;
+    } cases[] = {{{QStringLiteral("Москва"), QString(), QStringLiteral("  a = 1 ")}, false},
+                 {{QStringLiteral("x中\U0001F600€"), QStringLiteral("Ж")}, true},
+                 {{QString()}, false},
+                 {{}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines.join(QLatin1Char('|')).toStdString());
+        TextFile::writeLines(path(QStringLiteral("one-by-one")), c.lines);
+        EXPECT_EQ(TextFile::writeLines(path(), TextLines(c.lines)), c.replaced);
+        QFile oneByOne(path(QStringLiteral("one-by-one")));
+        ASSERT_TRUE(oneByOne.open(QIODevice::ReadOnly));
+        EXPECT_EQ(readBytes(), oneByOne.readAll());
+    }
+    TextFile::writeLines(path(), {"old"});
+    EXPECT_THROW(TextFile::writeLines(path(), TextLines({"new", "a\nb"})), std::invalid_argument);
+    EXPECT_EQ(readBytes(), QByteArray("old\r\n"));
+}
+
 TEST_F(TextFileTest, ReadsEveryLineEndForm)
 {
     struct Case {

@@ -67,8 +67,33 @@ TEST(ChangeCheck, FixedWidthTextsCountAsFarAsTheRecordsKeepThem)
     EXPECT_EQ(read.Rooms[0].Name.text(), file[roomName].left(30));
     EXPECT_EQ(read.Systems[0].Name.text(), file[systemName].left(20));
     EXPECT_FALSE(ProjectDiffersFromLines(read, file, comma));
+    EXPECT_FALSE(ProjectDiffersFromLines(read, TextLines(file), comma));
     read.Rooms[0].Name = file[roomName].left(29) + QLatin1Char('X');
     EXPECT_TRUE(ProjectDiffersFromLines(read, file, comma));
+    EXPECT_TRUE(ProjectDiffersFromLines(read, TextLines(file), comma));
+}
+
+// The lines kept in one text, as the window keeps a file it read or wrote, give the answers the
+// lines give.
+TEST(ChangeCheck, TheFileAsOneTextGivesTheAnswersOfItsLines)
+{
+    const struct {
+        const char* what;
+        std::function<void(Project&)> change;
+    } cases[] = {
+        {"nothing", [](Project&) {}},
+        {"room area", [](Project& p) { p.Rooms[0].Area = 25; }},
+        {"wall flag", [](Project& p) { p.Rooms[0].Walls[3].Blinds = 1; }},
+        {"a system less", [](Project& p) { p.Systems.pop_back(); }},
+        {"load component", [](Project& p) { p.Rooms[0].LoadK3 = 1; }},
+    };
+    const QStringList file = ProjectFixtures::lines("current-comma.ppo");
+    for (const auto& c : cases) {
+        Project project = fixtureProject();
+        c.change(project);
+        EXPECT_EQ(ProjectDiffersFromLines(project, TextLines(file), comma), ProjectDiffersFromLines(project, file, comma))
+            << c.what;
+    }
 }
 
 TEST(ChangeCheck, AnotherSeparatorCountsAsAChangeUntilSaved)
