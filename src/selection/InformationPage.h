@@ -21,6 +21,8 @@ struct InfoNode {
     int slot = -1;
     int unit = -1;
     bool outdoor = false;
+
+    friend bool operator==(const InfoNode&, const InfoNode&) = default;
 };
 std::vector<InfoNode> InfoTreeNodes(const Project& project);
 

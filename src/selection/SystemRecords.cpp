@@ -3,6 +3,7 @@
 #include "messages.h"
 #include "project/Invalidation.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -16,31 +17,26 @@ bool isRoomIndex(const Project& project, std::int32_t room)
     return room >= 0 && static_cast<std::size_t>(room) < project.Rooms.size();
 }
 
-bool systemHasRoom(const TSystema& system, std::int32_t room)
+// For every room, the index of the last system, in index order, that has a slot with it; -1
+// for a room in no system. Made in one pass over the slots, so that a list of many rooms asks
+// no room of every system.
+std::vector<std::int32_t> holdingSystems(const Project& project)
 {
-    for (const TNum& slot : system.Slots)
-        if (slot.Room == room)
-            return true;
-    return false;
+    std::vector<std::int32_t> holders(project.Rooms.size(), -1);
+    for (std::size_t i = 0; i < project.Systems.size(); ++i)
+        for (const TNum& slot : project.Systems[i].Slots)
+            if (isRoomIndex(project, slot.Room))
+                holders[static_cast<std::size_t>(slot.Room)] = static_cast<std::int32_t>(i);
+    return holders;
 }
 
-bool anySystemHasRoom(const Project& project, std::int32_t room)
-{
-    for (const TSystema& system : project.Systems)
-        if (systemHasRoom(system, room))
-            return true;
-    return false;
-}
-
-// Ascending by room Number; a pass swaps two neighbours only when the second has the smaller
-// number, so rooms of equal number keep their order.
+// Ascending by room Number; rooms of equal number keep their order (the order of a bubble sort
+// that swaps two neighbours only when the second has the smaller number).
 void sortByNumber(const Project& project, std::vector<std::int32_t>& rooms)
 {
-    const auto number = [&](std::int32_t room) { return project.Rooms.at(static_cast<std::size_t>(room)).Number; };
-    for (std::size_t pass = 0; pass + 1 < rooms.size(); ++pass)
-        for (std::size_t j = 0; j + 1 < rooms.size() - pass; ++j)
-            if (number(rooms[j + 1]) < number(rooms[j]))
-                std::swap(rooms[j], rooms[j + 1]);
+    std::stable_sort(rooms.begin(), rooms.end(), [&](std::int32_t a, std::int32_t b) {
+        return project.Rooms.at(static_cast<std::size_t>(a)).Number < project.Rooms.at(static_cast<std::size_t>(b)).Number;
+    });
 }
 
 TNum newSlot(const TRoom& room, std::int32_t roomIndex)
@@ -62,21 +58,13 @@ void movePlacedRoom(const Project& project, Selection& selection, std::size_t en
     sortByNumber(project, selection.PlacedRooms);
 }
 
-// The name of the last system, in index order, that has a slot with the room.
-QString holdingSystemName(const Project& project, std::int32_t room)
-{
-    QString name;
-    for (const TSystema& system : project.Systems)
-        if (systemHasRoom(system, room))
-            name = system.Name.text();
-    return name;
-}
-
-RoomListRow roomListRow(const Project& project, std::int32_t roomIndex, bool free, const NumberFormat& numbers)
+// `holder`: the index of the system that holds the room (-1: none).
+RoomListRow roomListRow(const Project& project, std::int32_t roomIndex, std::int32_t holder, bool free,
+                        const NumberFormat& numbers)
 {
     const TRoom& room = project.Rooms.at(static_cast<std::size_t>(roomIndex));
     RoomListRow row;
-    row.system = free ? QString() : holdingSystemName(project, roomIndex);
+    row.system = free || holder < 0 ? QString() : project.Systems[static_cast<std::size_t>(holder)].Name.text();
     row.number = QString::number(room.Number);
     row.name = room.Name.text();
     row.area = numbers.toText(room.Area);
@@ -154,9 +142,10 @@ void FillRoomLists(const Project& project, Selection& selection)
 {
     selection.FreeRooms.clear();
     selection.PlacedRooms.clear();
+    const std::vector<std::int32_t> holders = holdingSystems(project);
     for (std::size_t room = 0; room < project.Rooms.size(); ++room) {
         const auto index = static_cast<std::int32_t>(room);
-        (anySystemHasRoom(project, index) ? selection.PlacedRooms : selection.FreeRooms).push_back(index);
+        (holders[room] >= 0 ? selection.PlacedRooms : selection.FreeRooms).push_back(index);
     }
     selection.FreeRoomCount = static_cast<std::int32_t>(selection.FreeRooms.size());
     sortByNumber(project, selection.FreeRooms);
@@ -187,10 +176,12 @@ std::vector<RoomListRow> RoomListRows(const Project& project, const Selection& s
 {
     std::vector<RoomListRow> rows;
     rows.reserve(selection.FreeRooms.size() + selection.PlacedRooms.size());
+    const std::vector<std::int32_t> holders = holdingSystems(project);
+    const auto holder = [&](std::int32_t room) { return isRoomIndex(project, room) ? holders[std::size_t(room)] : -1; };
     for (std::int32_t room : selection.FreeRooms)
-        rows.push_back(roomListRow(project, room, true, numbers));
+        rows.push_back(roomListRow(project, room, holder(room), true, numbers));
     for (std::int32_t room : selection.PlacedRooms)
-        rows.push_back(roomListRow(project, room, false, numbers));
+        rows.push_back(roomListRow(project, room, holder(room), false, numbers));
     return rows;
 }
 

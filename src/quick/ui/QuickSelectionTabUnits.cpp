@@ -40,7 +40,6 @@ void QuickSelectionTab::ShowTabl(int s, int unit)
     if (s < 0 || std::size_t(s) >= project_.Systems.size())
         return;
     const TSystema& system = project_.Systems[std::size_t(s)];
-    ClearGrid(*Ob, QStringLiteral("0"));
     addButtons_->hideAll();
     replaceButtons_->hideAll();
     selection_.DobKRows = selection_.ZamKRows = 0;

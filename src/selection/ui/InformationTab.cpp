@@ -182,57 +182,90 @@ void InformationTab::enterPage()
     selectNode(selection_.Tr2NodeIndex);
 }
 
-// The nodes are made apart from the tree, each in its look, and put in at once: a node changed
-// inside the tree has the tree measure its rows again.
+// A tree of the same nodes as the one shown (no system, room or unit added or taken away since)
+// keeps its nodes: only the texts and pictures that changed are set, and the node chosen now
+// takes the chosen look. Otherwise the tree is made anew.
 void InformationTab::ShowTr2()
 {
     refreshing_ = true;
+    const std::vector<InfoNode> nodes = InfoTreeNodes(project_);
+    if (nodes == shownNodes_ && !nodes.empty())
+        refreshTree();
+    else
+        rebuildTree(nodes);
+    refreshing_ = false;
+    paintTree();
+}
+
+std::pair<QString, int> InformationTab::nodeLook(const InfoNode& at) const
+{
+    const TSystema& system = project_.Systems[std::size_t(at.system)];
+    if (at.slot < 0 && !at.outdoor)
+        return {system.Name.text(), 1};
+    if (at.outdoor)
+        return {system.OutdoorModel.isEmpty() ? QStringLiteral("внешний блок") : system.OutdoorModel.text(), 3};
+    const TNum& slot = system.Slots[std::size_t(at.slot)];
+    if (at.unit >= 0)
+        return {slot.Blocks[std::size_t(at.unit)].Mod, 2};
+    const TRoom& room = project_.Rooms[std::size_t(slot.Room)];
+    return {QStringLiteral("№ %1 (%2, %3м2)").arg(room.Number).arg(room.Name.text(), numbers_.toText(room.Area)),
+            verdictImage(slot, system.CalcEnabled != 0)};
+}
+
+// The nodes are made apart from the tree, each in its look, and put in at once: a node changed
+// inside the tree has the tree measure its rows again.
+void InformationTab::rebuildTree(const std::vector<InfoNode>& nodes)
+{
     Tr2->clear();
     chosenNode_ = nullptr;
-    const std::vector<InfoNode> nodes = InfoTreeNodes(project_);
+    items_.clear();
+    shownNodes_ = nodes;
     QList<QTreeWidgetItem*> systems;
     QTreeWidgetItem* outdoorNode = nullptr;
     QTreeWidgetItem* slotNode = nullptr;
     for (std::size_t index = 0; index < nodes.size(); ++index) {
         const InfoNode& at = nodes[index];
-        const TSystema& system = project_.Systems[std::size_t(at.system)];
         auto* node = new QTreeWidgetItem;
-        if (at.slot < 0 && !at.outdoor) {
-            node->setText(0, system.Name.text());
-            SetTreeImage(*node, 1);
+        const auto [text, image] = nodeLook(at);
+        node->setText(0, text);
+        SetTreeImage(*node, image);
+        if (at.slot < 0 && !at.outdoor)
             systems.append(node);
-        } else if (at.outdoor) {
-            node->setText(0, system.OutdoorModel.isEmpty() ? QStringLiteral("внешний блок") : system.OutdoorModel.text());
-            SetTreeImage(*node, 3);
+        else if (at.outdoor)
             systems.back()->addChild(outdoorNode = node);
-        } else if (at.unit < 0) {
-            const TNum& slot = system.Slots[std::size_t(at.slot)];
-            const TRoom& room = project_.Rooms[std::size_t(slot.Room)];
-            node->setText(0, QStringLiteral("№ %1 (%2, %3м2)").arg(room.Number).arg(room.Name.text(), numbers_.toText(room.Area)));
-            SetTreeImage(*node, verdictImage(slot, system.CalcEnabled != 0));
+        else if (at.unit < 0)
             outdoorNode->addChild(slotNode = node);
-        } else {
-            node->setText(0, system.Slots[std::size_t(at.slot)].Blocks[std::size_t(at.unit)].Mod);
-            SetTreeImage(*node, 2);
+        else
             slotNode->addChild(node);
-        }
         node->setData(0, NodeIndexRole, int(index));
         const bool chosen = int(index) == selection_.Tr2NodeIndex;
         styleNode(*node, chosen);
         if (chosen)
             chosenNode_ = node;
+        items_.push_back(node);
     }
     Tr2->addTopLevelItems(systems);
     Tr2->expandAll();
-    refreshing_ = false;
+}
+
+// The texts and pictures that changed; every node that holds others open again.
+void InformationTab::refreshTree()
+{
+    for (std::size_t index = 0; index < items_.size(); ++index) {
+        QTreeWidgetItem& node = *items_[index];
+        const auto [text, image] = nodeLook(shownNodes_[index]);
+        if (node.text(0) != text)
+            node.setText(0, text);
+        if (node.data(0, TreeImageRole).toInt() != image)
+            SetTreeImage(node, image);
+        if (node.childCount() > 0 && !node.isExpanded())
+            node.setExpanded(true);
+    }
 }
 
 QTreeWidgetItem* InformationTab::findNode(int index) const
 {
-    for (QTreeWidgetItemIterator it(Tr2); *it; ++it)
-        if ((*it)->data(0, NodeIndexRole).toInt() == index)
-            return *it;
-    return nullptr;
+    return index >= 0 && std::size_t(index) < items_.size() ? items_[std::size_t(index)] : nullptr;
 }
 
 void InformationTab::selectNode(int index)

@@ -3,10 +3,13 @@
 #include "platform/NumberFormat.h"
 #include "project/Project.h"
 #include "project/Selection.h"
+#include "selection/InformationPage.h"
 
 #include <QObject>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class Catalogue;
 class QLabel;
@@ -54,6 +57,10 @@ private:
     void paintRows();
     void paintTree();
     static void styleNode(QTreeWidgetItem& node, bool chosen);
+    // The text and the picture of a node.
+    std::pair<QString, int> nodeLook(const InfoNode& node) const;
+    void rebuildTree(const std::vector<InfoNode>& nodes);
+    void refreshTree();
     QTreeWidgetItem* findNode(int index) const;
     void selectNode(int index);
 
@@ -63,4 +70,6 @@ private:
     NumberFormat numbers_;
     bool refreshing_ = false;
     QTreeWidgetItem* chosenNode_ = nullptr;  // the node in the chosen look; none after the tree is cleared
+    std::vector<InfoNode> shownNodes_;       // what the nodes of the tree stand for, by absolute index
+    std::vector<QTreeWidgetItem*> items_;    // the nodes of the tree, by absolute index
 };

@@ -53,7 +53,6 @@ void SelectionTab::clearCandidates()
 void SelectionTab::ShowTabl(int system, int slot, int unit)
 {
     const CandidateFilter filter{ComboBox2->currentText(), ComboBox3->currentIndex() == 1};
-    ClearGrid(*Ob, QStringLiteral("0"));
     hideUnitButtons();
     selection_.CurBlock = unit;
     selection_.CurSys = system;

@@ -84,10 +84,14 @@ bool SlotDeletionConfirmed(const TNum& slot, const QString& roomNode, QWidget& p
     return slot.Blocks.empty() || deletionConfirmed(SelectionMessages::DeleteRoomQuestion(roomNode), parent);
 }
 
+// Only the nodes whose look changes are restyled: a node changed in the tree has the tree
+// measure its rows again.
 void PaintTreeNodes(QTreeWidget& tree, int highlighted)
 {
     for (QTreeWidgetItem* node : TreeNodesInOrder(tree)) {
         const bool lit = TreeNodeIndex(*node) == highlighted;
+        if (node->data(0, Qt::ForegroundRole).isValid() && node->font(0).bold() == lit)
+            continue;
         QFont font = node->font(0);
         font.setBold(lit);
         node->setFont(0, font);

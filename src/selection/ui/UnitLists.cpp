@@ -26,8 +26,11 @@ void SetCandidateColumns(QTableWidget& grid)
 void FillCandidateGrid(QTableWidget& grid, const CandidateListing& listing, bool colouredText)
 {
     const int count = int(listing.rows.size());
-    if (count > 0)
-        SetGridRowCount(grid, count + 1);
+    if (count == 0) {
+        ClearGrid(grid, QStringLiteral("0"));
+        return;
+    }
+    SetGridRowCount(grid, count + 1);
     for (int r = 1; r <= count; ++r) {
         const CandidateRow& row = listing.rows[std::size_t(r - 1)];
         for (int column = 0; column < 7; ++column) {

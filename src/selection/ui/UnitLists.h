@@ -25,9 +25,11 @@ class SelectionLinks;
 // The candidate list's seven columns, the last one the buttons'.
 void SetCandidateColumns(QTableWidget& grid);
 
-// The listed candidates in the grid (which shows its one empty row when there are none), each
-// row coloured by its status with a button-face first cell. `colouredText`: the text in navy,
-// in white in the button column.
+// The listed candidates in the grid (its one empty row, with "0" in the last column, when there
+// are none), each row coloured by its status with a button-face first cell. `colouredText`: the
+// text in navy, in white in the button column. The cells of the rows shown before are written
+// over in place: a listing like the last one changes nothing in the grid, which then neither
+// measures nor paints its rows again.
 void FillCandidateGrid(QTableWidget& grid, const CandidateListing& listing, bool colouredText);
 
 // The outdoor list's nine columns with their two- and three-line headers, and its look.
