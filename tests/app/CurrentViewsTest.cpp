@@ -125,6 +125,54 @@ TEST_F(PlannerViews, TheInformationTreeShowsTheChosenNodeAlone)
     EXPECT_EQ(tree.currentItem()->text(0), unitText);
 }
 
+// The information tree shows what changed since it was last shown: a unit replaced by another
+// model (the same nodes), then a unit more (a node more).
+TEST_F(PlannerViews, TheInformationTreeShowsWhatChangedSinceItWasLastShown)
+{
+    QTreeWidget& tree = *form().informationTab()->Tr2;
+    const TSystema& system = form().project().Systems[0];
+    // The node texts: the system, its outdoor unit, each room followed by its units' models.
+    const auto shown = [&tree] {
+        QStringList all;
+        for (QTreeWidgetItemIterator it(&tree); *it; ++it)
+            all << (*it)->text(0);
+        return all;
+    };
+    const auto expected = [&system](QStringList texts) {
+        QStringList all = texts.mid(0, 3);
+        for (std::size_t j = 0; j < system.Slots.size(); ++j) {
+            if (j > 0)
+                all << texts[3 + int(system.Slots[0].Blocks.size())];
+            for (const TBlocks& unit : system.Slots[j].Blocks)
+                all << unit.Mod;
+        }
+        return all;
+    };
+    ClickTab(form(), *form().PC2, 1);
+    const QStringList before = shown();
+    ASSERT_EQ(before.size(), 8);  // two rooms of two units each
+
+    ClickTab(form(), *form().PC2, 0);
+    SelectPlannerTreeNode(form(), system.Slots[0].Blocks[0].TreeNode);
+    const QTableWidget& candidates = *page().Ob;
+    int row = 1;
+    while (row < GridRowCount(candidates) && GridCell(candidates, 3, row) != QStringLiteral("45"))
+        ++row;
+    ASSERT_LT(row, GridRowCount(candidates));
+    form().TS21->findChild<QPushButton*>(QStringLiteral("ZamK%1").arg(row))->click();
+    ClickTab(form(), *form().PC2, 1);
+    const QStringList replaced = shown();
+    EXPECT_NE(replaced, before);
+    EXPECT_EQ(replaced, expected(before));
+
+    ClickTab(form(), *form().PC2, 0);
+    SelectPlannerTreeNode(form(), system.Slots[1].TreeNode);
+    AddPlannerUnits(form(), 1, QStringLiteral("36"));
+    ClickTab(form(), *form().PC2, 1);
+    EXPECT_EQ(shown().size(), 9);
+    EXPECT_EQ(shown(), expected(before));
+}
+
 // Outdoor units the catalogue cannot rate (no performance rows; limits that cannot be read) are
 // greyed and named in one message for each listing; the others are rated.
 class PlannerWithCatalogueFaults : public PlannerViews {
