@@ -8,13 +8,33 @@
 
 #include <QTreeWidget>
 
+namespace {
+
+void styleNode(QTreeWidgetItem& node, bool lit)
+{
+    QFont font = node.font(0);
+    font.setBold(lit);
+    node.setFont(0, font);
+    node.setForeground(0, lit ? QColor(Qt::red) : QColor(Qt::blue));
+    node.setBackground(0, lit ? QColor(192, 192, 192) : QColor(Qt::white));
+}
+
+}  // namespace
+
+// The node is made whole, in the look of a node not highlighted, before it goes into the tree:
+// a node changed inside the tree has the tree measure its rows again.
 QTreeWidgetItem* AddTreeNode(QTreeWidgetItem* parent, QTreeWidget& tree, const QString& text, int index, int image)
 {
-    auto* node = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(&tree);
+    auto* node = new QTreeWidgetItem;
     node->setText(0, text);
     node->setData(0, TreeNodeIndexRole, index);
     SetTreeImage(*node, image);
     node->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    styleNode(*node, false);
+    if (parent)
+        parent->addChild(node);
+    else
+        tree.addTopLevelItem(node);
     return node;
 }
 
@@ -90,13 +110,8 @@ void PaintTreeNodes(QTreeWidget& tree, int highlighted)
 {
     for (QTreeWidgetItem* node : TreeNodesInOrder(tree)) {
         const bool lit = TreeNodeIndex(*node) == highlighted;
-        if (node->data(0, Qt::ForegroundRole).isValid() && node->font(0).bold() == lit)
-            continue;
-        QFont font = node->font(0);
-        font.setBold(lit);
-        node->setFont(0, font);
-        node->setForeground(0, lit ? QColor(Qt::red) : QColor(Qt::blue));
-        node->setBackground(0, lit ? QColor(192, 192, 192) : QColor(Qt::white));
+        if (!node->data(0, Qt::ForegroundRole).isValid() || node->font(0).bold() != lit)
+            styleNode(*node, lit);
     }
 }
 
