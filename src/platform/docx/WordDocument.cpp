@@ -35,6 +35,18 @@ void WordDocument::Save()
     SaveAs(fullName_);
 }
 
+// The tables after the place are counted from the end, where nearly every table is added.
+void WordDocument::tableAdded(BodyPlace place, docx::TableData& table)
+{
+    std::size_t after = 0;
+    for (std::size_t s = body_.sections.size(); s-- > place.section;) {
+        const auto& blocks = body_.sections[s]->blocks;
+        for (std::size_t b = blocks.size(); b-- > (s == place.section ? place.block + 1 : 0);)
+            after += blocks[b].table ? 1 : 0;
+    }
+    tables_.insert(tables_.end() - std::ptrdiff_t(after), &table);
+}
+
 template <typename Matches>
 std::optional<BodyPlace> WordDocument::findBlock(Matches matches) const
 {

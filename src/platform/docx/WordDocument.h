@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // Where a body element stands: section and element, counted from 0.
 struct BodyPlace {
@@ -43,6 +44,12 @@ public:
     docx::Body& body() { return body_; }
     const docx::Body& body() const { return body_; }
 
+    // The tables in document order. Tables come into the document only through Tables().Add,
+    // which keeps this list, so that a table is found by its number without walking the body.
+    const std::vector<docx::TableData*>& tables() const { return tables_; }
+    // Enters a table just placed at the place into the list.
+    void tableAdded(BodyPlace place, docx::TableData& table);
+
     std::optional<BodyPlace> placeOf(const docx::Paragraph* paragraph) const;
     std::optional<BodyPlace> placeOf(const docx::TableData* table) const;
     // The section the insertion point stands in.
@@ -55,5 +62,6 @@ private:
     QString templatePath_;
     QString fullName_;
     docx::Body body_;
+    std::vector<docx::TableData*> tables_;
     WordSelection selection_;
 };

@@ -233,28 +233,21 @@ WordTable WordTables::Add(WordSelection& selection, int rows, int columns)
     if (!at.isEmpty()) {
         position = section.blocks.insert(position + 1, docx::Block{docx::paragraphLike(at), nullptr});
     }
-    section.blocks.insert(position, docx::Block{nullptr, std::move(table)});
+    position = section.blocks.insert(position, docx::Block{nullptr, std::move(table)});
+    document_.tableAdded(BodyPlace{place.section, std::size_t(position - section.blocks.begin())}, added);
     selection.setCursor(Cursor{added.cell(0, 0).paragraphs.front().get(), &added, 0, 0});
     return WordTable(document_, added);
 }
 
 int WordTables::Count() const
 {
-    int count = 0;
-    for (const auto& section : document_.body().sections)
-        count += int(std::count_if(section->blocks.begin(), section->blocks.end(),
-                                   [](const docx::Block& block) { return block.table != nullptr; }));
-    return count;
+    return int(document_.tables().size());
 }
 
 WordTable WordTables::Item(int number) const
 {
-    int count = 0;
-    for (const auto& section : document_.body().sections) {
-        for (const auto& block : section->blocks) {
-            if (block.table && ++count == number)
-                return WordTable(document_, *block.table);
-        }
-    }
-    throw std::out_of_range("no table of that number");
+    const auto& tables = document_.tables();
+    if (number < 1 || std::size_t(number) > tables.size())
+        throw std::out_of_range("no table of that number");
+    return WordTable(document_, *tables[std::size_t(number) - 1]);
 }

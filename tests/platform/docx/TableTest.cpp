@@ -77,6 +77,29 @@ TEST_F(TableTest, TableAfterTextGetsAParagraphOfItsOwnAfterIt)
     EXPECT_EQ(order, (std::vector<std::string>{"текст", "w:tbl", "дальше", "w:sectPr"}));
 }
 
+// A table's number is its place among the document's tables, also when it is added before
+// tables that are there already.
+TEST_F(TableTest, TablesAreNumberedInDocumentOrderWhereverTheyAreAdded)
+{
+    selection.TypeText(QStringLiteral("первый раздел"));
+    docx::Paragraph* firstParagraph = selection.cursor().paragraph;
+    std::vector<const docx::TableData*> added;
+    for (int k = 0; k < 2; ++k) {
+        document.InsertSectionBreakAtEnd();
+        ASSERT_TRUE(selection.MoveToNextSection());
+        added.push_back(&document.Tables().Add(selection, 2, 2).data());
+        selection.MoveOutOfTable();
+    }
+    selection.setCursor(Cursor{firstParagraph, nullptr, 0, 0});
+    added.insert(added.begin(), &document.Tables().Add(selection, 1, 3).data());
+
+    ASSERT_EQ(document.Tables().Count(), 3);
+    for (int number = 1; number <= 3; ++number)
+        EXPECT_EQ(&document.Tables().Item(number).data(), added[std::size_t(number - 1)]) << number;
+    EXPECT_THROW(document.Tables().Item(0), std::out_of_range);
+    EXPECT_THROW(document.Tables().Item(4), std::out_of_range);
+}
+
 TEST_F(TableTest, TablesDoNotNest)
 {
     document.Tables().Add(selection, 2, 2);
