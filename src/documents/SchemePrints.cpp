@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <thread>
 
 namespace {
 
@@ -74,9 +73,10 @@ SchemePrints::SchemePrints(const ReportContext& context)
         designations_.push_back(ReadJointDesignations(context.catalogue, context.project, system));
         taken_.push_back(prints_[std::size_t(system)].get_future());
     }
-    const unsigned drawers = std::clamp(std::thread::hardware_concurrency(), 1u, MostDrawers);
+    WorkerPool& workers = WorkerPool::shared();
+    const unsigned drawers = std::min(workers.size(), MostDrawers);
     for (unsigned k = 0; k < drawers && k < unsigned(systems); ++k)
-        drawers_.push_back(std::async(std::launch::async, [this] { drawInTurn(); }));
+        drawers_.push_back(workers.run([this] { drawInTurn(); }));
 }
 
 SchemePrints::~SchemePrints()

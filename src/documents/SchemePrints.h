@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportContext.h"
+#include "platform/WorkerPool.h"
 
 #include <QImage>
 
@@ -20,8 +21,8 @@ struct PrintedScheme {
 // The printed scheme of one system, its joints named through the reports' query.
 PrintedScheme PrintScheme(const ReportContext& context, int system);
 
-// The printed schemes of every system of a document, drawn on a few other threads while the
-// document's other reports are written. The catalogue is read here, before any drawing starts;
+// The printed schemes of every system of a document, drawn on a few threads of the shared worker
+// pool while the document's other reports are written. The catalogue is read here, before any drawing starts;
 // the drawing itself reads none. An error of a drawing reaches the caller of take().
 class SchemePrints {
 public:
@@ -45,5 +46,5 @@ private:
     std::vector<std::promise<PrintedScheme>> prints_;
     std::vector<std::future<PrintedScheme>> taken_;
     std::atomic<std::size_t> next_ = 0;
-    std::vector<std::future<void>> drawers_;
+    std::vector<Pending<void>> drawers_;
 };

@@ -3,6 +3,7 @@
 #include "platform/docx/FormattingXml.h"
 #include "platform/docx/XmlStreamWriter.h"
 #include "platform/docx/XmlText.h"
+#include "platform/WorkerPool.h"
 
 #include <QBuffer>
 #include <QStringEncoder>
@@ -10,10 +11,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <future>
+#include <deque>
 #include <map>
+#include <optional>
 #include <string_view>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -79,7 +80,7 @@ public:
     void writeSections(XmlElement body, const docx::Body& content, std::size_t first, std::size_t end);
     // Waits for the pictures' PNG bytes.
     void collectPictures();
-    // The relationship of the picture, which is packed as PNG on a thread of its own when new.
+    // The relationship of the picture, which is packed as PNG on a worker thread when new.
     std::string pictureRelationship(const QImage& image);
 
     long long drawingCount() const { return drawingCount_; }
@@ -107,7 +108,7 @@ private:
     NamedStyles& styles_;
     std::map<qint64, std::string> pictureIds_;
     std::vector<QImage> partPictures_;
-    std::vector<std::future<QByteArray>> pngs_;  // one for each of result_.media
+    std::vector<Pending<QByteArray>> pngs_;  // one for each of result_.media
     long long drawingCount_ = 0;
     // Each run's text in UTF-8, in one buffer used again and again.
     QStringEncoder utf8_{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
@@ -213,7 +214,7 @@ void BodyWriter::writeText(XmlElement run, const QString& text)
     }
 }
 
-// Each new picture is packed as PNG on a thread of its own while the text goes on being written.
+// Each new picture is packed as PNG on a worker thread while the text goes on being written.
 std::string BodyWriter::pictureRelationship(const QImage& image)
 {
     const auto known = pictureIds_.find(image.cacheKey());
@@ -226,7 +227,7 @@ std::string BodyWriter::pictureRelationship(const QImage& image)
     }
     const int number = int(result_->media.size()) + 1;
     MediaFile file{QStringLiteral("media/image%1.png").arg(number), QStringLiteral("rIdPicture%1").arg(number), {}};
-    pngs_.push_back(std::async(std::launch::async, pngBytes, image));
+    pngs_.push_back(WorkerPool::shared().run([image] { return pngBytes(image); }));
     result_->media.push_back(std::move(file));
     return pictureIds_.emplace(image.cacheKey(), result_->media.back().relationshipId.toStdString()).first->second;
 }
@@ -454,11 +455,9 @@ std::size_t estimatedXmlSize(const docx::Body& body)
     return size;
 }
 
-// Pieces of the main part handed to a sink as it is written: large enough that each is worth a
-// thread of its own, small enough that the first is ready early.
+// Pieces of the main part handed to a sink as it is written: large enough that each is worth
+// packing on a worker thread, small enough that the first is ready early.
 constexpr std::size_t XmlPieceSize = 1 << 20;
-// Parts of the body written side by side at most.
-constexpr std::size_t MostParts = 4;
 
 XmlElement startDocument(XmlStreamWriter& writer)
 {
@@ -484,30 +483,6 @@ DocumentXml buildDocumentXml(XmlStreamWriter& writer, const docx::Body& body, co
     return result;
 }
 
-// Some sections of the body written apart from the others, with stand-ins for what depends on
-// the sections before them.
-struct BodyPart {
-    std::size_t first = 0;
-    std::size_t end = 0;
-    NamedStyles styles{NamedStyles::Provisional{}};
-    std::string xml;
-    long long drawings = 0;
-    std::vector<QImage> pictures;
-
-    void write(const docx::Body& body)
-    {
-        std::size_t size = 0;
-        for (std::size_t i = first; i < end; ++i)
-            size += estimatedXmlSize(*body.sections[i]);
-        XmlStreamWriter writer(size);
-        BodyWriter partWriter(nullptr, styles);
-        partWriter.writeSections(writer.fragment("w:body"), body, first, end);
-        xml = writer.finish();
-        drawings = partWriter.drawingCount();
-        pictures = partWriter.partPictures();
-    }
-};
-
 // What a part's stand-ins stand for in the document.
 struct PartIds {
     std::vector<std::string> styles;
@@ -515,16 +490,17 @@ struct PartIds {
     std::vector<std::string> relationships;
 };
 
-// The part's XML with its stand-ins replaced, in pieces of about XmlPieceSize bytes.
-std::vector<std::string> resolvedPieces(const std::string& xml, const PartIds& ids)
+// One piece of a part's XML with its stand-ins replaced. A piece ends before an element, so
+// every stand-in lies within one piece.
+std::string resolvedPiece(const std::string& xml, const PartIds& ids)
 {
-    std::vector<std::string> pieces;
     std::string piece;
+    piece.reserve(xml.size() + xml.size() / 8);
     for (std::size_t start = 0;;) {
         const std::size_t mark = xml.find(NamedStyles::ProvisionalStart, start);
         piece.append(xml, start, mark == std::string::npos ? mark : mark - start);
         if (mark == std::string::npos)
-            break;
+            return piece;
         const std::size_t end = xml.find(NamedStyles::ProvisionalEnd, mark);
         std::size_t number = 0;
         std::from_chars(xml.data() + mark + 2, xml.data() + end, number);
@@ -534,26 +510,49 @@ std::vector<std::string> resolvedPieces(const std::string& xml, const PartIds& i
         default: piece += ids.relationships.at(number); break;
         }
         start = end + 1;
-        if (piece.size() >= XmlPieceSize)
-            pieces.push_back(std::exchange(piece, std::string()));
     }
-    if (!piece.empty())
-        pieces.push_back(std::move(piece));
-    return pieces;
 }
 
-// The parts' styles, drawings and pictures numbered in document order, the pictures given to
-// the writer of the whole document.
-std::vector<PartIds> numberedInOrder(const std::vector<BodyPart>& parts, NamedStyles& styles, BodyWriter& pictures)
-{
-    std::vector<PartIds> ids;
+// Some sections of the body written apart from the others, in pieces, with stand-ins for what
+// depends on the sections before them.
+struct BodyPart {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    NamedStyles styles{NamedStyles::Provisional{}};
+    std::vector<std::string> pieces;
     long long drawings = 0;
-    for (const BodyPart& part : parts) {
-        PartIds& partIds = ids.emplace_back(PartIds{styles.adopt(part.styles), drawings, {}});
-        for (const QImage& picture : part.pictures)
-            partIds.relationships.push_back(pictures.pictureRelationship(picture));
-        drawings += part.drawings;
+    std::vector<QImage> pictures;
+
+    void write(const docx::Body& body)
+    {
+        XmlStreamWriter writer([this](std::string piece) { pieces.push_back(std::move(piece)); }, XmlPieceSize);
+        BodyWriter partWriter(nullptr, styles);
+        partWriter.writeSections(writer.fragment("w:body"), body, first, end);
+        writer.finish();
+        drawings = partWriter.drawingCount();
+        pictures = partWriter.partPictures();
     }
+
+    // The pieces with their stand-ins replaced; each written piece is let go once it is.
+    std::vector<std::string> resolved(const PartIds& ids)
+    {
+        std::vector<std::string> result;
+        for (std::string& piece : pieces) {
+            if (!piece.empty())
+                result.push_back(resolvedPiece(piece, ids));
+            std::string().swap(piece);
+        }
+        return result;
+    }
+};
+
+// The part's styles, drawings and pictures numbered after those of every part before it, the
+// pictures given to the writer of the whole document.
+PartIds numberedAfter(const BodyPart& part, long long drawingsBefore, NamedStyles& styles, BodyWriter& pictures)
+{
+    PartIds ids{styles.adopt(part.styles), drawingsBefore, {}};
+    for (const QImage& picture : part.pictures)
+        ids.relationships.push_back(pictures.pictureRelationship(picture));
     return ids;
 }
 
@@ -579,34 +578,52 @@ std::vector<BodyPart> bodyParts(const docx::Body& body, std::size_t count)
     return parts;
 }
 
-// The body written in parts on several threads at once; the parts' styles, drawings and
-// pictures then numbered in document order, as one writer would have numbered them.
+// The body written in parts on the worker threads, a few parts ahead of the one being handed
+// to the sink, so that only those few are held at once. The first part is written here, as one
+// writer writes it, while the workers write the next ones; each later part's styles, drawings
+// and pictures are then numbered in document order, its stand-ins replaced on a worker, and its
+// text handed on.
 DocumentXml buildInParts(const docx::Body& body, const TemplateStyles& templateStyles,
                          const XmlStreamWriter::PieceSink& sink, std::size_t partCount)
 {
     std::vector<BodyPart> parts = bodyParts(body, partCount);
-    std::vector<std::future<void>> writing;
-    for (std::size_t k = 1; k < parts.size(); ++k)
-        writing.push_back(std::async(std::launch::async, [&body, &part = parts[k]] { part.write(body); }));
-    parts.front().write(body);
-    for (std::future<void>& part : writing)
-        part.get();
+    WorkerPool& workers = WorkerPool::shared();
+    std::deque<Pending<void>> writing;
+    std::size_t nextToWrite = 1;
+    const auto writeAhead = [&] {
+        for (; nextToWrite < parts.size() && writing.size() < workers.size(); ++nextToWrite)
+            writing.push_back(workers.run([&body, &part = parts[nextToWrite]] { part.write(body); }));
+    };
+    writeAhead();
 
     DocumentXml result;
     NamedStyles styles(templateStyles);
-    BodyWriter pictures(&result, styles);
-    const std::vector<PartIds> ids = numberedInOrder(parts, styles, pictures);
-    std::vector<std::future<std::vector<std::string>>> resolving;
-    for (std::size_t k = 0; k < parts.size(); ++k)
-        resolving.push_back(std::async(std::launch::async, resolvedPieces, std::cref(parts[k].xml), std::cref(ids[k])));
-
-    XmlStreamWriter writer(sink, XmlPieceSize);
-    XmlElement bodyNode = startDocument(writer).append_child("w:body");
-    for (auto& part : resolving)
-        for (std::string& piece : part.get())
+    BodyWriter writer(&result, styles);
+    XmlStreamWriter xml(sink, XmlPieceSize);
+    const XmlElement bodyNode = startDocument(xml).append_child("w:body");
+    writer.writeSections(bodyNode, body, parts.front().first, parts.front().end);
+    long long drawings = writer.drawingCount();
+    std::optional<Pending<std::vector<std::string>>> before;
+    const auto handOn = [&bodyNode](std::vector<std::string> pieces) {
+        for (std::string& piece : pieces)
             bodyNode.raw(std::move(piece));
-    result.xml = writer.finish();
-    pictures.collectPictures();
+    };
+    for (std::size_t k = 1; k < parts.size(); ++k) {
+        writing.front().get();
+        writing.pop_front();
+        writeAhead();
+        BodyPart& part = parts[k];
+        Pending<std::vector<std::string>> resolving =
+            workers.run([&part, ids = numberedAfter(part, drawings, styles, writer)] { return part.resolved(ids); });
+        drawings += part.drawings;
+        if (before)
+            handOn(before->get());
+        before.emplace(std::move(resolving));
+    }
+    if (before)
+        handOn(before->get());
+    result.xml = xml.finish();
+    writer.collectPictures();
     result.styles = styles.definitions();
     return result;
 }
@@ -622,8 +639,7 @@ DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templ
 DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles,
                              const XmlStreamWriter::PieceSink& sink, std::size_t partSize)
 {
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostParts);
-    const std::size_t parts = std::min({threads, body.sections.size(), estimatedXmlSize(body) / partSize});
+    const std::size_t parts = std::min(body.sections.size(), estimatedXmlSize(body) / partSize);
     if (parts > 1)
         return buildInParts(body, templateStyles, sink, parts);
     XmlStreamWriter writer(sink, XmlPieceSize);

@@ -33,6 +33,7 @@ DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templ
 
 // The same, the main part's text handed to `sink` in pieces as it is written (xml stays empty).
 // A body of several sections and of more than about `partSize` bytes of XML is written in parts
-// (of whole sections) on several threads at once, to the same text.
+// of about that size (of whole sections) on the shared worker threads, a few parts at a time,
+// to the same text.
 DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles,
                              const XmlStreamWriter::PieceSink& sink, std::size_t partSize = 1 << 20);

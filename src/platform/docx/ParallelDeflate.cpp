@@ -3,12 +3,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <memory>
 #include <new>
-#include <thread>
 
 namespace {
 
-constexpr unsigned MostThreads = 8;
+// Pieces packed at once at most: each holds its data and its packed bytes until it is joined.
+constexpr unsigned MostPieces = 8;
 
 // One piece as raw deflate, ending with an empty stored block (a sync flush) so that the next
 // piece can follow it, or with the end of the stream.
@@ -17,18 +18,20 @@ DeflatedData deflatePiece(const std::string& data, int level, bool last)
     z_stream stream{};
     if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::bad_alloc();
-    DeflatedData piece;
-    // The bound covers the whole input in one call, and the flush marker's few bytes besides.
-    piece.bytes.resize(deflateBound(&stream, uLong(data.size())) + 16);
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
+    // The bound covers the whole input in one call, and the flush marker's few bytes besides. The
+    // buffer is left as it comes: the packed bytes fill a few per cent of it, and the pages that
+    // are never written never take memory.
+    const std::size_t bound = deflateBound(&stream, uLong(data.size())) + 16;
+    const std::unique_ptr<char[]> buffer(new char[bound]);
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
     stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(piece.bytes.data());
-    stream.avail_out = uInt(piece.bytes.size());
-    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-    piece.bytes.resize(stream.total_out);
-    deflateEnd(&stream);
-    if (result != (last ? Z_STREAM_END : Z_OK) || stream.avail_in != 0)
+    stream.next_out = reinterpret_cast<Bytef*>(buffer.get());
+    stream.avail_out = uInt(bound);
+    if (deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH) != (last ? Z_STREAM_END : Z_OK) || stream.avail_in != 0)
         throw std::bad_alloc();
+    DeflatedData piece;
+    piece.bytes.assign(buffer.get(), stream.total_out);
     piece.crc = std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(data.data()), data.size()));
     piece.size = data.size();
     return piece;
@@ -45,12 +48,12 @@ void append(DeflatedData& whole, const DeflatedData& piece)
 
 DeflateStream::DeflateStream(int level) : level_(level) {}
 
-// No more pieces are packed at once than there are processors (and a few at most): a caller
+// No more pieces are packed at once than the pool has threads (and a few at most): a caller
 // that makes its pieces faster than they are packed waits for the oldest.
-void DeflateStream::waitForFreeThread()
+void DeflateStream::waitForFreeWorker()
 {
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostThreads);
-    if (pieces_.size() - collected_ >= threads)
+    const std::size_t workers = std::min(WorkerPool::shared().size(), MostPieces);
+    if (pieces_.size() - collected_ >= workers)
         pieces_[collected_++].wait();
 }
 
@@ -65,8 +68,8 @@ void DeflateStream::add(std::string piece)
     }
     if (piece.empty())
         return;
-    waitForFreeThread();
-    pieces_.push_back(std::async(std::launch::async, [data = std::move(piece), level = level_] {
+    waitForFreeWorker();
+    pieces_.push_back(WorkerPool::shared().run([data = std::move(piece), level = level_] {
         return deflatePiece(data, level, false);
     }));
 }
@@ -74,7 +77,7 @@ void DeflateStream::add(std::string piece)
 DeflatedData DeflateStream::finish()
 {
     DeflatedData whole;
-    for (std::future<DeflatedData>& piece : pieces_)
+    for (Pending<DeflatedData>& piece : pieces_)
         append(whole, piece.get());
     pieces_.clear();
     collected_ = 0;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/WorkerPool.h"
+
 #include <cstdint>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct DeflatedData {
 };
 
 // A deflate stream packed while its data is still being made: each piece handed over is
-// deflated on a thread of its own, ending on a byte boundary so that the pieces joined make
+// deflated on a thread of the shared worker pool, ending on a byte boundary so that the pieces joined make
 // one stream, while the caller goes on making the next piece; finish() closes the stream.
 // zlib's failures to get memory throw std::bad_alloc, from add() or finish().
 class DeflateStream {
@@ -26,9 +27,9 @@ public:
     DeflatedData finish();
 
 private:
-    void waitForFreeThread();
+    void waitForFreeWorker();
 
     int level_;
-    std::vector<std::future<DeflatedData>> pieces_;
+    std::vector<Pending<DeflatedData>> pieces_;
     std::size_t collected_ = 0;  // pieces_ before this index are already waited for
 };

@@ -1,8 +1,11 @@
 // The package around the document: pictures, text cleaning, the template, safe saving, showing.
 #include "DocxTestSupport.h"
+#include "SampleDocuments.h"
 #include "platform/Errors.h"
 #include "platform/docx/DocumentViewer.h"
+#include "platform/docx/DocumentXml.h"
 #include "platform/docx/DocxPackage.h"
+#include "platform/docx/StylePart.h"
 #include "platform/docx/XmlText.h"
 
 #include <QDateTime>
@@ -77,6 +80,27 @@ TEST(XmlSafeText, LeavesOutWhatXmlCannotHold)
     };
     for (const auto& c : cases)
         EXPECT_EQ(XmlSafeText(c.text), c.expected) << c.text.toStdString();
+}
+
+// A long document is written in parts and packed piece by piece on the worker threads; what
+// comes out of the package is what one writer writes on its own: the main part, letter for
+// letter, and the pictures.
+TEST_F(PackageTest, ALongDocumentIsSavedAsOneWriterWritesIt)
+{
+    SampleDocuments::writeSections(document, 80, 40, picture(125, 120, Qt::blue),
+                                   SampleDocuments::schemePicture(300, 200));
+    document.SaveAs(path());
+
+    const DocxPackageReader templatePackage(templatePath());
+    const pugi::xml_document templateStyles =
+        templatePackage.xml(StylePartName(templatePackage.xml("word/_rels/document.xml.rels")));
+    const DocumentXml alone = BuildDocumentXml(document.body(), ReadTemplateStyles(templateStyles));
+    ASSERT_GT(alone.xml.size(), std::size_t(3) << 20);  // large enough to be written in several parts
+    const DocxPackageReader package(path());
+    EXPECT_TRUE(package.part("word/document.xml") == alone.xml);
+    ASSERT_EQ(alone.media.size(), 2u);
+    for (const MediaFile& file : alone.media)
+        EXPECT_TRUE(package.part("word/" + file.target.toStdString()) == file.bytes.toStdString()) << file.target.toStdString();
 }
 
 TEST_F(PackageTest, TextIsEscapedAndCleanedInTheWrittenXml)
