@@ -8,6 +8,7 @@
 #include "TForm5.h"
 #include "TForm7.h"
 #include "platform/Edition.h"
+#include "platform/KeptMemory.h"
 #include "platform/InstanceGuard.h"
 
 ProgramWindows::ProgramWindows() = default;
@@ -21,6 +22,7 @@ bool ProgramWindows::shouldRun() const
 
 ProgramWindows CreateProgramWindows(const Edition& edition, const StartupEnvironment& environment)
 {
+    LimitKeptMemory();
     ProgramWindows windows;
     windows.Form1 = std::make_unique<TForm1>(edition, environment);
     if (windows.Form1->startupOutcome() == StartupOutcome::Halt)
