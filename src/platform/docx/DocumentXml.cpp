@@ -456,8 +456,9 @@ std::size_t estimatedXmlSize(const docx::Body& body)
 }
 
 // Pieces of the main part handed to a sink as it is written: large enough that each is worth
-// packing on a worker thread, small enough that the first is ready early.
-constexpr std::size_t XmlPieceSize = 1 << 20;
+// packing on a worker thread, small enough that the first is ready early and that the heaps
+// hand out the same memory for them again and again instead of growing and shrinking.
+constexpr std::size_t XmlPieceSize = 1 << 18;
 
 XmlElement startDocument(XmlStreamWriter& writer)
 {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,7 +55,9 @@ public:
     void putPart(const std::string& name, std::string content, bool compress = true);
     // Adds or replaces a part packed already.
     void putDeflatedPart(const std::string& name, DeflatedData content);
-    QByteArray finish();
+    // Closes the package and writes it as the file at the path, piece by piece as it is read
+    // back, as SafeSaveFile does. Throws FileError.
+    void finishAs(const QString& path);
 
 private:
     zip_int64_t addPart(const std::string& name, zip_source_t* part);
@@ -137,20 +140,29 @@ void PackageEditor::putDeflatedPart(const std::string& name, DeflatedData conten
     addPart(name, MakeDeflatedZipSource(archive_.get(), source));
 }
 
-QByteArray PackageEditor::finish()
+void PackageEditor::finishAs(const QString& path)
 {
     if (zip_close(archive_.get()) != 0)
         failTemplate();
     archive_.release();
-    zip_stat_t stat;
-    if (zip_source_stat(source_, &stat) != 0 || zip_source_open(source_) != 0)
+    if (zip_source_open(source_) != 0)
         failTemplate();
-    QByteArray bytes(qsizetype(stat.size), '\0');
-    const zip_int64_t read = zip_source_read(source_, bytes.data(), stat.size);
-    zip_source_close(source_);
-    if (read != zip_int64_t(stat.size))
-        failTemplate();
-    return bytes;
+    const std::unique_ptr<zip_source_t, int (*)(zip_source_t*)> closing(source_, zip_source_close);
+    SafeSaveFile file(path);
+    if (!file.open())
+        throw FileError(WriteFailedMessage(path));
+    std::vector<char> buffer(std::size_t(1) << 16);
+    for (;;) {
+        const zip_int64_t read = zip_source_read(source_, buffer.data(), buffer.size());
+        if (read < 0)
+            failTemplate();
+        if (read == 0)
+            break;
+        if (!file.write(buffer.data(), read))
+            throw FileError(WriteFailedMessage(path));
+    }
+    if (!file.commit())
+        throw FileError(WriteFailedMessage(path));
 }
 
 pugi::xml_document parsedXml(const std::string& text, const QString& templatePath)
@@ -215,9 +227,8 @@ QByteArray readTemplate(const QString& templatePath)
 void WriteDocxPackage(const QString& templatePath, const QString& path, const docx::Body& body)
 {
     const QByteArray templateBytes = readTemplate(templatePath);
-    QByteArray package;
+    PackageEditor editor(templateBytes, templatePath);
     {
-        PackageEditor editor(templateBytes, templatePath);
         TemplateParts parts(editor, templatePath);
         // The main part is packed on other threads piece by piece while the rest is written.
         DeflateStream mainPart(FastDeflateLevel);
@@ -232,10 +243,8 @@ void WriteDocxPackage(const QString& templatePath, const QString& path, const do
         editor.putDeflatedPart(DocumentPart, mainPart.finish());
         for (MediaFile& file : document.media)
             editor.putPart("word/" + file.target.toStdString(), file.bytes.toStdString(), false);
-        package = editor.finish();
     }
-    if (!SaveFileSafely(path, package))
-        throw FileError(WriteFailedMessage(path));
+    editor.finishAs(path);
 }
 
 bool IsUsableDocxTemplate(const QString& templatePath)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -76,11 +77,20 @@ void DeflateStream::add(std::string piece)
 
 DeflatedData DeflateStream::finish()
 {
-    DeflatedData whole;
+    std::vector<DeflatedData> packed;
+    packed.reserve(pieces_.size() + 1);
     for (Pending<DeflatedData>& piece : pieces_)
-        append(whole, piece.get());
+        packed.push_back(piece.get());
     pieces_.clear();
     collected_ = 0;
-    append(whole, deflatePiece({}, level_, true));
+    packed.push_back(deflatePiece({}, level_, true));
+    // The stream is joined in one buffer of its whole size, not one grown piece by piece.
+    std::size_t size = 0;
+    for (const DeflatedData& piece : packed)
+        size += piece.bytes.size();
+    DeflatedData whole;
+    whole.bytes.reserve(size);
+    for (const DeflatedData& piece : packed)
+        append(whole, piece);
     return whole;
 }
