@@ -62,11 +62,15 @@ std::unique_ptr<Paragraph> paragraphLike(const Paragraph& model)
     return paragraph;
 }
 
+bool hasParagraphBreak(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); });
+}
+
 QStringList splitAtParagraphBreaks(const QString& text)
 {
     // Most texts are one paragraph, handed back as they are without a copy.
-    const auto isBreak = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
-    if (std::none_of(text.cbegin(), text.cend(), isBreak))
+    if (!hasParagraphBreak(text))
         return {text};
     QString unified = text;
     unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));

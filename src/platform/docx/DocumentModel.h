@@ -73,6 +73,8 @@ std::unique_ptr<Paragraph> paragraphLike(const Paragraph& model);
 
 // A text cut at its paragraph breaks: "\r\n", '\r' and '\n' each end a paragraph.
 QStringList splitAtParagraphBreaks(const QString& text);
+// Whether the text holds a paragraph break.
+bool hasParagraphBreak(const QString& text);
 
 using ParagraphList = std::vector<std::unique_ptr<Paragraph>>;
 

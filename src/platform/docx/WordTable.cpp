@@ -36,6 +36,15 @@ WordCell WordCell::grownOverMergedCells() const
 
 void WordCell::growOver()
 {
+    // A single grid cell grows to the merged cell it belongs to, which takes in nothing more.
+    if (firstRow_ == lastRow_ && firstColumn_ == lastColumn_) {
+        const docx::GridCell& owner = table_->owner(firstRow_, firstColumn_);
+        firstRow_ = owner.ownerRow;
+        firstColumn_ = owner.ownerColumn;
+        lastRow_ = owner.ownerRow + owner.rowSpan - 1;
+        lastColumn_ = owner.ownerColumn + owner.columnSpan - 1;
+        return;
+    }
     for (bool grown = true; grown;) {
         grown = false;
         for (int row = firstRow_; row <= lastRow_; ++row) {
@@ -96,11 +105,15 @@ void WordCell::SetText(const QString& text) const
     docx::Paragraph& first = *paragraphs.front();
     const docx::RunFormat runFormat = first.runs.empty() ? first.markFormat : first.runs.front().format;
     first.runs.clear();
-    const QStringList lines = docx::splitAtParagraphBreaks(text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            paragraphs.push_back(docx::paragraphLike(first));
-        paragraphs.back()->append(lines[i], runFormat);
+    if (!docx::hasParagraphBreak(text)) {
+        first.append(text, runFormat);
+    } else {
+        const QStringList lines = docx::splitAtParagraphBreaks(text);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                paragraphs.push_back(docx::paragraphLike(first));
+            paragraphs.back()->append(lines[i], runFormat);
+        }
     }
     const Cursor& cursor = document_->Selection().cursor();
     if (cursor.table == table_ && cursor.row == cell.ownerRow && cursor.column == cell.ownerColumn)
