@@ -4,6 +4,7 @@
 // ordinary actions on one of them (each from the event to the end of its processing, painting
 // included), named "<size>/<action>": `--benchmark_filter=Rooms800/` measures one size, which is
 // then made once.
+#include "DocumentMemory.h"
 #include "PlannerJob.h"
 #include "piping/SchemeLayout.h"
 
@@ -139,6 +140,13 @@ void GenerateAllDocuments(benchmark::State& state, PlannerJob& planner)
     TimeAllDocuments(state, planner, [&planner] { planner.showMainPage(2); });
 }
 
+// The same fifteen times, with the program's resident size after the first and the last run and
+// the peak of the first (DocumentMemory.h); run it alone for the figures of a fresh program.
+void GenerateAllDocumentsFifteenTimes(benchmark::State& state, PlannerJob& planner)
+{
+    MeasureDocumentMemory(state, planner, [&planner] { planner.showMainPage(2); });
+}
+
 void PlannerActions(const SizedRegistration<PlannerJob>& add)
 {
     add("SwitchTheMainPage", SwitchTheMainPage)->Arg(1)->Arg(10)->Arg(2)->Arg(20);
@@ -153,6 +161,7 @@ void PlannerActions(const SizedRegistration<PlannerJob>& add)
     add("EditAHeatGain", EditAHeatGain);
     add("OpenTheProject", OpenTheProject);
     add("GenerateAllDocuments", GenerateAllDocuments);
+    add("GenerateAllDocumentsFifteenTimes", GenerateAllDocumentsFifteenTimes)->Iterations(DocumentRunsInADay);
 }
 
 [[maybe_unused]] const bool registered = RegisterForSizes<PlannerJob>(PlannerSizes(), PlannerActions);

@@ -1,6 +1,7 @@
 // A quick edition's real main window, shown, on projects of 30 and 120 systems of two indoor
 // units and an outdoor unit each, made through the window (QuickJob.h); every benchmark times
 // one of the user's ordinary actions on one of them, named "<size>/<action>".
+#include "DocumentMemory.h"
 #include "QuickJob.h"
 
 #include <QFile>
@@ -60,6 +61,13 @@ void QuickGenerateAllDocuments(benchmark::State& state, QuickJob& quick)
     TimeAllDocuments(state, quick, [&quick] { quick.showPage(3); });
 }
 
+// The same fifteen times, with the program's resident size after the first and the last run and
+// the peak of the first (DocumentMemory.h); run it alone for the figures of a fresh program.
+void QuickGenerateAllDocumentsFifteenTimes(benchmark::State& state, QuickJob& quick)
+{
+    MeasureDocumentMemory(state, quick, [&quick] { quick.showPage(3); });
+}
+
 // "Заказ Excel" into a file the dialog names, the old file overwritten.
 void QuickWriteTheExcelOrder(benchmark::State& state, QuickJob& quick)
 {
@@ -84,6 +92,7 @@ void QuickActions(const SizedRegistration<QuickJob>& add)
     add("QuickSaveTheProject", QuickSaveTheProject);
     add("QuickOpenTheProject", QuickOpenTheProject);
     add("QuickGenerateAllDocuments", QuickGenerateAllDocuments);
+    add("QuickGenerateAllDocumentsFifteenTimes", QuickGenerateAllDocumentsFifteenTimes)->Iterations(DocumentRunsInADay);
     add("QuickWriteTheExcelOrder", QuickWriteTheExcelOrder);
 }
 

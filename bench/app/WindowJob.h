@@ -251,17 +251,22 @@ inline void TimeSavingOrOpening(benchmark::State& state, WindowJob& job, bool op
 }
 
 // Times "Сгенерировать" with every report ticked, into a file the dialog names; `showReports`
-// brings the reports tab to the front.
-inline void TimeAllDocuments(benchmark::State& state, WindowJob& job, const std::function<void()>& showReports)
+// brings the reports tab to the front; `afterRun`, when given, learns the number of each run
+// (from 1) once it is done.
+inline void TimeAllDocuments(benchmark::State& state, WindowJob& job, const std::function<void()>& showReports,
+                             const std::function<void(int)>& afterRun = {})
 {
     showReports();
     job.tickEveryReport();
     QTemporaryDir out;
     const QString path = out.filePath(QStringLiteral("all.docx"));
+    int run = 0;
     for (auto _ : state) {
         QFile::remove(path);
         timeAction(state, job.owners(), [&] { job.writeDocuments(path); });
         require(QFile::exists(path), "no document written");
+        if (afterRun)
+            afterRun(++run);
     }
 }
 
