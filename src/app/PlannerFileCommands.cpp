@@ -202,7 +202,8 @@ void PlannerFileCommands::openNamedFile(const QString& path)
 // succeeded; any failure leaves the open project as it was and shows its message.
 void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
 {
-    const QStringList lines = TextFile::readLines(path);
+    TextLines fileText = TextFile::readTextLines(path);
+    const QStringList lines = fileText.toStringList();
     const ProjectFileHeader header = ReadProjectHeader(lines, path);
     const Acceptance acceptance = acceptVersion(header, by);
     if (acceptance == Acceptance::Refused) {
@@ -228,7 +229,7 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
         setProjectFile(convertedPath(path), caption, ProjectNameOf(path) + QStringLiteral("new"));
     else
         setProjectFile(path, caption);
-    keepFileLines(path, TextLines(lines));
+    keepFileLines(path, std::move(fileText));
     showReadProject(city.name);
     reportPipingKeptAsRead(keptAsRead);
     reportUnpricedOptions(unpriced);

@@ -100,7 +100,7 @@ void ProjectFileCommands::keepFileLines(const QString& path, std::optional<TextL
 TextLines ProjectFileCommands::projectFileLines() const
 {
     const QString& path = window_.ProjectPath;
-    return !path.isEmpty() && path == keptPath_ ? keptLines_ : TextLines(TextFile::readLines(path));
+    return !path.isEmpty() && path == keptPath_ ? keptLines_ : TextFile::readTextLines(path);
 }
 
 void ProjectFileCommands::askAndOpen(const QString& filter, const std::function<void(const QString&)>& open)

@@ -127,7 +127,8 @@ void QuickFileCommands::openNamedFile(const QString& path)
 // the reader does not take is refused and a new project is made.
 void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
 {
-    const QStringList lines = TextFile::readLines(path);
+    TextLines fileText = TextFile::readTextLines(path);
+    const QStringList lines = fileText.toStringList();
     const QuickProjectFileHeader header = QuickProjectFile::ReadHeader(lines, path);
     if (!header.isCurrentVersion() && !(by == OpenedBy::Button && header.isPreviousVersion())) {
         ShowWarning(QuickMessages::OldProjectVersion(window().supportEmail()), &window());
@@ -150,7 +151,7 @@ void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
 
     window().project() = std::move(read);
     setProjectFile(path, window().edition().applicationTitle);
-    keepFileLines(path, TextLines(lines));
+    keepFileLines(path, std::move(fileText));
     showReadProject(by);
     reportPipingKeptAsRead(keptAsRead);
     reportUnpricedOptions(unpriced);

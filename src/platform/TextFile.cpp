@@ -31,6 +31,36 @@ QByteArray encodeReplacing(const QString& text)
     return bytes;
 }
 
+// The code page's 256 characters, one for each byte, read from the code page once.
+const QString& codePageCharacters()
+{
+    static const QString characters = [] {
+        QByteArray bytes(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = char(b);
+        QStringDecoder decoder(codePage);
+        return QString(decoder.decode(bytes));
+    }();
+    return characters;
+}
+
+// The text of a file's bytes. The code page gives one character for each byte whatever stands
+// around it, so each byte is looked up in its table: the same text as the decoder gives, several
+// times faster on a large project.
+QString decode(const QByteArray& bytes)
+{
+    const QString& characters = codePageCharacters();
+    if (characters.size() != 256) {
+        QStringDecoder decoder(codePage);
+        return decoder.decode(bytes);
+    }
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes)
+        *out++ = characters[uchar(byte)];
+    return text;
+}
+
 QStringList splitLines(const QString& text)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -84,14 +114,7 @@ namespace TextFile {
 bool holds(QChar c)
 {
     // Every character of the code page, read from its 256 bytes once.
-    static const QString characters = [] {
-        QByteArray bytes(256, '\0');
-        for (int b = 0; b < 256; ++b)
-            bytes[b] = char(b);
-        QStringDecoder decoder(codePage);
-        return QString(decoder.decode(bytes));
-    }();
-    return c != QChar::ReplacementCharacter && characters.contains(c);
+    return c != QChar::ReplacementCharacter && codePageCharacters().contains(c);
 }
 
 QByteArray encode(const QString& text)
@@ -109,8 +132,15 @@ QStringList readLines(const QString& path)
 
 QStringList decodeLines(const QByteArray& bytes)
 {
-    QStringDecoder decoder(codePage);
-    return splitLines(decoder.decode(bytes));
+    return splitLines(decode(bytes));
+}
+
+TextLines readTextLines(const QString& path)
+{
+    QString text = decode(readRegularFile(path));
+    if (std::optional<TextLines> lines = TextLines::fromText(text))
+        return std::move(*lines);
+    return TextLines(splitLines(text));
 }
 
 void writeLines(const QString& path, const QStringList& lines)

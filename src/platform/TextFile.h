@@ -20,6 +20,10 @@ inline constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
 // behind a link) and a file above MaxReadBytes are refused before anything is read.
 QStringList readLines(const QString& path);
 
+// The lines as readLines reads them, held in one text (without a string for each line when
+// every line of the file ends with CR LF, as the programs write them).
+TextLines readTextLines(const QString& path);
+
 // The lines of a file's bytes, decoded and split as readLines does it.
 QStringList decodeLines(const QByteArray& bytes);
 

@@ -13,6 +13,22 @@ TextLines::TextLines(const QStringList& lines)
     }
 }
 
+std::optional<TextLines> TextLines::fromText(const QString& text)
+{
+    TextLines lines;
+    const QStringView view(text);
+    for (qsizetype from = 0; from < view.size();) {
+        const qsizetype end = view.indexOf(QLatin1Char('\r'), from);
+        if (end < 0 || end + 1 >= view.size() || view[end + 1] != QLatin1Char('\n')
+            || view.mid(from, end - from).contains(QLatin1Char('\n')))
+            return std::nullopt;
+        lines.ends_.push_back(end);
+        from = end + 2;
+    }
+    lines.text_ = text;
+    return lines;
+}
+
 QStringList TextLines::toStringList() const
 {
     QStringList lines;

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 // The lines of a text file held in one text as the file has them, each line followed by CR LF,
@@ -13,6 +14,9 @@ class TextLines {
 public:
     TextLines() = default;
     explicit TextLines(const QStringList& lines);
+    // The lines of a text in which every line, the last one too, ends with CR LF, taken without
+    // a copy; nothing for a text with another line end, a lone CR or a last line without its end.
+    static std::optional<TextLines> fromText(const QString& text);
 
     qsizetype size() const { return qsizetype(ends_.size()); }
     // Line k without its CR LF.

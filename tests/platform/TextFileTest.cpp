@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include "QtPrinters.h"
@@ -94,11 +95,28 @@ TEST_F(TextFileTest, ReadsEveryLineEndForm)
         {"a\n\r\n\nb", {"a", "", "", "b"}},
         {"\r\n", {""}},
         {"\xC0\xFF", {QStringLiteral("Ая")}},
+        {"a\rb\r\n\r", {"a\rb", ""}},
     };
     for (const Case& c : cases) {
         writeBytes(c.bytes);
         EXPECT_EQ(TextFile::readLines(path()), c.lines) << c.bytes.toHex().constData();
+        EXPECT_EQ(TextFile::readTextLines(path()).toStringList(), c.lines) << c.bytes.toHex().constData();
     }
+}
+
+// Every byte of the code page reads as the code page's decoder reads it, the bytes it leaves
+// undefined included.
+TEST_F(TextFileTest, EveryByteReadsAsTheCodePageHasIt)
+{
+    QByteArray bytes;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            bytes += char(b);
+    writeBytes(bytes + "\r\n");
+    QStringDecoder decoder("windows-1251");
+    const QString expected = decoder.decode(bytes);
+    EXPECT_EQ(TextFile::readLines(path()), QStringList{expected});
+    EXPECT_EQ(TextFile::readTextLines(path()).toStringList(), QStringList{expected});
 }
 
 TEST_F(TextFileTest, MissingFileThrowsErrorNamingIt)
