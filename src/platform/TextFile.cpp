@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,6 +61,45 @@ QString decode(const QByteArray& bytes)
     for (const char byte : bytes)
         *out++ = characters[uchar(byte)];
     return text;
+}
+
+// Each character's byte in the code page, for the characters that one byte and no other gives
+// back; -1 for the rest, which are left to the code page's encoder.
+const std::vector<short>& characterBytes()
+{
+    static const std::vector<short> table = [] {
+        std::vector<short> bytes(65536, -1);
+        const QString& characters = codePageCharacters();
+        if (characters.size() != 256)
+            return bytes;
+        std::vector<int> seen(65536, 0);
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = characters[b].unicode();
+            bytes[c] = short(b);
+            ++seen[c];
+        }
+        for (int c = 0; c < 65536; ++c)
+            if (seen[std::size_t(c)] > 1 || c == QChar::ReplacementCharacter)
+                bytes[std::size_t(c)] = -1;
+        return bytes;
+    }();
+    return table;
+}
+
+// The text in the code page, looked up character by character, when the table holds every one
+// of them: the bytes the encoder gives, several times faster on a large project.
+std::optional<QByteArray> encodeByTable(QStringView text)
+{
+    const std::vector<short>& table = characterBytes();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (const QChar c : text) {
+        const short b = table[c.unicode()];
+        if (b < 0)
+            return std::nullopt;
+        *out++ = char(b);
+    }
+    return bytes;
 }
 
 QStringList splitLines(const QString& text)
@@ -156,9 +197,14 @@ bool writeLines(const QString& path, const TextLines& lines)
     for (qsizetype k = 0; k < lines.size(); ++k)
         if (lines[k].contains(QLatin1Char('\r')) || lines[k].contains(QLatin1Char('\n')))
             throw std::invalid_argument("TextFileWriter: line holds a line break");
-    QStringEncoder encoder(codePage);
-    QByteArray bytes = encoder.encode(lines.text());
-    const bool replaced = encoder.hasError();
+    std::optional<QByteArray> byTable = encodeByTable(lines.text());
+    QByteArray bytes = byTable ? std::move(*byTable) : QByteArray();
+    bool replaced = false;
+    if (!byTable) {
+        QStringEncoder encoder(codePage);
+        bytes = encoder.encode(lines.text());
+        replaced = encoder.hasError();
+    }
     if (replaced) {  // again line by line, each character the code page lacks becoming one '?'
         bytes.clear();
         for (qsizetype k = 0; k < lines.size(); ++k)

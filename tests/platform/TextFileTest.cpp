@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "QtPrinters.h"
@@ -117,6 +118,11 @@ TEST_F(TextFileTest, EveryByteReadsAsTheCodePageHasIt)
     const QString expected = decoder.decode(bytes);
     EXPECT_EQ(TextFile::readLines(path()), QStringList{expected});
     EXPECT_EQ(TextFile::readTextLines(path()).toStringList(), QStringList{expected});
+    // and every character so read is written back as the encoder writes it
+    QStringEncoder encoder("windows-1251");
+    const QByteArray encoded = encoder.encode(expected);
+    EXPECT_FALSE(TextFile::writeLines(path(), TextLines(QStringList{expected})));
+    EXPECT_EQ(readBytes(), encoded + "\r\n");
 }
 
 TEST_F(TextFileTest, MissingFileThrowsErrorNamingIt)
