@@ -140,10 +140,13 @@ std::vector<std::pair<QString, QString>> familyMembers(const QString& family, QS
     SortCodesWithQuantities(codes, quantities);
     std::vector<std::pair<QString, QString>> members;
     const int count = CountCodeItems(codes);
-    for (int k = 1; k <= count; ++k) {
-        const QString code = ListItem(codes, k);
+    // Item k of each list as ListItem gives it, the lists cut into items once.
+    const QStringList codeItems = codes.split(ListSeparator);
+    const QStringList quantityItems = quantities.split(ListSeparator);
+    for (int k = 0; k < count; ++k) {
+        const QString code = codeItems.value(k);
         if (BelongsToFamily(code, family))
-            members.emplace_back(code, ListItem(quantities, k));
+            members.emplace_back(code, quantityItems.value(k));
     }
     return members;
 }
