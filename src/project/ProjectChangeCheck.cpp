@@ -21,12 +21,6 @@ bool schemeFits(const TSystema& system)
            && Covers(system.VGasDia, b);
 }
 
-// Wall lines are compared after their label.
-QStringView comparedPart(QStringView line)
-{
-    return line.startsWith(QLatin1Char('S')) && line.size() >= 3 && line[2] == QLatin1Char(':') ? line.mid(3) : line;
-}
-
 template <typename Lines>
 bool differs(const Project& project, const Lines& fileLines, const NumberFormat& numbers)
 {
@@ -34,12 +28,7 @@ bool differs(const Project& project, const Lines& fileLines, const NumberFormat&
         return true;
     std::vector<LineCheck> checks;
     const TextLines lines = ProjectFileText(project, ProjectFileTexts{}, numbers, &checks);
-    if (lines.size() != fileLines.size())
-        return true;
-    for (qsizetype k = 0; k < lines.size(); ++k)
-        if (!checks[std::size_t(k)].matches(comparedPart(lines[k]), comparedPart(fileLines[k])))
-            return true;
-    return false;
+    return LinesDiffer(lines, checks, fileLines);
 }
 
 }  // namespace

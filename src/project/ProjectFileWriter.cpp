@@ -19,10 +19,9 @@ QLatin1StringView flagText(std::uint8_t flag)
 
 void writeWall(ProjectLineWriter& out, int number, const TWall& wall)
 {
+    const QChar label[] = {QLatin1Char('S'), QChar(char16_t(u'0' + number)), QLatin1Char(':')};
+    out.lineLabel(QStringView(label, 3));
     QString& line = out.lineText();
-    line.append(u'S');
-    AppendInteger(line, number);
-    line.append(u':');
     AppendProjectReal(line, wall.Length, out.numbers());
     line.append(itemSeparator);
     if (!wall.Kind.isNull())
@@ -108,15 +107,6 @@ void writeSystem(ProjectLineWriter& out, const TSystema& system, int i)
 }
 
 }  // namespace
-
-QString OneLineText(const QString& text)
-{
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    QString line = text;
-    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return line;
-}
 
 QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& texts, const NumberFormat& numbers,
                              std::vector<LineCheck>* checks)

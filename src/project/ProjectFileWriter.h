@@ -37,6 +37,3 @@ TextLines ProjectFileText(const Project& project, const ProjectFileTexts& texts,
 // file reads back (SaveProjectLines).
 std::optional<TextLines> SaveInPpo(const QString& path, const Project& project, const ProjectFileTexts& texts,
                                    const NumberFormat& numbers);
-
-// A text as one line of the file: CR and LF become blanks.
-QString OneLineText(const QString& text);

@@ -1,7 +1,6 @@
 #include "project/ProjectLineWriter.h"
 
 #include "project/ProjectFileFormat.h"
-#include "project/ProjectFileWriter.h"
 #include "project/ProjectLineCodecs.h"
 #include "project/SchemeShapes.h"
 #include "platform/TextFile.h"
@@ -59,11 +58,27 @@ std::optional<TextLines> SaveProjectLines(const QString& path, TextLines lines)
     return lines;
 }
 
+QString OneLineText(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    QString line = text;
+    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
 void ProjectLineWriter::endLine()
 {
     lines_.endLine();
     if (checks_)
-        checks_->push_back({comparing_, 0});
+        checks_->push_back({comparing_, 0, labelWidth_});
+    labelWidth_ = 0;
+}
+
+void ProjectLineWriter::lineLabel(QStringView label)
+{
+    lines_.append(label);
+    labelWidth_ = int(label.size());
 }
 
 void ProjectLineWriter::line(QStringView text)

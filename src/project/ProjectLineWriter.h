@@ -16,19 +16,41 @@
 QString ProjectRealText(double value, const NumberFormat& numbers);
 void AppendProjectReal(QString& out, double value, const NumberFormat& numbers);
 
+// A text as one line of the file: CR and LF become blanks.
+QString OneLineText(const QString& text);
+
 // How the change check compares one written line with the file's line: not at all, or as the
-// reader takes the file's line. A text that the records keep to a fixed width is kept of the
-// file's line only that far, so a file holding a longer one (written elsewhere, or before the
-// field was kept to its width) is unchanged once read.
+// reader takes the file's line. A line that begins with a label of its own (a wall line's "S1:")
+// is compared after the label, on both sides. A text that the records keep to a fixed width is
+// kept of the file's line only that far, so a file holding a longer one (written elsewhere, or
+// before the field was kept to its width) is unchanged once read.
 struct LineCheck {
     bool compared = true;
-    int keptWidth = 0;  // the characters the record keeps; 0: the whole line
+    int keptWidth = 0;   // the characters the record keeps; 0: the whole line
+    int labelWidth = 0;  // the characters of the line's own label, which are not compared
 
     bool matches(QStringView written, QStringView fileLine) const
     {
-        return !compared || written == (keptWidth > 0 ? fileLine.left(keptWidth) : fileLine);
+        if (!compared)
+            return true;
+        written = written.mid(labelWidth);
+        fileLine = fileLine.mid(labelWidth);
+        return written == (keptWidth > 0 ? fileLine.left(keptWidth) : fileLine);
     }
 };
+
+// Whether a file's lines differ from the lines the writer wrote with these checks (one per line):
+// another number of lines, or a compared line that does not match.
+template <typename FileLines>
+bool LinesDiffer(const TextLines& written, const std::vector<LineCheck>& checks, const FileLines& fileLines)
+{
+    if (written.size() != fileLines.size())
+        return true;
+    for (qsizetype k = 0; k < written.size(); ++k)
+        if (!checks[std::size_t(k)].matches(written[k], QStringView(fileLines[k])))
+            return true;
+    return false;
+}
 
 // Appends the lines of one project file to its text, one value per line, with the number text
 // of the file's decimal separator. Lines written after uncompared() up to the next compared()
@@ -43,6 +65,9 @@ public:
 
     void line(QStringView text);
     void label(QStringView text);
+    // Begins a line with a label of its own (a wall line's "S1:"), which the change check passes
+    // over; the rest of the line is appended to lineText(), then closed with endLine().
+    void lineLabel(QStringView label);
     void text(const QString& value);
     // A text that the record keeps to `keptWidth` characters (the reader cuts it there).
     void text(const QString& value, int keptWidth);
@@ -66,6 +91,7 @@ private:
     const NumberFormat& numbers_;
     std::vector<LineCheck>* checks_;
     bool comparing_ = true;
+    int labelWidth_ = 0;  // of the line being written
 };
 
 // Writes a project file's lines to the file at path: to a temporary file first, which replaces

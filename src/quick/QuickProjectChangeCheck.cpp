@@ -14,12 +14,7 @@ bool differs(const Project& project, const Lines& fileLines, const NumberFormat&
         return true;
     std::vector<LineCheck> checks;
     const TextLines lines = QuickProjectFile::ProjectText(project, numbers, &checks);
-    if (lines.size() != fileLines.size())
-        return true;
-    for (qsizetype k = 0; k < lines.size(); ++k)
-        if (!checks[std::size_t(k)].matches(lines[k], QStringView(fileLines[k])))
-            return true;
-    return false;
+    return LinesDiffer(lines, checks, fileLines);
 }
 
 }  // namespace

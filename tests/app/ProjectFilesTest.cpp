@@ -376,6 +376,27 @@ TEST_F(ProjectFilesTest, ARoomNameIsKeptToTheThirtyCharactersARoomKeeps)
     EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
 }
 
+// A room named like a wall line's label ("S1:…") renamed after a save is a change: New asks.
+TEST_F(ProjectFilesTest, ARenameOfARoomNamedLikeAWallLabelIsAChange)
+{
+    makeProject();
+    const auto rename = [this](const QString& name) {
+        QLineEdit* editor = openNameCell(heat(), 1);
+        ASSERT_NE(editor, nullptr);
+        TypeInto(editor, name);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(form().project().Rooms[0].Name.text(), name);
+    };
+    rename(QStringLiteral("S1:Зал"));
+    save(target(QStringLiteral("Hall.ppo")));
+    rename(QStringLiteral("S2:Зал"));
+    MessageBoxRecorder boxes;
+    boxes.queueAnswer(MessageAnswer::Cancel);
+    form().TButNew->click();
+    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+    EXPECT_EQ(form().project().Rooms[0].Name.text(), QStringLiteral("S2:Зал"));
+}
+
 // A value typed into a field and not yet entered (the field still has the focus) is taken as
 // leaving the field takes it: by Save, which a click on the toolbar starts without taking the
 // focus, and by closing, which then asks about it.

@@ -4,6 +4,8 @@
 #include "project/ProjectFileWriter.h"
 #include "project/ReportTexts.h"
 
+#include <QRegularExpression>
+
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,37 @@ TEST(ChangeCheck, TheFileAsOneTextGivesTheAnswersOfItsLines)
         EXPECT_EQ(ProjectDiffersFromLines(project, TextLines(file), comma), ProjectDiffersFromLines(project, file, comma))
             << c.what;
     }
+}
+
+// Only the wall lines carry a label of their own ("S1:") before their values, which is not
+// compared; a text of that shape anywhere else is compared whole.
+TEST(ChangeCheck, OnlyTheWallLinesAreComparedWithoutTheirLabel)
+{
+    const struct {
+        const char* what;
+        std::function<void(Project&, const QString&)> name;
+    } cases[] = {
+        {"room name", [](Project& p, const QString& text) { p.Rooms[0].Name = text; }},
+        {"system name", [](Project& p, const QString& text) { p.Systems[0].Name = text; }},
+        {"report text", [](Project& p, const QString& text) { p.Systems[1].ProjectText = text; }},
+    };
+    for (const auto& c : cases) {
+        Project saved = fixtureProject();
+        c.name(saved, QStringLiteral("S1:Зал"));
+        const QStringList file = ProjectFileLines(saved, {}, comma);
+        Project renamed = saved;
+        c.name(renamed, QStringLiteral("S2:Зал"));
+        EXPECT_TRUE(ProjectDiffersFromLines(renamed, file, comma)) << c.what;
+        EXPECT_TRUE(ProjectDiffersFromLines(renamed, TextLines(file), comma)) << c.what;
+        EXPECT_FALSE(ProjectDiffersFromLines(saved, file, comma)) << c.what;
+    }
+    QStringList file = ProjectFixtures::lines("current-comma.ppo");
+    const qsizetype wall = file.indexOf(QRegularExpression(QStringLiteral("^S1:.*")));
+    ASSERT_GT(wall, 0);
+    file[wall].replace(0, 3, QStringLiteral("S7:"));
+    EXPECT_FALSE(ProjectDiffersFromLines(fixtureProject(), file, comma));
+    file[wall].append(QLatin1Char('1'));
+    EXPECT_TRUE(ProjectDiffersFromLines(fixtureProject(), file, comma));
 }
 
 TEST(ChangeCheck, AnotherSeparatorCountsAsAChangeUntilSaved)
