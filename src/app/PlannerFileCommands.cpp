@@ -48,6 +48,11 @@ bool PlannerFileCommands::changedSinceSaved() const
     return ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
 }
 
+TextLines PlannerFileCommands::projectLines() const
+{
+    return ProjectFileText(window().project(), ProjectFileTexts{}, window().numbers());
+}
+
 // Untitled and nothing entered: the default city, at most one room and an empty first grid row.
 bool PlannerFileCommands::projectIsBlank() const
 {
@@ -229,10 +234,10 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
         setProjectFile(convertedPath(path), caption, ProjectNameOf(path) + QStringLiteral("new"));
     else
         setProjectFile(path, caption);
-    keepFileLines(path, std::move(fileText));
     showReadProject(city.name);
     reportPipingKeptAsRead(keptAsRead);
     reportUnpricedOptions(unpriced);
+    keepOpenedProject(path, std::move(fileText));
     if (!contents.header.isCurrent())
         saveConvertedProject();
 }

@@ -103,6 +103,15 @@ TextLines ProjectFileCommands::projectFileLines() const
     return !path.isEmpty() && path == keptPath_ ? keptLines_ : TextFile::readTextLines(path);
 }
 
+void ProjectFileCommands::keepOpenedProject(const QString& path, TextLines fileText)
+{
+    try {
+        keepFileLines(path, projectLines());
+    } catch (const std::out_of_range&) {
+        keepFileLines(path, std::move(fileText));
+    }
+}
+
 void ProjectFileCommands::askAndOpen(const QString& filter, const std::function<void(const QString&)>& open)
 {
     if (!offerToSave())

@@ -34,8 +34,8 @@ public:
     virtual void save() = 0;
     // Opens the file a start names on its command line.
     virtual void openNamedFile(const QString& path) = 0;
-    // Whether the project differs from its file (compared with the file's lines as this window
-    // last read or wrote them, else with the file read).
+    // Whether the project differs from its file (compared with the lines this window last wrote
+    // or opened the project as, else with the file read).
     virtual bool changedSinceSaved() const = 0;
     // Whether closing must ask to save: a file that can no longer be read cannot show that
     // nothing changed, so closing then asks.
@@ -72,6 +72,15 @@ protected:
     // The lines of the project's file (ProjectPath): those kept of it, else the file read.
     // FileError when it cannot be read.
     TextLines projectFileLines() const;
+    // Keeps, for the change check, the lines of the project just opened from the file at `path`
+    // as the writer writes them, once the window shows it: what opening made of the file (the
+    // piping computed again, a default option list, prices of today, texts cut to the width the
+    // records keep, numbers in the user's separator) is the opened project, not a change of the
+    // user's. The file's own lines are kept when the project cannot be written as it stands.
+    void keepOpenedProject(const QString& path, TextLines fileText);
+    // The project's lines as the edition's writer writes them, for the change check; throws
+    // std::out_of_range when a system's scheme arrays do not fit its units.
+    virtual TextLines projectLines() const = 0;
     // The folder the project dialogs start in: the open project's, else the one a project was
     // last opened from or saved to, else the user's documents folder (the home folder when there
     // is none). A file name in it.

@@ -50,6 +50,11 @@ bool QuickFileCommands::changedSinceSaved() const
     return QuickProjectFile::ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
 }
 
+TextLines QuickFileCommands::projectLines() const
+{
+    return QuickProjectFile::ProjectText(window().project(), window().numbers());
+}
+
 bool QuickFileCommands::needsSaving() const
 {
     if (window().ProjectName.isEmpty())
@@ -151,10 +156,10 @@ void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
 
     window().project() = std::move(read);
     setProjectFile(path, window().edition().applicationTitle);
-    keepFileLines(path, std::move(fileText));
     showReadProject(by);
     reportPipingKeptAsRead(keptAsRead);
     reportUnpricedOptions(unpriced);
+    keepOpenedProject(path, std::move(fileText));
     if (header.lacksAdapterCodes())
         save();  // once the window shows the project, so that the file holds what was read
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     bool saveQuestionDue() const override { return needsSaving(); }
+    TextLines projectLines() const override;
     QString extension() const;
     QString dialogFilter() const;
     void clearProject();

@@ -423,6 +423,48 @@ TEST_F(ProjectFilesTest, AValueTypedAndNotYetEnteredIsSavedAndAskedAbout)
     ExpectWindowUsable(form());
 }
 
+// A length typed on the scheme empties the system's option list, and so does the file; the Open
+// button gives the complete system its default list again. What opening makes of the file is the
+// opened project, not a change of the user's: right after Open, New, Open and closing ask nothing,
+// and a change the user makes is still asked about.
+TEST_F(ProjectFilesTest, WhatOpeningMakesOfTheFileIsNoChange)
+{
+    makeProject();
+    ClickTab(form(), *form().PC1, 1);
+    ClickTab(form(), *form().PC2, 2);
+    TypeFirstPipeLength(form(), QStringLiteral("4"));
+    const QString path = target(QStringLiteral("Lengths.ppo"));
+    save(path);
+    ASSERT_TRUE(form().project().Systems[0].OptCodes.isEmpty());
+    const auto open = [this, &path] {
+        dialogs_.queueAnswer(path);
+        form().TButOpen->click();
+        ASSERT_EQ(form().ProjectPath, path);
+        ASSERT_FALSE(form().project().Systems[0].OptCodes.isEmpty());
+    };
+    MessageBoxRecorder boxes;
+    boxes.setDefaultAnswer(MessageAnswer::Cancel);
+    open();
+    form().TButNew->click();
+    EXPECT_TRUE(form().project().Systems.empty());
+    open();
+    open();
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
+
+    heat().SPom->setCurrentCell(0, 1);
+    heat().PlPom->setText(QStringLiteral("26"));
+    emit heat().PlPom->editingFinished();
+    form().TButNew->click();
+    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+    EXPECT_EQ(form().project().Rooms[0].Area, 26);
+
+    boxes.queueAnswer(MessageAnswer::No);
+    open();
+    EXPECT_EQ(MessageTexts(boxes), QStringList(2, AppMessages::saveChanges));
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(boxes.records().size(), 2) << MessageTexts(boxes).join('\n').toStdString();
+}
+
 // Cancel on the question before Open stops it: no dialog, the project and its name stay.
 TEST_F(ProjectFilesTest, CancelBeforeOpeningKeepsTheProject)
 {

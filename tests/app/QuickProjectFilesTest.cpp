@@ -182,6 +182,59 @@ TEST_P(QuickProjectFilesTest, TheWindowTakesNoClickUntilTheCommandLinesProjectIs
     ExpectWindowUsable(started);
 }
 
+// A file whose place name is longer than the 12 characters a unit keeps, and whose option list a
+// typed length emptied: opening cuts the name and gives the complete system its default list.
+// That is the opened project, not a change of the user's: right after Open, New, Open and closing
+// ask nothing, and a change the user makes is still asked about.
+TEST_P(QuickProjectFilesTest, WhatOpeningMakesOfTheFileIsNoChange)
+{
+    buildSystem();
+    showPage(1);
+    TypeFirstPipeLength(form(), QStringLiteral("4"));
+    showPage(0);
+    const QString path = target(QStringLiteral("Places") + extension());
+    dialogs_.queueAnswer(path);
+    form().TButSave->click();
+    ASSERT_TRUE(form().SaveDone);
+    QStringList lines = TextFile::readLines(path);
+    const QString unit = QString::fromUtf8(GetParam().unit1);
+    const qsizetype model = lines.indexOf(QRegularExpression(QStringLiteral("^%1;.*").arg(unit)));
+    ASSERT_GT(model, 0);
+    lines[model] = unit + QStringLiteral(";Переговорная 3 этаж");
+    TextFile::writeLines(path, lines);
+
+    const auto open = [this, &path] {
+        dialogs_.queueAnswer(path);
+        form().TButOpen->click();
+        ASSERT_EQ(form().ProjectPath, path);
+        ASSERT_EQ(systems()[0].Blocks[0].PlaceName.text(), QStringLiteral("Переговорная"));
+        ASSERT_FALSE(systems()[0].OptCodes.isEmpty());
+    };
+    MessageBoxRecorder boxes;
+    boxes.setDefaultAnswer(MessageAnswer::Cancel);
+    open();
+    form().TButNew->click();
+    EXPECT_TRUE(form().ProjectName.isEmpty());
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
+    boxes.queueAnswer(MessageAnswer::No);  // the new project's first system, which has conditions
+    open();
+    const qsizetype opened = boxes.records().size();
+    open();
+    EXPECT_EQ(boxes.records().size(), opened) << MessageTexts(boxes, opened).join('\n').toStdString();
+
+    TypeInto(page().Edit5, QStringLiteral("24"));
+    page().Edit4->setFocus();
+    form().TButNew->click();
+    EXPECT_EQ(MessageTexts(boxes, opened), QStringList{AppMessages::saveChanges});
+    EXPECT_EQ(systems()[0].IndoorTemp, 24);
+
+    boxes.queueAnswer(MessageAnswer::No);
+    open();
+    EXPECT_EQ(MessageTexts(boxes, opened), QStringList(2, AppMessages::saveChanges));
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(boxes.records().size(), opened + 2) << MessageTexts(boxes, opened).join('\n').toStdString();
+}
+
 TEST_P(QuickProjectFilesTest, CancelBeforeNewOrOpenKeepsTheProject)
 {
     buildSystem();
