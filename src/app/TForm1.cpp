@@ -61,6 +61,11 @@ TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QW
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(edition.mainWindowCaption);
     openWebLink = [](const QUrl& url) { HelpWindow::openInBrowser(url); };
+    // A change that would reset the pipe lengths typed for a system asks first; Enter answers "Нет".
+    selection_.askLengthsReset = [this](const QString& question) {
+        return ShowMessage(MessageKind::Warning, question, MessageButtons::YesNo, this, MessageAnswer::No)
+               == MessageAnswer::Yes;
+    };
     buildCommonControls();
     if (edition.isQuick())
         buildQuickPages();

@@ -128,20 +128,20 @@ RoomSlotRef LastSlotHoldingRoom(const Project& project, int room)
     return last;
 }
 
-void DeleteRoom(Project& project, Selection& selection, int room, RoomSlotRef held)
+bool DeleteRoom(Project& project, Selection& selection, int room, RoomSlotRef held, const ActionQuestion& question)
 {
     if (room < 0 || static_cast<std::size_t>(room) >= project.Rooms.size())
-        return;
-    const bool holds = holdsRoom(project, held, room);
+        return false;
+    TSystema* system = holdsRoom(project, held, room) ? &project.Systems[static_cast<std::size_t>(held.system)]
+                                                      : nullptr;
+    const bool hadUnits = system && !system->Slots[static_cast<std::size_t>(held.slot)].Blocks.empty();
+    if (!OnRoomDeleted(selection, system, hadUnits, question))
+        return false;
     project.Rooms.erase(project.Rooms.begin() + room);
     renumberSlots(project, room);
-    if (!holds) {
-        OnRoomDeleted(selection, nullptr, false);
-        return;
-    }
-    TSystema& system = project.Systems[static_cast<std::size_t>(held.system)];
-    const bool hadUnits = !system.Slots[static_cast<std::size_t>(held.slot)].Blocks.empty();
-    removeSlot(system, static_cast<std::size_t>(held.slot));
-    OnRoomDeleted(selection, &system, hadUnits);
-    pointAtHeldSlot(selection, system, held);
+    if (!system)
+        return true;
+    removeSlot(*system, static_cast<std::size_t>(held.slot));
+    pointAtHeldSlot(selection, *system, held);
+    return true;
 }

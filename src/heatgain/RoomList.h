@@ -1,5 +1,6 @@
 #pragma once
 
+#include "project/Invalidation.h"
 #include "project/Project.h"
 #include "project/Selection.h"
 
@@ -49,4 +50,8 @@ RoomSlotRef LastSlotHoldingRoom(const Project& project, int room);
 // slot was held, makes it CurSys / CurSlot: the removed slot's position while a slot is still
 // there, else the system's last slot (-1 when none is left); CurBlock becomes -1. A `held` that
 // does not hold the room is not removed; a room index out of range deletes nothing.
-void DeleteRoom(Project& project, Selection& selection, int room, RoomSlotRef held);
+// `question` is the window's question before a room of a system goes; it is asked before
+// anything changes, with the note that the system's typed pipe lengths go when they do (see
+// ActionQuestion). False, and nothing changed, when the user says no or nothing was deleted.
+bool DeleteRoom(Project& project, Selection& selection, int room, RoomSlotRef held,
+                const ActionQuestion& question = {});

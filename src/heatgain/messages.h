@@ -30,6 +30,10 @@ inline constexpr char DryCoilWithoutFreshAir[] =
 inline constexpr char OperatingPointOutOfRange[] =
     "Рабочую точку кондиционера не удаётся рассчитать: результат вне допустимых значений.";
 
+// Deleting a room that a system holds.
+inline const QString roomInSystemQuestion =
+    QStringLiteral("Удаляемое помещение прикреплено к системе.\r               Удалить его?               ");
+
 // Leaving the heat-gain tab while a room lacks an area or a type.
 inline QString roomWithoutArea(int number)
 {

@@ -1,5 +1,9 @@
 #include "Invalidation.h"
 
+#include "messages.h"
+
+#include <initializer_list>
+
 namespace {
 
 // The scheme must be laid out again: the row order is gone.
@@ -16,7 +20,33 @@ void invalidateOptions(TSystema& system, Selection& selection)
     selection.OptionsValid = false;
 }
 
+// Whether a change may go on that lays out anew the scheme of `marked` (nullptr: of no system):
+// the action's own question is asked in any case, with the lengths note when typed lengths go;
+// without one the lengths question is asked only when they go.
+bool mayGoOn(const TSystema* marked, const Selection& selection, const ActionQuestion& question = {})
+{
+    const bool losesLengths = marked && HoldsTypedLengths(*marked);
+    const QString system = losesLengths ? marked->Name.text() : QString();
+    if (question)
+        return question(losesLengths ? ProjectMessages::lengthsResetNote(system) : QString());
+    if (!losesLengths || !selection.askLengthsReset)
+        return true;
+    return selection.askLengthsReset(ProjectMessages::lengthsResetQuestion(system));
+}
+
 }  // namespace
+
+bool HoldsTypedLengths(const TSystema& system)
+{
+    if (system.RowSlot.empty())
+        return false;
+    for (const TMatrFloat* lengths : {&system.HLengths, &system.VLengths})
+        for (int row = 0; row < lengths->rowCount(); ++row)
+            for (double length : (*lengths)[row])
+                if (length != 0)
+                    return true;
+    return false;
+}
 
 void ClearOptionList(TSystema& system)
 {
@@ -49,21 +79,28 @@ void OnRoomAddedToSystem(Selection& selection)
     selection.InfoValid = false;
 }
 
-void OnIndoorUnitAddedOrReplaced(TSystema& system, Selection& selection)
+bool OnIndoorUnitAddedOrReplaced(TSystema& system, Selection& selection)
 {
+    if (!mayGoOn(&system, selection))
+        return false;
     selection.InfoValid = false;
     markScheme(system, selection);
     invalidateOptions(system, selection);
+    return true;
 }
 
-void OnOutdoorUnitChosen(TSystema& system, Selection& selection, const QString& newSeries)
+bool OnOutdoorUnitChosen(TSystema& system, Selection& selection, const QString& newSeries)
 {
-    if (system.Series.text() != newSeries) {
+    const bool otherSeries = system.Series.text() != newSeries;
+    if (otherSeries && !mayGoOn(&system, selection))
+        return false;
+    if (otherSeries) {
         selection.CurBlock = -1;
         markScheme(system, selection);
     }
     selection.InfoValid = false;
     invalidateOptions(system, selection);
+    return true;
 }
 
 void OnPipingEdited(TSystema& system, Selection& selection)
@@ -71,21 +108,27 @@ void OnPipingEdited(TSystema& system, Selection& selection)
     invalidateOptions(system, selection);
 }
 
-void OnIndoorUnitDeleted(TSystema& system, Selection& selection)
+bool OnIndoorUnitDeleted(TSystema& system, Selection& selection)
 {
+    if (!mayGoOn(&system, selection))
+        return false;
     selection.InfoValid = false;
     markScheme(system, selection);
     invalidateOptions(system, selection);
+    return true;
 }
 
-void OnRoomSlotDeleted(TSystema& system, Selection& selection, bool slotHadUnits)
+bool OnRoomSlotDeleted(TSystema& system, Selection& selection, bool slotHadUnits, const ActionQuestion& question)
 {
+    if (!mayGoOn(slotHadUnits ? &system : nullptr, selection, question))
+        return false;
     selection.InfoValid = false;
     if (slotHadUnits) {
         markScheme(system, selection);
         invalidateOptions(system, selection);
     }
     selection.SysSelected = false;
+    return true;
 }
 
 void OnSystemDeleted(Selection& selection)
@@ -99,14 +142,18 @@ void OnRoomAdded(Selection& selection)
     selection.SysSelected = false;
 }
 
-void OnRoomDeleted(Selection& selection, TSystema* slotSystem, bool slotHadUnits)
+bool OnRoomDeleted(Selection& selection, TSystema* slotSystem, bool slotHadUnits, const ActionQuestion& question)
 {
+    const bool marksScheme = slotSystem != nullptr && slotHadUnits;
+    if (!mayGoOn(marksScheme ? slotSystem : nullptr, selection, question))
+        return false;
     selection.SysSelected = false;
     selection.InfoValid = false;
-    if (slotSystem != nullptr && slotHadUnits) {
+    if (marksScheme) {
         markScheme(*slotSystem, selection);
         invalidateOptions(*slotSystem, selection);
     }
+    return true;
 }
 
 void OnSystemChosen(Selection& selection, int system)

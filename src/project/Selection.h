@@ -2,7 +2,10 @@
 
 #include "FixedText.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // What the selection tabs address and what they must rebuild. The flags describe the current
@@ -32,4 +35,9 @@ struct Selection {
     std::vector<std::int32_t> FreeRooms;    // rooms in no system, by room Number
     std::vector<std::int32_t> PlacedRooms;  // rooms in a system, by room Number
     FixedText<23> NewSysType;        // type given to the next new system
+
+    // Asks the user, with the question's text, before a change resets the pipe lengths typed for
+    // a system; true lets the change go on. The main window installs it; without it every change
+    // goes on (Invalidation.h).
+    std::function<bool(const QString& question)> askLengthsReset;
 };

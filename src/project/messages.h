@@ -103,6 +103,24 @@ inline QString optionsKeptAsRead(const QStringList& systemLines)
         .arg(systemLines.join(QLatin1Char('\r')));
 }
 
+// A change that lays a system's piping scheme out anew resets the pipe lengths typed for it: the
+// sentence that says so, added to a question the change asks anyway, and the question asked when
+// there is none.
+inline QString lengthsResetNote(const QString& system)
+{
+    return QStringLiteral("Длины трубопроводов, введённые для системы \"%1\", будут сброшены.").arg(system);
+}
+
+inline QString lengthsResetQuestion(const QString& system)
+{
+    return lengthsResetNote(system) + QStringLiteral("\rПродолжить?");
+}
+
+inline QString withLengthsNote(const QString& question, const QString& note)
+{
+    return note.isEmpty() ? question : question + QLatin1Char('\r') + note;
+}
+
 inline QString damagedFile(const QString& path, int line, const QString& what)
 {
     return QStringLiteral("Файл проекта \"%1\" поврежден (строка %2).\r%3")

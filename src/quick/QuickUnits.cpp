@@ -19,7 +19,8 @@ UnitChange AddQuickUnit(Project& project, Selection& selection, const CatalogueT
                         std::optional<std::int32_t> required, const QuickEditionRules& rules)
 {
     TSystema& system = currentSystem(project, selection);
-    OnIndoorUnitAddedOrReplaced(system, selection);
+    if (!OnIndoorUnitAddedOrReplaced(system, selection))
+        return UnitChange{.declined = true, .catalogueRow = false, .operability = {}};
     TBlocks& added = system.Blocks.emplace_back();
     system.UnitCount = static_cast<std::int32_t>(system.Blocks.size());
     added.Mod = unit.Mod;
@@ -47,7 +48,8 @@ UnitChange ReplaceQuickUnit(Project& project, Selection& selection, const Catalo
 {
     TSystema& system = currentSystem(project, selection);
     TBlocks& replaced = system.Blocks.at(static_cast<std::size_t>(selection.CurBlock));
-    OnIndoorUnitAddedOrReplaced(system, selection);
+    if (!OnIndoorUnitAddedOrReplaced(system, selection))
+        return UnitChange{.declined = true, .catalogueRow = false, .operability = {}};
     replaced.Mod = unit.Mod;
     replaced.Tip = unit.Tip;
     system.IndexSum += unit.Ind - replaced.Ind;
@@ -72,12 +74,13 @@ UnitChange ReplaceQuickUnit(Project& project, Selection& selection, const Catalo
     return change;
 }
 
-void DeleteQuickUnit(Project& project, Selection& selection)
+bool DeleteQuickUnit(Project& project, Selection& selection)
 {
     TSystema& system = currentSystem(project, selection);
     const auto index = static_cast<std::size_t>(selection.CurBlock);
     const TBlocks& unit = system.Blocks.at(index);
-    OnIndoorUnitDeleted(system, selection);
+    if (!OnIndoorUnitDeleted(system, selection))
+        return false;
     system.IndexSum -= unit.Ind;
     system.SysPrice -= unit.Price;
     system.Blocks.erase(system.Blocks.begin() + static_cast<std::ptrdiff_t>(index));
@@ -85,6 +88,7 @@ void DeleteQuickUnit(Project& project, Selection& selection)
     if (system.Blocks.empty())
         system.EmptiedMark = 1;
     selection.CurBlock = -1;
+    return true;
 }
 
 void DeleteQuickSystem(Project& project, Selection& selection)
@@ -103,8 +107,8 @@ void DeleteQuickSystem(Project& project, Selection& selection)
     }
 }
 
-QString ApplyQuickOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection, const QString& model,
-                              const QuickEditionRules& rules)
+std::optional<QString> ApplyQuickOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection,
+                                             const QString& model, const QuickEditionRules& rules)
 {
     return ApplyOutdoorUnit(catalogue, project, selection, model, rules.moduleJoints);
 }

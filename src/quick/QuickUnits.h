@@ -14,11 +14,14 @@ class Catalogue;
 
 // Indoor units of a quick-edition system added, replaced and deleted, whole systems deleted and
 // an outdoor unit applied. The size rules (UnitSizeRules.h) are asked before; these functions
-// change the records and mark what depends on them (Invalidation.h).
+// change the records and mark what depends on them (Invalidation.h). A change that would reset
+// the system's typed pipe lengths asks first and changes nothing when the user says no.
 
-// What adding or replacing did: whether the model has a catalogue row (without one the unit
-// keeps what the candidate list gave and no coefficients), and the operability check after it.
+// What adding or replacing did: nothing (the user would not have the typed lengths reset), or
+// the unit placed, with whether its model has a catalogue row (without one the unit keeps what
+// the candidate list gave and no coefficients) and the operability check after it.
 struct UnitChange {
+    bool declined = false;
     bool catalogueRow = false;
     OperabilityResult operability;
 };
@@ -38,18 +41,20 @@ UnitChange ReplaceQuickUnit(Project& project, Selection& selection, const Catalo
                             const ChosenUnit& unit, const QuickEditionRules& rules);
 
 // Deletes the current unit: later units move up; the system's count, index sum and price drop;
-// the last unit deleted sets EmptiedMark. No unit is current afterwards.
-void DeleteQuickUnit(Project& project, Selection& selection);
+// the last unit deleted sets EmptiedMark. No unit is current afterwards. False, and nothing
+// changed, when the user would not have the typed lengths reset.
+bool DeleteQuickUnit(Project& project, Selection& selection);
 
 // Deletes the current system: later systems move up and the first becomes current; the only
 // one leaves no system (CurSys −1, no node, no candidate statuses).
 void DeleteQuickSystem(Project& project, Selection& selection);
 
 // Applies outdoor model `model` to the current system with the edition's module-joint rule
-// (doVib steps 4 and 5). Returns the unit's series. CatalogueError or SelectionError when the
-// catalogue's row cannot be used; nothing is changed then.
-QString ApplyQuickOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection, const QString& model,
-                              const QuickEditionRules& rules);
+// (doVib steps 4 and 5). Returns the unit's series; nothing, and nothing changed, when the user
+// would not have the typed lengths reset. CatalogueError or SelectionError when the catalogue's
+// row cannot be used; nothing is changed then.
+std::optional<QString> ApplyQuickOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection,
+                                             const QString& model, const QuickEditionRules& rules);
 
 // The node text of a unit in the systems tree: model, then " * " and the place when it has one.
 QString UnitNodeText(const TBlocks& unit);

@@ -79,12 +79,13 @@ void DeleteCurrentSystem(Project& project, Selection& selection)
     selection.CurBlock = -1;
 }
 
-void DeleteCurrentSlot(Project& project, Selection& selection)
+bool DeleteCurrentSlot(Project& project, Selection& selection, const ActionQuestion& question)
 {
     TSystema& system = itemAt(project.Systems, selection.CurSys);
     const TNum& slot = itemAt(system.Slots, selection.CurSlot);
+    if (!OnRoomSlotDeleted(system, selection, !slot.Blocks.empty(), question))
+        return false;
     selection.ModelStatus.clear();
-    OnRoomSlotDeleted(system, selection, !slot.Blocks.empty());
 
     double indices = 0;
     double prices = 0;
@@ -100,14 +101,16 @@ void DeleteCurrentSlot(Project& project, Selection& selection)
     selection.TrNodeIndex = system.TreeNode;
     selection.CurSlot = system.Slots.empty() ? -1 : 0;
     selection.CurBlock = -1;
+    return true;
 }
 
-void DeleteCurrentUnit(Project& project, Selection& selection)
+bool DeleteCurrentUnit(Project& project, Selection& selection)
 {
     TSystema& system = itemAt(project.Systems, selection.CurSys);
     TNum& slot = itemAt(system.Slots, selection.CurSlot);
     const TBlocks& unit = itemAt(slot.Blocks, selection.CurBlock);
-    OnIndoorUnitDeleted(system, selection);
+    if (!OnIndoorUnitDeleted(system, selection))
+        return false;
 
     system.IndexSum -= unit.Ind;
     system.UnitCount -= 1;
@@ -120,4 +123,5 @@ void DeleteCurrentUnit(Project& project, Selection& selection)
     // The slot's node is selected next, with no unit of it.
     selection.TrNodeIndex = slot.TreeNode;
     selection.CurBlock = -1;
+    return true;
 }

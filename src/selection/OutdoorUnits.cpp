@@ -441,8 +441,8 @@ bool WarnsAboutOilTraps(const QString& series)
     return series != SmallUnitsSeries && series != CompactSeries;
 }
 
-QString ApplyOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection, const QString& model,
-                         const ModuleJointRule& joints)
+std::optional<QString> ApplyOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection,
+                                        const QString& model, const ModuleJointRule& joints)
 {
     TSystema& system = project.Systems.at(static_cast<std::size_t>(selection.CurSys));
     catalogue.ZaprosR(QString::fromUtf8(CatalogueSql::OutdoorUnitByModel), {model});
@@ -453,7 +453,8 @@ QString ApplyOutdoorUnit(Catalogue& catalogue, Project& project, Selection& sele
 
     TSystema updated = system;
     Selection marks = selection;
-    OnOutdoorUnitChosen(updated, marks, series.left(decltype(updated.Series)::Width));
+    if (!OnOutdoorUnitChosen(updated, marks, series.left(decltype(updated.Series)::Width)))
+        return std::nullopt;
     takeLimitsAndPrice(updated, row);
     takeTypeAndCarried(updated, row);
     if (updated.Combined > 0)

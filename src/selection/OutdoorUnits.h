@@ -82,7 +82,8 @@ bool WarnsAboutOilTraps(const QString& series);
 // its modules. The system and the selection change only when everything was read;
 // CatalogueError, or SelectionError for a model the catalogue does not have or a combined unit
 // whose number of modules is not 1 to 4, otherwise. CurSys must name a system
-// (std::out_of_range otherwise). Returns the unit's series.
+// (std::out_of_range otherwise). Returns the unit's series; nothing, and nothing changed, when a
+// unit of another series would reset the system's typed pipe lengths and the user says no.
 //
 // `joints` tells which combined units keep their module-joint sizes (positions 19 and 20):
 // always those of more than two modules; those of two when `twoModules` is set and the system
@@ -91,8 +92,8 @@ struct ModuleJointRule {
     bool twoModules = true;
     QStringList twoModuleExceptTypes{QStringLiteral("QT MAX III"), QStringLiteral("QT MAX IV")};
 };
-QString ApplyOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection, const QString& model,
-                         const ModuleJointRule& joints = {});
+std::optional<QString> ApplyOutdoorUnit(Catalogue& catalogue, Project& project, Selection& selection,
+                                        const QString& model, const ModuleJointRule& joints = {});
 
 // The label beside "Тип системы": the type followed by " (R22)" for "QT MAX II", else " (R410)".
 QString RefrigerantLabel(const QString& sysType);

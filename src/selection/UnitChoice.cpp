@@ -69,11 +69,13 @@ std::optional<QString> RefuseReplacing(const TSystema& system, double ind)
     return std::nullopt;
 }
 
-bool AddIndoorUnit(Project& project, Selection& selection, const CatalogueTables& tables, const ChosenUnit& unit)
+UnitPlacing AddIndoorUnit(Project& project, Selection& selection, const CatalogueTables& tables,
+                          const ChosenUnit& unit)
 {
     TSystema& system = currentSystem(project, selection);
     TNum& slot = currentSlot(system, selection);
-    OnIndoorUnitAddedOrReplaced(system, selection);
+    if (!OnIndoorUnitAddedOrReplaced(system, selection))
+        return UnitPlacing::Declined;
 
     TBlocks& placed = slot.Blocks.emplace_back();
     placed.Mod = unit.Mod;
@@ -86,18 +88,20 @@ bool AddIndoorUnit(Project& project, Selection& selection, const CatalogueTables
     const TIndoorModel* row = FindIndoorModel(tables.IndoorModels, unit.Mod);
     if (row == nullptr) {
         system.IndexSum += unit.Ind;
-        return false;
+        return UnitPlacing::PlacedWithoutCatalogueRow;
     }
     TakeCatalogueData(placed, *row);
     system.IndexSum += static_cast<double>(row->Ind);
-    return true;
+    return UnitPlacing::Placed;
 }
 
-bool ReplaceIndoorUnit(Project& project, Selection& selection, const CatalogueTables& tables, const ChosenUnit& unit)
+UnitPlacing ReplaceIndoorUnit(Project& project, Selection& selection, const CatalogueTables& tables,
+                              const ChosenUnit& unit)
 {
     TSystema& system = currentSystem(project, selection);
     TBlocks& replaced = currentSlot(system, selection).Blocks.at(static_cast<std::size_t>(selection.CurBlock));
-    OnIndoorUnitAddedOrReplaced(system, selection);
+    if (!OnIndoorUnitAddedOrReplaced(system, selection))
+        return UnitPlacing::Declined;
 
     replaced.Mod = unit.Mod;
     replaced.Tip = unit.Tip;
@@ -109,7 +113,7 @@ bool ReplaceIndoorUnit(Project& project, Selection& selection, const CatalogueTa
     const TIndoorModel* row = FindIndoorModel(tables.IndoorModels, unit.Mod);
     // Without a row the unit must not keep the data of the model it replaced.
     TakeCatalogueData(replaced, row != nullptr ? *row : TIndoorModel{});
-    return row != nullptr;
+    return row != nullptr ? UnitPlacing::Placed : UnitPlacing::PlacedWithoutCatalogueRow;
 }
 
 bool IsBalanced(const TSystema& system)

@@ -28,21 +28,28 @@ struct ChosenUnit {
     double Price = 0;
 };
 
+// What adding or replacing a unit did: the unit placed with its catalogue row's data, placed
+// without them (the model has no catalogue row), or nothing, as the user would not have the
+// system's typed pipe lengths reset (OnIndoorUnitAddedOrReplaced).
+enum class UnitPlacing { Placed, PlacedWithoutCatalogueRow, Declined };
+
 // Adds the unit to the current slot (CurSys, CurSlot): its model, type, index and price from
 // the list, its coefficients, heating capacity and carried values from the catalogue row of
 // the same model (IndexSum grows by that row's index); the system's unit count, index sum and
-// price follow and what depends on its units is marked (OnIndoorUnitAddedOrReplaced). Returns
-// false when the model has no catalogue row: the unit then keeps what the list gave, and the
-// index sum grows by the list's index so that it still equals the sum of the units' indices.
+// price follow and what depends on its units is marked (OnIndoorUnitAddedOrReplaced). Without a
+// catalogue row the unit keeps what the list gave, and the index sum grows by the list's index
+// so that it still equals the sum of the units' indices.
 // CurSys and CurSlot must name an existing slot; otherwise std::out_of_range, nothing changed.
-bool AddIndoorUnit(Project& project, Selection& selection, const CatalogueTables& tables, const ChosenUnit& unit);
+UnitPlacing AddIndoorUnit(Project& project, Selection& selection, const CatalogueTables& tables,
+                          const ChosenUnit& unit);
 
 // Replaces unit CurBlock of the current slot: model, type, index and price from the list
 // (the system's index sum and price change by the differences), then the catalogue data as
-// when adding. Returns false when the model has no catalogue row: the unit then has the list's
-// values and no coefficients, heating capacity or carried values (none of the replaced model's).
+// when adding. Without a catalogue row the unit has the list's values and no coefficients,
+// heating capacity or carried values (none of the replaced model's).
 // CurBlock must name a unit of the current slot; otherwise std::out_of_range, nothing changed.
-bool ReplaceIndoorUnit(Project& project, Selection& selection, const CatalogueTables& tables, const ChosenUnit& unit);
+UnitPlacing ReplaceIndoorUnit(Project& project, Selection& selection, const CatalogueTables& tables,
+                              const ChosenUnit& unit);
 
 // What a placed unit takes from its catalogue row besides what the list shows: the
 // coefficients, the heating capacity and the carried values.

@@ -1,4 +1,5 @@
 #include "project/Invalidation.h"
+#include "project/messages.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +91,7 @@ TEST_P(Invalidation, MarksOnlyWhatTheChangeMakesStale)
 }
 
 using F = Flag;
-const auto unitChanged = [](TSystema& s, Selection& sel) { OnIndoorUnitAddedOrReplaced(s, sel); };
+const auto unitChanged = [](TSystema& s, Selection& sel) { EXPECT_TRUE(OnIndoorUnitAddedOrReplaced(s, sel)); };
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, Invalidation,
@@ -102,26 +103,26 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"IndoorUnitAddedOrReplaced", unitChanged,
                    F::Cleared, F::Set, true, true, F::Cleared, F::Unchanged, false},
         ChangeCase{"OutdoorUnitSameSeries",
-                   [](TSystema& s, Selection& sel) { OnOutdoorUnitChosen(s, sel, QStringLiteral("QT MAX III")); },
+                   [](TSystema& s, Selection& sel) { EXPECT_TRUE(OnOutdoorUnitChosen(s, sel, QStringLiteral("QT MAX III"))); },
                    F::Cleared, F::Unchanged, false, true, F::Cleared, F::Unchanged, false},
         ChangeCase{"OutdoorUnitOtherSeries",
-                   [](TSystema& s, Selection& sel) { OnOutdoorUnitChosen(s, sel, QStringLiteral("QT MAX IV")); },
+                   [](TSystema& s, Selection& sel) { EXPECT_TRUE(OnOutdoorUnitChosen(s, sel, QStringLiteral("QT MAX IV"))); },
                    F::Cleared, F::Set, true, true, F::Cleared, F::Unchanged, true},
         ChangeCase{"PipingEdited", [](TSystema& s, Selection& sel) { OnPipingEdited(s, sel); },
                    F::Unchanged, F::Unchanged, false, true, F::Cleared, F::Unchanged, false},
-        ChangeCase{"IndoorUnitDeleted", [](TSystema& s, Selection& sel) { OnIndoorUnitDeleted(s, sel); },
+        ChangeCase{"IndoorUnitDeleted", [](TSystema& s, Selection& sel) { EXPECT_TRUE(OnIndoorUnitDeleted(s, sel)); },
                    F::Cleared, F::Set, true, true, F::Cleared, F::Unchanged, false},
-        ChangeCase{"EmptyRoomSlotDeleted", [](TSystema& s, Selection& sel) { OnRoomSlotDeleted(s, sel, false); },
+        ChangeCase{"EmptyRoomSlotDeleted", [](TSystema& s, Selection& sel) { EXPECT_TRUE(OnRoomSlotDeleted(s, sel, false)); },
                    F::Cleared, F::Unchanged, false, false, F::Unchanged, F::Cleared, false},
-        ChangeCase{"RoomSlotWithUnitsDeleted", [](TSystema& s, Selection& sel) { OnRoomSlotDeleted(s, sel, true); },
+        ChangeCase{"RoomSlotWithUnitsDeleted", [](TSystema& s, Selection& sel) { EXPECT_TRUE(OnRoomSlotDeleted(s, sel, true)); },
                    F::Cleared, F::Set, true, true, F::Cleared, F::Cleared, false},
         ChangeCase{"SystemDeleted", [](TSystema&, Selection& sel) { OnSystemDeleted(sel); },
                    F::Cleared, F::Unchanged, false, false, F::Unchanged, F::Cleared, false},
         ChangeCase{"RoomAdded", [](TSystema&, Selection& sel) { OnRoomAdded(sel); },
                    F::Unchanged, F::Unchanged, false, false, F::Unchanged, F::Cleared, false},
-        ChangeCase{"FreeRoomDeleted", [](TSystema&, Selection& sel) { OnRoomDeleted(sel, nullptr, false); },
+        ChangeCase{"FreeRoomDeleted", [](TSystema&, Selection& sel) { EXPECT_TRUE(OnRoomDeleted(sel, nullptr, false)); },
                    F::Cleared, F::Unchanged, false, false, F::Unchanged, F::Cleared, false},
-        ChangeCase{"RoomWithUnitsDeleted", [](TSystema& s, Selection& sel) { OnRoomDeleted(sel, &s, true); },
+        ChangeCase{"RoomWithUnitsDeleted", [](TSystema& s, Selection& sel) { EXPECT_TRUE(OnRoomDeleted(sel, &s, true)); },
                    F::Cleared, F::Set, true, true, F::Cleared, F::Cleared, false}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
@@ -147,6 +148,92 @@ TEST(Invalidation, ChoosingASystemMakesItCurrentWithNoSlotOrUnit)
     EXPECT_FALSE(selection.SchemeDirty);
     EXPECT_FALSE(selection.OptionsValid);
     EXPECT_TRUE(selection.InfoValid);
+}
+
+// Each change that lays a scheme out anew, and the same change's question.
+struct SchemeChange {
+    const char* name;
+    std::function<bool(TSystema&, Selection&, const ActionQuestion&)> change;
+    bool hasOwnQuestion;
+};
+
+const SchemeChange schemeChanges[] = {
+    {"unit added or replaced", [](TSystema& s, Selection& sel, const ActionQuestion&) {
+         return OnIndoorUnitAddedOrReplaced(s, sel); }, false},
+    {"outdoor unit of another series", [](TSystema& s, Selection& sel, const ActionQuestion&) {
+         return OnOutdoorUnitChosen(s, sel, QStringLiteral("QT MAX IV")); }, false},
+    {"unit deleted", [](TSystema& s, Selection& sel, const ActionQuestion&) { return OnIndoorUnitDeleted(s, sel); },
+     false},
+    {"room slot with units deleted", [](TSystema& s, Selection& sel, const ActionQuestion& q) {
+         return OnRoomSlotDeleted(s, sel, true, q); }, true},
+    {"room with units deleted", [](TSystema& s, Selection& sel, const ActionQuestion& q) {
+         return OnRoomDeleted(sel, &s, true, q); }, true},
+};
+
+// A change that would lay out anew the scheme of a system holding typed lengths asks first,
+// naming the system: "no" leaves the system and every mark as they were, "yes" goes on. A change
+// that asks a question of its own asks that one, with the lengths sentence added.
+TEST(Invalidation, TypedLengthsGoOnlyAfterTheUserSaidYes)
+{
+    for (const SchemeChange& c : schemeChanges) {
+        SCOPED_TRACE(c.name);
+        for (bool yes : {false, true}) {
+            TSystema system = systemWithLayoutAndOptions();
+            system.Name = QStringLiteral("Система81");
+            Selection selection = selectionWith(true);
+            QStringList asked;
+            selection.askLengthsReset = [&](const QString& question) {
+                asked << question;
+                return yes;
+            };
+            QStringList notes;
+            const ActionQuestion own = [&](const QString& note) {
+                notes << note;
+                return yes;
+            };
+            const TSystema before = system;
+            EXPECT_EQ(c.change(system, selection, own), yes);
+            if (c.hasOwnQuestion) {
+                EXPECT_TRUE(asked.isEmpty());
+                EXPECT_EQ(notes, QStringList{ProjectMessages::lengthsResetNote("Система81")});
+            } else {
+                EXPECT_EQ(asked, QStringList{ProjectMessages::lengthsResetQuestion("Система81")});
+            }
+            if (!yes) {
+                EXPECT_EQ(system, before);
+                EXPECT_TRUE(selection.InfoValid && selection.OptionsValid && selection.SysSelected);
+                EXPECT_EQ(selection.CurBlock, 1);
+            } else {
+                EXPECT_TRUE(system.RowSlot.empty());
+            }
+        }
+    }
+}
+
+// Without a typed length, or once the rows the lengths belonged to are gone, nothing is asked but
+// the action's own question, without the lengths sentence.
+TEST(Invalidation, NothingIsAskedWhenNoTypedLengthWouldGo)
+{
+    TSystema noLengths = systemWithLayoutAndOptions();
+    noLengths.HLengths.resize(3, 2);
+    TSystema rowsGone = systemWithLayoutAndOptions();
+    rowsGone.RowSlot.clear();
+    rowsGone.RowUnit.clear();
+    EXPECT_TRUE(HoldsTypedLengths(systemWithLayoutAndOptions()));
+    for (const TSystema& start : {noLengths, rowsGone}) {
+        EXPECT_FALSE(HoldsTypedLengths(start));
+        for (const SchemeChange& c : schemeChanges) {
+            SCOPED_TRACE(c.name);
+            TSystema system = start;
+            Selection selection = selectionWith(true);
+            bool asked = false;
+            selection.askLengthsReset = [&](const QString&) { return asked = true, false; };
+            QStringList notes;
+            EXPECT_TRUE(c.change(system, selection, [&](const QString& note) { return notes << note, true; }));
+            EXPECT_FALSE(asked);
+            EXPECT_EQ(notes, c.hasOwnQuestion ? QStringList{QString()} : QStringList{});
+        }
+    }
 }
 
 }  // namespace

@@ -168,7 +168,8 @@ TEST(QuickOutdoorUnit, TwoModuleJointsFollowTheEdition)
         Project project;
         Selection selection;
         AppendQuickSystem(project, selection, QString());
-        const QString series = ApplyQuickOutdoorUnit(catalogue, project, selection, QString::fromUtf8(c.model), c.rules);
+        const std::optional<QString> series =
+            ApplyQuickOutdoorUnit(catalogue, project, selection, QString::fromUtf8(c.model), c.rules);
         const TSystema& system = project.Systems[0];
         EXPECT_EQ(system.OutdoorModel.text(), c.model);
         EXPECT_EQ(series, system.Series.text());

@@ -146,7 +146,7 @@ struct UnitChoice : testing::Test {
 
 TEST_F(UnitChoice, AddedUnitTakesListAndCatalogueData)
 {
-    EXPECT_TRUE(AddIndoorUnit(project, selection, tables, listed(model(1))));
+    EXPECT_EQ(AddIndoorUnit(project, selection, tables, listed(model(1))), UnitPlacing::Placed);
 
     const auto& units = system().Slots[1].Blocks;
     ASSERT_EQ(units.size(), 2u);
@@ -168,7 +168,7 @@ TEST_F(UnitChoice, AddedUnitTakesListAndCatalogueData)
 TEST_F(UnitChoice, UnitWithoutCatalogueRowKeepsListValuesAndTheSums)
 {
     const ChosenUnit unknown{QStringLiteral("XYZ40"), QStringLiteral("Настенный"), 40, 650};
-    EXPECT_FALSE(AddIndoorUnit(project, selection, tables, unknown));
+    EXPECT_EQ(AddIndoorUnit(project, selection, tables, unknown), UnitPlacing::PlacedWithoutCatalogueRow);
 
     const TBlocks& unit = system().Slots[1].Blocks.back();
     EXPECT_EQ(unit.Mod, QStringLiteral("XYZ40"));
@@ -184,7 +184,7 @@ TEST_F(UnitChoice, ReplacedUnitTakesNewDataAndSumsChangeByTheDifference)
     selection.CurBlock = 0;
     system().Slots[1].Blocks[0].TreeNode = 7;
 
-    EXPECT_TRUE(ReplaceIndoorUnit(project, selection, tables, listed(model(0))));
+    EXPECT_EQ(ReplaceIndoorUnit(project, selection, tables, listed(model(0))), UnitPlacing::Placed);
 
     const auto& units = system().Slots[1].Blocks;
     ASSERT_EQ(units.size(), 1u);
@@ -201,9 +201,10 @@ TEST_F(UnitChoice, ReplacedUnitTakesNewDataAndSumsChangeByTheDifference)
 TEST_F(UnitChoice, ReplacingWithAnUnknownModelDropsTheOldModelsData)
 {
     selection.CurBlock = 0;
-    ASSERT_TRUE(ReplaceIndoorUnit(project, selection, tables, listed(model(2))));
+    ASSERT_EQ(ReplaceIndoorUnit(project, selection, tables, listed(model(2))), UnitPlacing::Placed);
 
-    EXPECT_FALSE(ReplaceIndoorUnit(project, selection, tables, {QStringLiteral("XYZ40"), QStringLiteral("Настенный"), 40, 650}));
+    EXPECT_EQ(ReplaceIndoorUnit(project, selection, tables, {QStringLiteral("XYZ40"), QStringLiteral("Настенный"), 40, 650}),
+              UnitPlacing::PlacedWithoutCatalogueRow);
 
     const TBlocks& unit = system().Slots[1].Blocks[0];
     EXPECT_EQ(unit.Mod, QStringLiteral("XYZ40"));
@@ -215,7 +216,7 @@ TEST_F(UnitChoice, ReplacingWithAnUnknownModelDropsTheOldModelsData)
 
 TEST_F(UnitChoice, ReplacingByTheSameModelOnlyInvalidates)
 {
-    ASSERT_TRUE(AddIndoorUnit(project, selection, tables, listed(model(1))));
+    ASSERT_EQ(AddIndoorUnit(project, selection, tables, listed(model(1))), UnitPlacing::Placed);
     selection.CurBlock = 1;
     const std::vector<TNum> slotsBefore = system().Slots;
     const double indexSum = system().IndexSum;
@@ -224,7 +225,7 @@ TEST_F(UnitChoice, ReplacingByTheSameModelOnlyInvalidates)
     selection.SchemeDirty = false;
     system().OptCodes = QStringLiteral("2500001");
 
-    EXPECT_TRUE(ReplaceIndoorUnit(project, selection, tables, listed(model(1))));
+    EXPECT_EQ(ReplaceIndoorUnit(project, selection, tables, listed(model(1))), UnitPlacing::Placed);
 
     EXPECT_EQ(system().Slots, slotsBefore);
     EXPECT_EQ(system().IndexSum, indexSum);
@@ -240,15 +241,15 @@ TEST_F(UnitChoice, LargeUnitOfAMiniSystemCanBeSwappedForSmallerOnes)
     TSystema& mini = project.Systems[0];
 
     ASSERT_EQ(RefuseAdding(mini, 90), std::nullopt);
-    ASSERT_TRUE(AddIndoorUnit(project, selection, tables, listed(model(2))));
+    ASSERT_EQ(AddIndoorUnit(project, selection, tables, listed(model(2))), UnitPlacing::Placed);
     EXPECT_EQ(RefuseAdding(mini, 25), SelectionMessages::BigUnitPresent);
 
     selection.CurBlock = 0;
     ASSERT_EQ(RefuseReplacing(mini, 56), std::nullopt);
-    ASSERT_TRUE(ReplaceIndoorUnit(project, selection, tables, listed(model(1))));
+    ASSERT_EQ(ReplaceIndoorUnit(project, selection, tables, listed(model(1))), UnitPlacing::Placed);
     selection.CurBlock = -1;
     EXPECT_EQ(RefuseAdding(mini, 71), std::nullopt);
-    ASSERT_TRUE(AddIndoorUnit(project, selection, tables, listed(model(3))));
+    ASSERT_EQ(AddIndoorUnit(project, selection, tables, listed(model(3))), UnitPlacing::Placed);
 
     EXPECT_EQ(mini.IndexSum, 56 + 71);
     expectSumsMatchUnits(mini);

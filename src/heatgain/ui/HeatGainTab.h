@@ -4,6 +4,7 @@
 #include "heatgain/RoomHeatGain.h"
 #include "heatgain/RoomTypeCoefs.h"
 #include "platform/NumberFormat.h"
+#include "project/Invalidation.h"
 #include "project/Project.h"
 #include "project/Selection.h"
 
@@ -149,6 +150,7 @@ private:
     void gridCellTyped(int column, int row, const QString& text);
     void gridCellEntered(int column, int row);
     void deleteRoomRow(int row);
+    ActionQuestion roomInSystemAsked();
 
     // The editor.
     int currentRoom() const;

@@ -8,6 +8,7 @@
 #include "heatgain/messages.h"
 #include "platform/ui/MessageBox.h"
 #include "project/Invalidation.h"
+#include "project/messages.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -16,8 +17,6 @@
 
 namespace {
 
-const QString roomInSystemQuestion =
-    QStringLiteral("Удаляемое помещение прикреплено к системе.\r               Удалить его?               ");
 const QString freshAirCaption = QStringLiteral("Расход наружного воздуха,\r(куб.м/ч):");
 
 int wholeNumber(const QString& text)
@@ -121,12 +120,9 @@ void HeatGainTab::ydPomCl()
         return;
     const int row = currentGridRow();
     const RoomSlotRef held = LastSlotHoldingRoom(project_, row - 1);
-    if (held.found()
-        && ShowMessage(MessageKind::Warning, roomInSystemQuestion, MessageButtons::YesCancel, &page_)
-               != MessageAnswer::Yes)
+    if (!DeleteRoom(project_, selection_, row - 1, held, held.found() ? roomInSystemAsked() : ActionQuestion()))
         return;
     deleteRoomRow(row);
-    DeleteRoom(project_, selection_, row - 1, held);
     if (held.found()) {
         links_.ShowTree(selection_.CurSys);
         selection_.TrNodeIndex = project_.Systems[std::size_t(selection_.CurSys)].TreeNode;
@@ -135,6 +131,20 @@ void HeatGainTab::ydPomCl()
         Box(currentGridRow());
         SelectRow();
     }
+}
+
+// Asked before a room that a system holds is deleted; when the system's typed pipe lengths go
+// with it, the one question says so too and "Нет" is its default.
+ActionQuestion HeatGainTab::roomInSystemAsked()
+{
+    return [this](const QString& lengthsNote) {
+        const QString& question = HeatGainMessages::roomInSystemQuestion;
+        if (lengthsNote.isEmpty())
+            return ShowMessage(MessageKind::Warning, question, MessageButtons::YesCancel, &page_) == MessageAnswer::Yes;
+        return ShowMessage(MessageKind::Warning, ProjectMessages::withLengthsNote(question, lengthsNote),
+                           MessageButtons::YesNo, &page_, MessageAnswer::No)
+               == MessageAnswer::Yes;
+    };
 }
 
 // The grid's side of a deletion: the rows below move up and the last row goes; the only room's

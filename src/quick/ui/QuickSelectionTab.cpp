@@ -230,6 +230,12 @@ void QuickSelectionTab::Button3Click()
     const bool wholeSystem = system && node == system->TreeNode;
     if (wholeSystem && !SystemDeletionConfirmed(*system, unitsPage_))
         return;
+    const int unit = selection_.CurBlock;
+    const bool oneUnit = system && !wholeSystem && unit >= 0 && std::size_t(unit) < system->Blocks.size()
+                         && node == system->Blocks[std::size_t(unit)].TreeNode;
+    // A unit goes after the question its deletion asks itself.
+    if (oneUnit && !DeleteQuickUnit(project_, selection_))
+        return;
     selection_.InfoValid = false;
     Button3->setEnabled(false);
     if (!system)
@@ -257,10 +263,8 @@ void QuickSelectionTab::Button3Click()
         selectNode(selection_.TrNodeIndex);
         return;
     }
-    const int unit = selection_.CurBlock;
-    if (unit < 0 || std::size_t(unit) >= system->Blocks.size() || node != system->Blocks[std::size_t(unit)].TreeNode)
+    if (!oneUnit)
         return;
-    DeleteQuickUnit(project_, selection_);
     ShowTree(selection_.CurSys);
     selection_.TrNodeIndex = currentSystem()->TreeNode;
     selectNode(selection_.TrNodeIndex);

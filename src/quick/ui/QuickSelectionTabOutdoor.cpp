@@ -100,7 +100,8 @@ void QuickSelectionTab::doVib(int row)
     }
     if (ShowsOilTrapNote(series, model, rules_))
         ShowWarning(SelectionMessages::OilTraps, &unitsPage_);
-    ApplyQuickOutdoorUnit(catalogue_, project_, selection_, model, rules_);
+    if (!ApplyQuickOutdoorUnit(catalogue_, project_, selection_, model, rules_))
+        return;
     Label11->setText(RefrigerantLabel(currentSystem()->SysType.text()));
     ProgressScope progress(links_.progress());
     OtbrSys(selection_.CurSys, selection_.CurBlock);

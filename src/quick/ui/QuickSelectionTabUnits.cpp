@@ -85,8 +85,11 @@ void QuickSelectionTab::doDobBlock(int row)
         ShowInformation(*refusal, &unitsPage_);
         return;
     }
-    ProgressScope progress(links_.progress());
+    // Any question about the system's typed pipe lengths comes before the progress window.
     const UnitChange change = AddQuickUnit(project_, selection_, catalogue_.tables, unit, typedRequirement(), rules_);
+    if (change.declined)
+        return;
+    ProgressScope progress(links_.progress());
     showOperability(change.operability.operable);
     if (!change.catalogueRow)
         ShowInformation(QuickMessages::DatabaseError, &unitsPage_);
@@ -115,8 +118,10 @@ void QuickSelectionTab::doZamBlock(int row)
         ShowInformation(*refusal, &unitsPage_);
         return;
     }
-    ProgressScope progress(links_.progress());
     const UnitChange change = ReplaceQuickUnit(project_, selection_, catalogue_.tables, unit, rules_);
+    if (change.declined)
+        return;
+    ProgressScope progress(links_.progress());
     showOperability(change.operability.operable);
     if (!change.catalogueRow)
         ShowInformation(QuickMessages::DatabaseError, &unitsPage_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NumberFormat.h"
+#include "project/Invalidation.h"
 #include "project/Project.h"
 #include "project/Selection.h"
 #include "platform/ui/ProgressScope.h"
@@ -151,7 +152,7 @@ private:
     void evaluateAfterChoice();
     void reportUnratedOutdoorUnits(const OutdoorRatings& ratings);
     std::exception_ptr evaluateRooms();
-    bool deletionConfirmed(DeletionTarget target);
+    ActionQuestion slotDeletionQuestion();
     void deleteSystem();
     std::exception_ptr balanceAfterDeletion();
 

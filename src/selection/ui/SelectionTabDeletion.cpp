@@ -21,7 +21,12 @@ void SelectionTab::Button3Click()
     // What the tree shows selected now: disabling the button below moves the focus on, which
     // must not change what is deleted.
     const DeletionTarget target = DeletionTargetOf(project_, selection_);
-    if (!deletionConfirmed(target))
+    if (target == DeletionTarget::System && !SystemDeletionConfirmed(*currentSystem(), unitsPage_))
+        return;
+    // A room or a unit goes after the questions its deletion asks itself.
+    if (target == DeletionTarget::Slot && !DeleteCurrentSlot(project_, selection_, slotDeletionQuestion()))
+        return;
+    if (target == DeletionTarget::Unit && !DeleteCurrentUnit(project_, selection_))
         return;
     selection_.InfoValid = false;
     Button3->setEnabled(false);
@@ -34,8 +39,6 @@ void SelectionTab::Button3Click()
         break;
     case DeletionTarget::Slot:
         Tr->clear();
-        selection_.ModelStatus.clear();
-        DeleteCurrentSlot(project_, selection_);
         ShowTree(selection_.CurSys);
         failed = balanceAfterDeletion();
         selection_.SysSelected = false;
@@ -43,7 +46,6 @@ void SelectionTab::Button3Click()
         enterSelectionPage();
         break;
     case DeletionTarget::Unit:
-        DeleteCurrentUnit(project_, selection_);
         ShowTree(selection_.CurSys);
         failed = balanceAfterDeletion();
         ShowTree(selection_.CurSys);
@@ -58,17 +60,12 @@ void SelectionTab::Button3Click()
         std::rethrow_exception(failed);
 }
 
-// The system or the room slot the tree has selected may go: one that holds units only after the
-// user said yes.
-bool SelectionTab::deletionConfirmed(DeletionTarget target)
+// The question before the room slot the tree has selected goes, when it holds units.
+ActionQuestion SelectionTab::slotDeletionQuestion()
 {
-    if (target == DeletionTarget::System)
-        return SystemDeletionConfirmed(*currentSystem(), unitsPage_);
-    if (target != DeletionTarget::Slot)
-        return true;
     const QTreeWidgetItem* node = FindTreeNode(*Tr, selection_.TrNodeIndex);
     const TNum& slot = currentSystem()->Slots[std::size_t(selection_.CurSlot)];
-    return SlotDeletionConfirmed(slot, node ? node->text(0) : QString(), unitsPage_);
+    return SlotDeletionQuestion(slot, node ? node->text(0) : QString(), unitsPage_);
 }
 
 // The current system goes; the page is set up again for the one that becomes current, or, when

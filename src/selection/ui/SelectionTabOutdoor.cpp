@@ -132,7 +132,8 @@ void SelectionTab::doVib(int row)
                                                                       : QString();
     if (WarnsAboutOilTraps(series))
         ShowMessage(MessageKind::Warning, SelectionMessages::OilTraps, MessageButtons::Ok, &unitsPage_);
-    ApplyOutdoorUnit(catalogue_, project_, selection_, GridCell(*NiceGrid1, 1, row + 1));
+    if (!ApplyOutdoorUnit(catalogue_, project_, selection_, GridCell(*NiceGrid1, 1, row + 1)))
+        return;
     system = currentSystem();
     Label361->setText(RefrigerantLabel(system->SysType.text()));
     const CalcBoxState box = CalcBoxFor(*system);

@@ -99,11 +99,14 @@ void SelectionTab::addOrReplace(int row, bool replacing)
         ShowMessage(MessageKind::Information, *refusal, MessageButtons::Ok, &unitsPage_);
         return;
     }
+    // Any question about the system's typed pipe lengths comes before the progress window.
+    const UnitPlacing placed = replacing ? ReplaceIndoorUnit(project_, selection_, catalogue_.tables, unit)
+                                         : AddIndoorUnit(project_, selection_, catalogue_.tables, unit);
+    if (placed == UnitPlacing::Declined)
+        return;
     ProgressScope progress(links_.progress());
-    const bool found = replacing ? ReplaceIndoorUnit(project_, selection_, catalogue_.tables, unit)
-                                 : AddIndoorUnit(project_, selection_, catalogue_.tables, unit);
     progress.step(12);
-    if (!found)
+    if (placed == UnitPlacing::PlacedWithoutCatalogueRow)
         ShowMessage(MessageKind::Information, SelectionMessages::DatabaseError, MessageButtons::Ok, &unitsPage_);
     system = currentSystem();
     if (!replacing)

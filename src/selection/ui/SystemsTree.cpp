@@ -3,6 +3,7 @@
 #include "TreeImages.h"
 #include "platform/ui/MessageBox.h"
 #include "project/TSystema.h"
+#include "project/messages.h"
 #include "selection/Deletion.h"
 #include "selection/messages.h"
 
@@ -99,9 +100,13 @@ bool SystemDeletionConfirmed(const TSystema& system, QWidget& parent)
            || deletionConfirmed(SelectionMessages::DeleteSystemQuestion(system.Name.text()), parent);
 }
 
-bool SlotDeletionConfirmed(const TNum& slot, const QString& roomNode, QWidget& parent)
+ActionQuestion SlotDeletionQuestion(const TNum& slot, const QString& roomNode, QWidget& parent)
 {
-    return slot.Blocks.empty() || deletionConfirmed(SelectionMessages::DeleteRoomQuestion(roomNode), parent);
+    if (slot.Blocks.empty())
+        return {};
+    return [question = SelectionMessages::DeleteRoomQuestion(roomNode), &parent](const QString& lengthsNote) {
+        return deletionConfirmed(ProjectMessages::withLengthsNote(question, lengthsNote), parent);
+    };
 }
 
 // Only the nodes whose look changes are restyled: a node changed in the tree has the tree

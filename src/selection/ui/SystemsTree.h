@@ -1,5 +1,7 @@
 #pragma once
 
+#include "project/Invalidation.h"
+
 #include <QList>
 #include <QString>
 #include <QTreeWidgetItem>
@@ -40,10 +42,11 @@ void MakeTreeNodeCurrent(QTreeWidget& tree, int index);
 // may go. Enter answers "Нет".
 bool SystemDeletionConfirmed(const TSystema& system, QWidget& parent);
 
-// "Удалить помещение … из системы?" (Да/Нет), the room named as its node `roomNode` reads, before
-// a room slot that holds units is taken out of its system; true when it may go. Enter answers
+// "Удалить помещение … из системы?" (Да/Нет), the room named as its node `roomNode` reads, asked
+// before a room slot that holds units is taken out of its system, with the note that the
+// system's typed pipe lengths go when they do; none for a slot without units. Enter answers
 // "Нет".
-bool SlotDeletionConfirmed(const TNum& slot, const QString& roomNode, QWidget& parent);
+ActionQuestion SlotDeletionQuestion(const TNum& slot, const QString& roomNode, QWidget& parent);
 
 // The highlighted node in red bold on silver, every other node in blue on white.
 void PaintTreeNodes(QTreeWidget& tree, int highlighted);
