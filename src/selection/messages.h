@@ -89,6 +89,10 @@ inline QString OutdoorUnitsNotRated(const QStringList& missingRows, const QStrin
 inline const QString OutdoorLimitsUnreadable =
     QStringLiteral("Для наружного блока \"%1\" в базе данных не заданы пределы загрузки и подключения.");
 
+// A quantity counted in pieces ("шт") typed with a decimal separator.
+inline const QString WholePieces =
+    QStringLiteral("Количество этой опции считается в штуках и может быть только целым числом.");
+
 // Options whose catalogue data cannot be used.
 inline const QString OptionMissing = QStringLiteral("Опции с кодом \"%1\" нет в базе данных.");
 inline const QString OptionPriceNotANumber =

@@ -9,12 +9,14 @@
 #include "heatgain/ui/HeatGainTab.h"
 #include "piping/ui/PipingPage.h"
 #include "quick/ui/QuickSelectionTab.h"
+#include "selection/messages.h"
 #include "selection/ui/OptionsTab.h"
 #include "selection/ui/SelectionTab.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -129,8 +131,42 @@ QLineEdit* pipeLengthEdit(TForm1& form)
 NumberField pipeLength{"pipe length", pipeLengthEdit, "5.5", "5.5", "5.5"};
 NumberField optionQuantity{"option quantity", [](TForm1& form) { return quantityEditor(form, false); }, "2.5", "2.5",
                            "2.5"};
-NumberField pieceQuantity{"quantity in pieces", [](TForm1& form) { return quantityEditor(form, true); }, "2.5", "25",
-                          ""};
+
+// A quantity counted in pieces takes no separator. A paste with one is refused whole. A separator
+// key, typed as the keyboard types it into whatever has the focus (the grid, then the cell's
+// editor it opens), is refused with a word: the cell keeps the quantity it held and its row's
+// sum, whatever digits were typed before it. The box takes the keys that follow it, as any modal
+// box does.
+void expectSeparatorRefusedOnPieces(TForm1& form, const MessageBoxRecorder& boxes)
+{
+    const NumberField pieces{"quantity in pieces", [](TForm1& form) { return quantityEditor(form, true); }, "", "", ""};
+    for (const QString& pasted : {QStringLiteral("2.5"), QStringLiteral("2ю5")})
+        EXPECT_EQ(pastedInto(form, pieces, pasted), QString());
+    QTableWidget& grid = *form.optionsTab()->StringGrid3;
+    const int row = grid.currentRow();
+    QTest::keyClick(grid.window()->focusWidget(), Qt::Key_Escape);
+    ASSERT_EQ(grid.indexWidget(grid.model()->index(row, 4)), nullptr);
+    const QString quantity = grid.item(row, 4)->text();
+    const QString sum = grid.item(row, 5)->text();
+    for (const QString& keys : {QStringLiteral("0,5"), QStringLiteral("12.5"), QStringLiteral("0ю5"), QStringLiteral("б5")}) {
+        SCOPED_TRACE(keys.toStdString());
+        const qsizetype shown = boxes.records().size();
+        grid.setFocus();
+        for (QChar key : keys) {
+            if (boxes.records().size() > shown)
+                break;
+            QWidget* focused = grid.window()->focusWidget();
+            ASSERT_NE(focused, nullptr);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(focused, &press);
+        }
+        EXPECT_EQ(MessageTexts(boxes, shown), QStringList{SelectionMessages::WholePieces});
+        EXPECT_EQ(grid.item(row, 4)->text(), quantity);
+        EXPECT_EQ(grid.item(row, 5)->text(), sum);
+        EXPECT_EQ(grid.indexWidget(grid.model()->index(row, 4)), nullptr) << "the edit goes on";
+        ExpectWindowUsable(form);
+    }
+}
 
 class PlannerSeparatorKeys : public PlannerWindowTest {
 protected:
@@ -161,7 +197,8 @@ TEST_F(PlannerSeparatorKeys, EveryNumberFieldTakesTheRussianLayoutsSeparatorKeys
     ClickTab(form(), *form().PC2, 2);
     expectSeparatorKeysTaken(form(), {pipeLength});
     ClickTab(form(), *form().PC2, 3);
-    expectSeparatorKeysTaken(form(), {optionQuantity, pieceQuantity});
+    expectSeparatorKeysTaken(form(), {optionQuantity});
+    expectSeparatorRefusedOnPieces(form(), boxes_);
 }
 
 class QuickSeparatorKeys : public QuickWindowTest {};
@@ -188,7 +225,8 @@ TEST_P(QuickSeparatorKeys, EveryNumberFieldTakesTheRussianLayoutsSeparatorKeys)
     showPage(1);
     expectSeparatorKeysTaken(form(), {pipeLength});
     showPage(2);
-    expectSeparatorKeysTaken(form(), {optionQuantity, pieceQuantity});
+    expectSeparatorKeysTaken(form(), {optionQuantity});
+    expectSeparatorRefusedOnPieces(form(), boxes_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickSeparatorKeys, ::testing::ValuesIn(QuickEditions()), QuickEditionName);

@@ -6,10 +6,12 @@
 #include "piping/PipeScheme.h"
 #include "piping/PipingState.h"
 #include "platform/NumberKeys.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgressScope.h"
 #include "platform/ui/TypedCellText.h"
 #include "selection/OptionLists.h"
 #include "selection/SchemeMatrices.h"
+#include "selection/messages.h"
 #include "platform/ui/WholeColumnTexts.h"
 
 #include <QHeaderView>
@@ -108,12 +110,26 @@ protected:
         if (shortcut || text.size() != 1 || !text[0].isPrint() || text[0].isDigit())
             return QStyledItemDelegate::eventFilter(object, event);
         const bool separator = IsDecimalSeparatorKey(text[0]);
-        if (separator && !pieces(row) && !editor->text().contains(separator_))
+        if (separator && pieces(row)) {
+            refuseFraction(*editor);
+            return true;
+        }
+        if (separator && !editor->text().contains(separator_))
             editor->insert(QString(separator_));
         return true;
     }
 
 private:
+    // A part of a piece cannot be ordered: the edit is abandoned, so that the cell keeps what it
+    // held (the digits typed after the separator would otherwise join those before it, "0,5"
+    // reading 5), and the user is told why. The box comes at once: like any modal box it takes
+    // the keys typed after the separator.
+    void refuseFraction(QLineEdit& editor)
+    {
+        emit closeEditor(&editor, QAbstractItemDelegate::RevertModelCache);
+        ShowInformation(SelectionMessages::WholePieces, grid_.window());
+    }
+
     bool pieces(int row) const
     {
         const QTableWidgetItem* unit = grid_.item(row, 2);
