@@ -1,5 +1,7 @@
 #include "TabChangeGuard.h"
 
+#include "platform/ui/KeyboardFocus.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -69,5 +71,6 @@ bool TabChangeGuard::eventFilter(QObject* watched, QEvent* event)
     const int current = tabs_.currentIndex();
     if (target == current || target < 0 || target >= tabs_.count() || !tabs_.isTabEnabled(target))
         return false;
+    TakeTypedValue(*tabs_.window());
     return !allowChange_(current, target);
 }

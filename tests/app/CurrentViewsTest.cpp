@@ -6,6 +6,7 @@
 #include "WindowTestHelpers.h"
 #include "app/ProgramMain.h"
 #include "app/TForm1.h"
+#include "heatgain/ui/HeatGainTab.h"
 #include "piping/ui/PipingPage.h"
 #include "platform/ui/MessageBox.h"
 #include "quick/ui/QuickPageSwitch.h"
@@ -64,6 +65,48 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !form().Pic->isActive(); }, 500) || !schemeShown(form()));
     }
 };
+
+// What a page shows: the texts of its fields, grids and trees, by the fields' names.
+QStringList pageTexts(const QWidget& page)
+{
+    QStringList texts;
+    for (const QLineEdit* edit : page.findChildren<QLineEdit*>())
+        texts << edit->objectName() + QLatin1Char('=') + edit->text();
+    for (const QTableWidget* grid : page.findChildren<QTableWidget*>())
+        for (int row = 1; row < GridRowCount(*grid); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                texts << GridCell(*grid, column, row);
+    for (const QTreeWidget* tree : page.findChildren<QTreeWidget*>())
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
+            texts << (*it)->text(0);
+    return texts;
+}
+
+// A room's value typed on the heat-gain tab and left by a click on the selection's tab is taken,
+// with all it changes, before the selection page is set up: the units and information pages show
+// the figures they show when the page is left and entered again.
+TEST_F(PlannerViews, TheSelectionPagesShowTheSameFiguresWhicheverWayTheyAreReached)
+{
+    ClickTab(form(), *form().PC1, 0);
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    form().heatGainTab()->selectRoomRow(1);
+    const double gain = form().project().Rooms[0].TotalGain;
+    TypeInto(form().heatGainTab()->EQeq, QStringLiteral("1,3"));
+    ClickTab(form(), *form().PC1, 1);
+    ASSERT_NE(form().project().Rooms[0].TotalGain, gain);
+    const std::string units = pageTexts(*form().TS21).join('|').toStdString();
+    ClickTab(form(), *form().PC2, 1);
+    const std::string information = pageTexts(*form().TS22).join('|').toStdString();
+
+    ClickTab(form(), *form().PC2, 0);
+    ClickTab(form(), *form().PC1, 0);
+    ClickTab(form(), *form().PC1, 1);
+    EXPECT_EQ(pageTexts(*form().TS21).join('|').toStdString(), units);
+    ClickTab(form(), *form().PC2, 1);
+    EXPECT_EQ(pageTexts(*form().TS22).join('|').toStdString(), information);
+    ExpectWindowUsable(form());
+}
 
 // A second system without units, a computation that fails: the scheme page shows no picture of
 // the first system.
