@@ -26,6 +26,7 @@
 #include "platform/InstanceGuard.h"
 #include "platform/docx/DocumentViewer.h"
 #include "platform/docx/ui/DesktopDocumentOpener.h"
+#include "platform/ui/GridsKeepTheirCell.h"
 #include "platform/ui/ImageFile.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MessageBox.h"
@@ -55,9 +56,11 @@ TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QW
     : QMainWindow(parent), edition_(edition), progress_(std::make_unique<MainWindowProgress>(*this)),
       numbers_(environment.decimalSeparator), piping_(numbers_)
 {
-    // Before any page is built: the wheel changes no list or number that lacks the focus, in any
-    // window of the program, for as long as the main window lives.
+    // Before any page is built: the wheel changes no list or number that lacks the focus, and
+    // neither headings nor Tab move a grid's current cell, in any window of the program, for as
+    // long as the main window lives.
     new WheelNeedsFocus(this);
+    new GridsKeepTheirCell(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(edition.mainWindowCaption);
     openWebLink = [](const QUrl& url) { HelpWindow::openInBrowser(url); };
