@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -87,14 +86,4 @@ void KeepInView(QWidget& child)
     const QRect at = child.geometry();
     child.move(within(at.x(), at.width(), shown.left(), shown.right()),
                within(at.y(), at.height(), shown.top(), shown.bottom()));
-}
-
-QScrollArea* MakeScrollingContent(QWidget* content, QWidget* parent)
-{
-    auto* area = new QScrollArea(parent);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->setWidget(content);
-    return area;
 }
