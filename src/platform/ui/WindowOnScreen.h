@@ -26,7 +26,9 @@ QPoint PlaceOnScreen(const QRect& frame, const QRect& available);
 QRect AvailableArea(const QWidget& window);
 
 // Centres a top-level window on its screen, cut to the available area, frame included, where it
-// is larger. Its minimum size gives way where the screen is smaller.
+// is larger. Its minimum size gives way where the screen is smaller. A window not yet framed by
+// the desktop (before it first shows, and on some desktops a moment after) is given the frame of
+// the window it belongs to, so that it opens wholly on the screen.
 void FitOnScreen(QWidget& window);
 
 // Moves a child window (a panel over a page) into the part of its parent that can be seen, as far
