@@ -26,11 +26,16 @@ QRect scaled(const QRect& r, double ratioX, double ratioY)
 }  // namespace
 
 MainWindowFit::MainWindowFit(QMainWindow& window, ScrollingClient& client, QStatusBar& statusBar)
-    : QObject(&window), window_(window), client_(client), statusBar_(statusBar)
+    : QObject(&window),
+      window_(window),
+      client_(client),
+      statusBar_(statusBar),
+      content_(client.widget()),
+      view_(client.viewport())
 {
     window.installEventFilter(this);
-    client.widget()->installEventFilter(this);
-    client.viewport()->installEventFilter(this);
+    content_->installEventFilter(this);
+    view_->installEventFilter(this);
 }
 
 // On a screen smaller than the designed size the window takes, where the screen has the room, a
@@ -69,13 +74,13 @@ bool MainWindowFit::eventFilter(QObject* watched, QEvent* event)
             keepClientAtDesignedSize();
         else if (type == QEvent::Move || type == QEvent::Show)
             fitStartSizeToFrame();
-    } else if (watched == client_.widget()) {
+    } else if (watched == content_) {
         if (type == QEvent::Resize && !start_.isEmpty())
             followPagesArea();
     } else if (type == QEvent::Resize || type == QEvent::Show) {
         // the visible client changed, or a control kept in view comes to the front
         for (const Follower& follower : followers_)
-            if (follower.keptInView && (watched == client_.viewport() || watched == follower.control))
+            if (follower.keptInView && (watched == view_ || watched == follower.control))
                 place(follower);
     }
     return false;
@@ -98,10 +103,10 @@ void MainWindowFit::fitStartSizeToFrame()
 
 void MainWindowFit::keepClientAtDesignedSize()
 {
-    if (designed_.isEmpty())
+    if (designed_.isEmpty() || !content_)
         return;
     const QSize frame = window_.frameGeometry().size() - window_.size();
-    client_.widget()->setMinimumSize(designed_ - frame - QSize(0, statusBarHeight()));
+    content_->setMinimumSize(designed_ - frame - QSize(0, statusBarHeight()));
 }
 
 // The window's client area the pages are laid out for: the client with the status bar under it.
@@ -109,7 +114,7 @@ void MainWindowFit::keepClientAtDesignedSize()
 // client area at the designed size where the window is smaller and scrolls.
 QSize MainWindowFit::pagesArea() const
 {
-    return client_.widget()->size() + QSize(0, statusBarHeight());
+    return content_->size() + QSize(0, statusBarHeight());
 }
 
 int MainWindowFit::statusBarHeight() const
@@ -140,13 +145,13 @@ void MainWindowFit::followPagesArea()
 void MainWindowFit::place(const Follower& follower) const
 {
     QWidget* control = follower.control;
-    if (!control)
+    if (!control || !content_ || !view_)
         return;
     QRect at = follower.geometry;
-    if (follower.keptInView && control->parentWidget() && client_.isVisible()) {
-        const QPoint origin = control->parentWidget()->mapTo(client_.widget(), QPoint(0, 0));
-        const QSize view = client_.viewport()->size();
-        const QSize content = client_.widget()->size();
+    if (follower.keptInView && control->parentWidget() && view_->isVisible()) {
+        const QPoint origin = control->parentWidget()->mapTo(content_, QPoint(0, 0));
+        const QSize view = view_->size();
+        const QSize content = content_->size();
         if (view.width() < content.width())
             at.setWidth(std::max(1, std::min(at.width(), view.width() - viewMargin - origin.x() - at.left())));
         if (view.height() < content.height())

@@ -64,6 +64,9 @@ private:
     QMainWindow& window_;
     ScrollingClient& client_;
     QStatusBar& statusBar_;
+    // The client's content and view, watched; known by themselves, as the client may be on its
+    // way out while they still report events.
+    QPointer<QWidget> content_, view_;
     QSize designed_;     // the window's designed outer size
     QSize start_;        // the start size, outer; empty until the window is placed
     QSize startClient_;  // the client size that gives the start size with the frame known so far

@@ -30,7 +30,10 @@ int valueShowing(int value, int first, int length, int view)
 // Notes a Tab key on its way to a control of the client; the note lasts while the key is handled.
 class ScrollingClient::TabKeyNote : public QObject {
 public:
-    explicit TabKeyNote(ScrollingClient& client) : QObject(&client), client_(client) { qApp->installEventFilter(this); }
+    TabKeyNote(ScrollingClient& client, QWidget& content) : QObject(&client), content_(&content)
+    {
+        qApp->installEventFilter(this);
+    }
 
     bool taken()
     {
@@ -42,8 +45,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!pressed_ && IsTabKey(*event) && watched->isWidgetType() && client_.widget()
-            && client_.widget()->isAncestorOf(static_cast<QWidget*>(watched))) {
+        if (!pressed_ && IsTabKey(*event) && watched->isWidgetType() && content_
+            && content_->isAncestorOf(static_cast<QWidget*>(watched))) {
             pressed_ = true;
             QTimer::singleShot(0, this, [this] { pressed_ = false; });
         }
@@ -51,7 +54,7 @@ protected:
     }
 
 private:
-    ScrollingClient& client_;
+    QPointer<QWidget> content_;
     bool pressed_ = false;
 };
 
@@ -61,7 +64,7 @@ ScrollingClient::ScrollingClient(QWidget* content, QWidget* parent) : QScrollAre
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(content);
-    tabKey_ = new TabKeyNote(*this);
+    tabKey_ = new TabKeyNote(*this, *content);
 }
 
 QPoint ScrollingClient::position() const
