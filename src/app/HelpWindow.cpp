@@ -36,10 +36,9 @@ void HelpWindow::showContext(const QString& pagePath, int context)
     QUrl url = QUrl::fromLocalFile(page.absoluteFilePath());
     url.setFragment(QStringLiteral("ctx") + QString::number(context));
     browser_->setSource(url);
-    const bool opening = !isVisible();
-    show();
-    if (opening)  // once the window has its frame; afterwards it stays where the user puts it
+    if (!isVisible())  // opening; afterwards it stays where the user puts it
         FitOnScreen(*this);
+    show();
     raise();
     activateWindow();
 }

@@ -26,24 +26,23 @@
 #include "platform/InstanceGuard.h"
 #include "platform/docx/DocumentViewer.h"
 #include "platform/docx/ui/DesktopDocumentOpener.h"
+#include "platform/ui/GridsKeepTheirCell.h"
 #include "platform/ui/ImageFile.h"
 #include "platform/ui/KeyboardFocus.h"
+#include "platform/ui/MainWindowFit.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ScrollingClient.h"
 #include "platform/ui/WheelNeedsFocus.h"
-#include "platform/ui/WindowOnScreen.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -55,9 +54,11 @@ TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QW
     : QMainWindow(parent), edition_(edition), progress_(std::make_unique<MainWindowProgress>(*this)),
       numbers_(environment.decimalSeparator), piping_(numbers_)
 {
-    // Before any page is built: the wheel changes no list or number that lacks the focus, in any
-    // window of the program, for as long as the main window lives.
+    // Before any page is built: the wheel changes no list or number that lacks the focus, and
+    // neither headings nor Tab move a grid's current cell, in any window of the program, for as
+    // long as the main window lives.
     new WheelNeedsFocus(this);
+    new GridsKeepTheirCell(this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(edition.mainWindowCaption);
     openWebLink = [](const QUrl& url) { HelpWindow::openInBrowser(url); };
@@ -74,6 +75,7 @@ TForm1::TForm1(const Edition& edition, const StartupEnvironment& environment, QW
     if (PC1)
         pc1Guard_ = std::make_unique<TabChangeGuard>(*PC1, [this](int, int to) { return PC1Changing(to); });
     pc2Guard_ = std::make_unique<TabChangeGuard>(*PC2, [this](int, int to) { return PC2Changing(to); });
+    clientArea_->followPages({PC1, PC2}, [this] { return pageInFront(); });
     Timer1->start();
     pagesBuiltAfter_ = environment.pagesBuiltAfter;
     FormCreate(environment);
@@ -145,7 +147,7 @@ void TForm1::FormCreate(const StartupEnvironment& environment)
 void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
 {
     SaveDone = true;
-    placeOnScreen();
+    fit_->placeOnScreen();
     setUpProgramFolders(environment);
     ProjectName.clear();
     readSettingsFile();
@@ -156,12 +158,10 @@ void TForm1::startupUpToCatalogue(const StartupEnvironment& environment)
     loadLogo();
     // The start size is the outer size, frame included; before the window is shown it has no
     // frame yet, so the start size is all client. The proportional rescale follows the client.
-    StartWidth = frameGeometry().width();
-    StartHeight = frameGeometry().height();
+    StartWidth = fit_->startSize().width();
+    StartHeight = fit_->startSize().height();
     RefWidth = width();
     RefHeight = height();
-    startClient_ = size();
-    pagesRef_ = designedSize_;
     FontCorrection = FontCorrectionFor(environment.screenDpi);
     (PC1 ? PC1 : PC2)->setCurrentIndex(0);
     getNews(NewsDelayAtStart);
@@ -270,19 +270,6 @@ void TForm1::makeReportsTab()
     const DistributorContacts distributor{ownSettings_.distributorTelephone, ownSettings_.distributorFax};
     const ReportsTabContext context{project_, *catalogue_, edition_.id, numbers_, ProgramDir, *viewer_, distributor};
     reportsTab_ = std::make_unique<ReportsTab>(*reportsPage, context, *this);
-}
-
-// The window opens centred at its designed size; on a screen smaller than that, as large as the
-// screen's available area and wholly inside it, the client scrolling what does not fit. That
-// size is then the smallest the window keeps.
-void TForm1::placeOnScreen()
-{
-    designedSize_ = frameGeometry().size();
-    keepClientAtDesignedSize();
-    const QRect available = AvailableArea(*this);
-    const int scrollBar = clientArea_->verticalScrollBar()->sizeHint().width();
-    resize(SizeOnScreen(designedSize_, available, scrollBar) - (frameGeometry().size() - size()));
-    move(PlaceOnScreen(frameGeometry(), available));
 }
 
 void TForm1::setUpProgramFolders(const StartupEnvironment& environment)

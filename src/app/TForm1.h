@@ -31,6 +31,7 @@ class SelectionTab;
 class QuickSelectionTab;
 class QuickPageSwitch;
 class HelpWindow;
+class MainWindowFit;
 class MainWindowProgress;
 class ProjectFileCommands;
 class QComboBox;
@@ -45,6 +46,7 @@ class QTableWidget;
 class QTextEdit;
 class QTimer;
 class QToolButton;
+class ScrollingClient;
 class TabChangeGuard;
 class TForm4;
 class TForm5;
@@ -205,7 +207,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -232,13 +233,6 @@ private:
     void readSettingsFile();
     void loadLogo();
     void armOpeningTimers(const StartupEnvironment& environment);
-    void placeOnScreen();
-    void keepClientAtDesignedSize();
-    void fitStartSizeToFrame();
-    QSize pagesArea() const;
-    int statusBarHeight() const;
-    void followPagesArea();
-    void rescale(QWidget* control);
     void destroyRunTimeButtons();
     void DrowTabSh(const StartupEnvironment& environment);
     void armSelectionTab();
@@ -279,12 +273,9 @@ private:
     std::unique_ptr<DocumentViewer> viewer_;
     std::unique_ptr<ReportsTab> reportsTab_;
     std::unique_ptr<ProjectFileCommands> files_;  // New, Open, Save of this edition's files
-    QSize startClient_;      // the client size that gives the start size with the frame known so far
-    QSize knownFrame_;       // the frame's room around the client, as far as the desktop has told it
-    QSize designedSize_;     // the window's designed outer size; the start size where the screen has room
-    QScrollArea* clientArea_ = nullptr;  // the central widget: scrolls the client where the window is smaller
-    QWidget* client_ = nullptr;          // the controls' parent, never smaller than at the designed size
-    QSize pagesRef_;         // the client area the page controls were last scaled to (see pagesArea)
+    ScrollingClient* clientArea_ = nullptr;  // the central widget: scrolls the client where the window is smaller
+    QWidget* client_ = nullptr;              // the controls' parent, never smaller than at the designed size
+    MainWindowFit* fit_ = nullptr;           // the window's size on the screen, and the pages following it
     std::unique_ptr<NewsFeed> news_;
     HelpWindow* help_ = nullptr;  // made on first use, owned as a child window
     QStringList commandLine_;  // the arguments of the start, for Timer2

@@ -2,8 +2,9 @@
 #include "TForm1.h"
 
 #include "messages.h"
+#include "platform/ui/MainWindowFit.h"
 #include "platform/ui/PressedLook.h"
-#include "platform/ui/WindowOnScreen.h"
+#include "platform/ui/ScrollingClient.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -67,10 +68,9 @@ void TForm1::buildCommonControls()
     auto* client = new QWidget;
     client->setObjectName(QStringLiteral("Client"));
     client_ = client;
-    clientArea_ = MakeScrollingContent(client, this);
+    clientArea_ = new ScrollingClient(client, this);
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(clientArea_);
-    client->installEventFilter(this);  // the page controls follow its size
 
     TButNew = makeToolButton(client, "TButNew", QStringLiteral("Новый"), 0);
     TButOpen = makeToolButton(client, "TButOpen", QStringLiteral("Открыть"), 1);
@@ -102,6 +102,13 @@ void TForm1::buildCommonControls()
     StatusPanel1->setFixedWidth(150);
     StatusBar1->addWidget(StatusPanel0);
     StatusBar1->addWidget(StatusPanel1);
+    fit_ = new MainWindowFit(*this, *clientArea_, *StatusBar1);
+    fit_->followed = [this](double ratioX, double ratioY) {
+        ResizeRatioX = ratioX;
+        ResizeRatioY = ratioY;
+        if (currentSystemHasScheme())
+            Pic->start();
+    };
 
     Timer1 = makeTimer(this, "Timer1", 1000, false);
     TimerR = makeTimer(this, "TimerR", 200, false);
@@ -144,6 +151,9 @@ void TForm1::buildPlannerPages()
     ScrollBox1 = make<QScrollArea>(TS23, "ScrollBox1", QRect(8, 36, 945, 529));
     Image5 = make<QLabel>(reportsPage, "Image5", QRect(16, 16, 129, 121));
     Image5->setScaledContents(true);
+    fit_->follow(*PC1);
+    fit_->follow(*PC2);
+    fit_->followInView(*ScrollBox1);
 }
 
 // The planner's units page as designed, made with the selection pages that take it over.
@@ -173,4 +183,6 @@ void TForm1::buildQuickPages()
     ScrollBox1 = make<QScrollArea>(TS23, "ScrollBox1", QRect(8, 32, designWidth - 24, pagesHeight - 72));
     Image5 = make<QLabel>(reportsPage, "Image5", QRect(16, 16, 129, 121));
     Image5->setScaledContents(true);
+    fit_->follow(*PC2);
+    fit_->followInView(*ScrollBox1);
 }

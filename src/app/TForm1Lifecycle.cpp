@@ -12,7 +12,6 @@
 #include "selection/ui/SelectionTab.h"
 #include "messages.h"
 #include "platform/Errors.h"
-#include "platform/NumberFormat.h"
 #include "platform/ui/KeyboardFocus.h"
 #include "platform/ui/MessageBox.h"
 
@@ -23,7 +22,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStatusBar>
@@ -37,53 +35,19 @@
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    keepClientAtDesignedSize();
     if (StartWidth > 0)  // the start-up has recorded the start size
         FormResize();
-}
-
-void TForm1::moveEvent(QMoveEvent* event)
-{
-    QMainWindow::moveEvent(event);
-    fitStartSizeToFrame();
 }
 
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    fitStartSizeToFrame();
     buildPagesLater();
-}
-
-// The start size is the window's outer size. How much of it the frame takes is known only once
-// the window stands on the desktop (the frame is the desktop's); a window still at its start
-// size then gives the frame's room from its client area, so that the whole window, status bar
-// included, fits a screen of the start size.
-void TForm1::fitStartSizeToFrame()
-{
-    keepClientAtDesignedSize();
-    const QSize frame = frameGeometry().size() - size();
-    if (StartWidth == 0 || frame == knownFrame_ || size() != startClient_ || isMaximized() || isFullScreen())
-        return;
-    knownFrame_ = frame;
-    startClient_ = QSize(StartWidth, StartHeight) - frame;
-    resize(startClient_);
-}
-
-// The client never becomes smaller than the window's client area at the designed size: a window
-// smaller than that (on a small screen) scrolls it.
-void TForm1::keepClientAtDesignedSize()
-{
-    if (designedSize_.isEmpty())
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    client_->setMinimumSize(designedSize_ - frame - QSize(0, statusBarHeight()));
 }
 
 // Below the start size (outer, frame included) the window goes back to the last accepted size
 // and says why. Maximised or full screen it has the size the desktop gives it, which a scaled
-// screen may round a pixel below the start size. The page controls follow the client
-// (followPagesArea).
+// screen may round a pixel below the start size. The page controls follow the client (fit_).
 void TForm1::FormResize()
 {
     const bool desktopsSize = isMaximized() || isFullScreen();
@@ -95,43 +59,6 @@ void TForm1::FormResize()
     }
     RefWidth = width();
     RefHeight = height();
-}
-
-// The window's client area the pages are laid out for: the client with the status bar under it.
-// It is the window's own client area wherever the window is at least the designed size, and the
-// client area at the designed size where the window is smaller and scrolls.
-QSize TForm1::pagesArea() const
-{
-    return client_->size() + QSize(0, statusBarHeight());
-}
-
-int TForm1::statusBarHeight() const
-{
-    return StatusBar1->isVisible() ? StatusBar1->height() : StatusBar1->sizeHint().height();
-}
-
-// The page controls and the scheme follow the client area in proportion.
-void TForm1::followPagesArea()
-{
-    const QSize area = pagesArea();
-    ResizeRatioX = double(pagesRef_.width()) / area.width();
-    ResizeRatioY = double(pagesRef_.height()) / area.height();
-    pagesRef_ = area;
-    if (ResizeRatioX == 1.0 && ResizeRatioY == 1.0)
-        return;
-    if (PC1)
-        rescale(PC1);
-    rescale(PC2);
-    rescale(ScrollBox1);
-    if (currentSystemHasScheme())
-        Pic->start();
-}
-
-void TForm1::rescale(QWidget* control)
-{
-    const QRect old = control->geometry();
-    control->setGeometry(int(Round(old.left() / ResizeRatioX)), int(Round(old.top() / ResizeRatioY)),
-                         int(Round(old.width() / ResizeRatioX)), int(Round(old.height() / ResizeRatioY)));
 }
 
 void TForm1::TimerRTimer()
@@ -255,11 +182,6 @@ void TForm1::changeEvent(QEvent* event)
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == client_) {
-        if (event->type() == QEvent::Resize && StartWidth > 0)
-            followPagesArea();
-        return false;
-    }
     if (watched == RE_News->viewport() && event->type() == QEvent::MouseButtonPress) {
         RE_NewsMouseDown();
         return false;

@@ -1,6 +1,8 @@
 #include "platform/ui/WindowOnScreen.h"
 
+#include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,26 @@ TEST(WindowOnScreen, TheWindowStandsCentredAndWhollyOnTheScreen)
     };
     for (const PlaceCase& c : cases)
         EXPECT_EQ(PlaceOnScreen(c.frame, c.available), c.expected) << c.name;
+}
+
+// A window fitted before the desktop has framed it (before it first shows) opens wholly on the
+// screen with the frame it gets there: the frame of the window it belongs to stands in for it.
+TEST(WindowOnScreen, AWindowNotYetFramedIsFittedWithItsOwnersFrame)
+{
+    QWidget owner;
+    owner.resize(300, 200);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    const QSize frame = owner.frameGeometry().size() - owner.size();
+    ASSERT_NE(frame, QSize(0, 0)) << "the platform gives windows no frame";
+    const QRect available = owner.screen()->availableGeometry();
+    QWidget window(&owner, Qt::Window);
+    window.resize(available.width() / 2, available.height() - frame.height() / 2);
+    FitOnScreen(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(available.contains(window.frameGeometry()));
+    EXPECT_EQ(window.frameGeometry().height(), available.height());
 }
 
 // A panel opened at a point near the edges of a scrolled area moves into the part that shows.

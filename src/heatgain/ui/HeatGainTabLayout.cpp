@@ -10,6 +10,7 @@
 #include "platform/ui/ImageFile.h"
 #include "platform/ui/WholeColumnTexts.h"
 #include "platform/ui/PressedLook.h"
+#include "platform/ui/TextColour.h"
 #include "project/TRoom.h"
 
 #include <QComboBox>
@@ -27,18 +28,15 @@ const QColor navy(0, 0, 128);
 
 // The font of the tab, set once on the page so that every control on it takes it: a condensed
 // sans serif of 8 points less the font correction (the condensed face keeps the captions within
-// the widths the layout gives them), its texts navy.
+// the widths the layout gives them), its texts navy, those of disabled controls as disabled
+// controls show them.
 void stylePage(QWidget& page, int fontCorrection)
 {
     QFont font = page.font();
     font.setFamily(QStringLiteral("DejaVu Sans Condensed"));
     font.setPointSize(8 - fontCorrection);
     page.setFont(font);
-    QPalette palette = page.palette();
-    palette.setColor(QPalette::WindowText, navy);
-    palette.setColor(QPalette::Text, navy);
-    palette.setColor(QPalette::ButtonText, navy);
-    page.setPalette(palette);
+    ColourText(page, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, navy);
 }
 
 // A control of 10 points (less the font correction) or bold sets its own size and weight on the

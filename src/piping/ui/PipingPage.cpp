@@ -363,7 +363,26 @@ void PipingPage::hideLengthPanels()
         }
 }
 
-// Presses on the picture; the wheel scrolls by 50 pixels; moving over the page outside the scroll
+// A mouse wheel's notch (an angle of 120) scrolls the scheme by 50 pixels, up and down or, turned
+// sideways, left and right; the smaller steps of a touchpad scroll it in proportion, so that a
+// stream of them moves it as far as their sum: the angle not yet scrolled as whole pixels goes
+// with the next step.
+void PipingPage::scrollByWheel(QPoint angle)
+{
+    constexpr int notch = 120, pixels = 50;
+    const auto cut = [](QPoint p, int by) { return QPoint(p.x() / by, p.y() / by); };  // toward zero
+    wheelAngle_ += angle;
+    const QPoint due = cut(wheelAngle_ * pixels, notch);
+    const QPoint step = due - wheelMoved_;
+    const QPoint notches = cut(wheelAngle_, notch);
+    wheelAngle_ -= notches * notch;
+    wheelMoved_ = due - notches * pixels;
+    for (auto [bar, by] : {std::pair{ScrollBox1->horizontalScrollBar(), step.x()},
+                           std::pair{ScrollBox1->verticalScrollBar(), step.y()}})
+        bar->setValue(bar->value() - by);
+}
+
+// Presses on the picture; the wheel scrolls the scheme; moving over the page outside the scroll
 // box hides the segment panels; Escape in a length panel hides it.
 bool PipingPage::eventFilter(QObject* watched, QEvent* event)
 {
@@ -376,9 +395,7 @@ bool PipingPage::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel) {
-        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-        QScrollBar* bar = ScrollBox1->verticalScrollBar();
-        bar->setValue(bar->value() - 50 * (delta > 0 ? 1 : delta < 0 ? -1 : 0));
+        scrollByWheel(static_cast<QWheelEvent*>(event)->angleDelta());
         return true;
     }
     if (watched == &page_ && event->type() == QEvent::MouseMove)

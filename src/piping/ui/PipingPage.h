@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 
 #include <functional>
 
@@ -95,6 +96,7 @@ private:
     void storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget& target);
     void closeLengthPanel(QWidget& panel);
     void openUnitChooser(int row);
+    void scrollByWheel(QPoint angle);
     SchemePixels pixelsAround(QPoint at) const;
     void edited();
     TSystema* currentSystem();
@@ -112,5 +114,6 @@ private:
     mutable QImage picture_;
     LengthTarget target3_, target4_;
     int chooserRow_ = -1;
+    QPoint wheelAngle_, wheelMoved_;  // the wheel's angle and pixels scrolled within the last notch
     QString lastFailure_;
 };

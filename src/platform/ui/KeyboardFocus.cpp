@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace {
@@ -14,6 +15,15 @@ bool takesFocus(const QWidget& control)
 }
 
 }  // namespace
+
+bool IsTabKey(const QEvent& event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+           && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
 
 bool HoldsFocus(const QWidget& area)
 {

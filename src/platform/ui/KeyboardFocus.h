@@ -5,7 +5,11 @@
 
 #include <functional>
 
+class QEvent;
 class QWidget;
+
+// A press of Tab or Shift+Tab that moves the focus on or back (not with Ctrl or Alt).
+bool IsTabKey(const QEvent& event);
 
 // Whether the keyboard focus of `area`'s window is on `area` or one of its children (also while
 // the window is not the active one).

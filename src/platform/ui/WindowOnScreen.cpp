@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -30,6 +29,22 @@ QRect shownPart(const QWidget& widget)
     if (!screen.isEmpty())
         shown &= QRect(widget.mapFromGlobal(screen.topLeft()), screen.size());
     return shown;
+}
+
+// The room the window's frame takes around its client: its own once the desktop has framed it;
+// until then that of the window it belongs to, which the desktop frames alike; none for a
+// window without a frame.
+QSize frameRoom(const QWidget& window)
+{
+    if (window.windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    const QSize own = window.frameGeometry().size() - window.size();
+    if (own.width() > 0 || own.height() > 0)
+        return own;
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible())
+        return (owner->frameGeometry().size() - owner->size()).expandedTo(QSize(0, 0));
+    return {};
 }
 
 }  // namespace
@@ -66,8 +81,8 @@ QRect AvailableArea(const QWidget& window)
 void FitOnScreen(QWidget& window)
 {
     const QRect available = AvailableArea(window);
-    const QSize frame = window.frameGeometry().size() - window.size();
-    const QSize outer = SizeOnScreen(window.frameGeometry().size(), available);
+    const QSize frame = frameRoom(window);
+    const QSize outer = SizeOnScreen(window.size() + frame, available);
     const QSize client = outer - frame;
     if (client != window.size()) {
         window.setMinimumSize(window.minimumSize().boundedTo(client));
@@ -87,14 +102,4 @@ void KeepInView(QWidget& child)
     const QRect at = child.geometry();
     child.move(within(at.x(), at.width(), shown.left(), shown.right()),
                within(at.y(), at.height(), shown.top(), shown.bottom()));
-}
-
-QScrollArea* MakeScrollingContent(QWidget* content, QWidget* parent)
-{
-    auto* area = new QScrollArea(parent);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->setWidget(content);
-    return area;
 }

@@ -4,7 +4,6 @@
 #include <QRect>
 #include <QSize>
 
-class QScrollArea;
 class QWidget;
 
 // Windows on a screen that may be smaller than the size they were made for (a laptop, or a
@@ -27,15 +26,11 @@ QPoint PlaceOnScreen(const QRect& frame, const QRect& available);
 QRect AvailableArea(const QWidget& window);
 
 // Centres a top-level window on its screen, cut to the available area, frame included, where it
-// is larger. Its minimum size gives way where the screen is smaller.
+// is larger. Its minimum size gives way where the screen is smaller. A window not yet framed by
+// the desktop (before it first shows, and on some desktops a moment after) is given the frame of
+// the window it belongs to, so that it opens wholly on the screen.
 void FitOnScreen(QWidget& window);
 
 // Moves a child window (a panel over a page) into the part of its parent that can be seen, as far
 // as it fits there, so that it does not open cut off at an edge of the window or a scrolled area.
 void KeepInView(QWidget& child);
-
-// A frameless scroll area holding `content`, which keeps at least its minimum size: while the area
-// is smaller, the content scrolls; otherwise it fills the area as if there were no scroll area.
-// The area takes no focus and draws nothing of its own; a control reached with Tab is scrolled
-// into view.
-QScrollArea* MakeScrollingContent(QWidget* content, QWidget* parent = nullptr);

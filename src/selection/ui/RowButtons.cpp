@@ -1,5 +1,7 @@
 #include "RowButtons.h"
 
+#include "platform/ui/TextColour.h"
+
 #include <QEvent>
 #include <QHeaderView>
 #include <QPushButton>
@@ -23,13 +25,12 @@ RowButtons::RowButtons(QTableWidget& grid, QWidget& page, QString prefix, int fi
 {
     layer_->setObjectName(prefix_ + QStringLiteral("Layer"));
     layer_->hide();
-    // The buttons' font and caption colour, set once on their layer for all of them.
+    // The buttons' font and caption colour, set once on their layer for all of them; a disabled
+    // button keeps the look of one.
     QFont font = layer_->font();
     font.setPointSize(8 - fontCorrection);
     layer_->setFont(font);
-    QPalette palette = layer_->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    layer_->setPalette(palette);
+    ColourText(*layer_, {QPalette::ButtonText}, QColor(0, 0, 128));
     connect(grid_.verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
     connect(grid_.horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { place(); });
     connect(grid_.horizontalHeader(), &QHeaderView::sectionResized, this, [this] { place(); });
