@@ -15,7 +15,7 @@ namespace {
 constexpr double CellMargins = 2 * 5.4;
 constexpr double Tolerance = 2.5;
 // The smallest font a word is set in to fit its column.
-constexpr double SmallestFontSize = 6;
+constexpr double SmallestFontSize = 8;
 // A raised or lowered letter takes about two thirds of its font size.
 constexpr double ScriptScale = 0.65;
 
@@ -97,8 +97,10 @@ void shrinkWordsWiderThanTheirColumns(docx::TableData& table)
             if (word <= room)
                 continue;
             const auto smaller = [&](double size) {
-                return std::max(SmallestFontSize, std::floor(2 * size * room / word) / 2);
+                return std::min(size, std::max(SmallestFontSize, std::floor(2 * size * room / word) / 2));
             };
+            if (paragraph->fittedFrom == 0)
+                paragraph->fittedFrom = paragraph->markFormat.size;
             for (docx::Run& run : paragraph->runs)
                 run.format.size = smaller(run.format.size);
             paragraph->markFormat.size = smaller(paragraph->markFormat.size);

@@ -180,6 +180,7 @@ void writeTable(const WordTable& table, const ProposalLayout& layout, const Prop
 {
     writeBanner(table, 1, QStringLiteral("I. Основное оборудование"), SectionTitle);
     writeHeadings(table, 2);
+    RepeatHeadingRows(table, 2);
     writeModelRows(table, layout, contents, numbers);
     writeBanner(table, layout.optionsTitleRow(), QStringLiteral("II. Дополнительное оборудование"), SectionTitle);
     writeHeadings(table, layout.optionsHeadingRow());
@@ -187,13 +188,18 @@ void writeTable(const WordTable& table, const ProposalLayout& layout, const Prop
     writeTotals(table, layout, contents, numbers);
 }
 
-void writeSignatures(WordSelection& selection)
+// The closing lines stay together on one page, and on the page of the table's closing rows (from
+// "Всего по оборудованию:" down), which go on to the next page with them when they do not fit.
+void writeSignatures(WordSelection& selection, const WordTable& table, const ProposalLayout& layout)
 {
+    table.Cells(layout.optionsSubtotalRow() + 1, 1, layout.rowCount(), Columns)
+        .Range()
+        .ParagraphFormat()
+        .SetKeepWithNext(true);
     selection.MoveToDocumentEnd();
+    selection.ParagraphFormat().SetKeepWithNext(true);
     for (int i = 0; i < 4; ++i)
         NewParagraph(selection);
-    // The closing lines stay together on one page.
-    selection.ParagraphFormat().SetKeepWithNext(true);
     selection.TypeText(QStringLiteral("С уважением,"));
     NewParagraph(selection);
     selection.TypeText(QStringLiteral("Менеджер _____________________ ,"));
@@ -217,5 +223,5 @@ void OtTechKom(ReportContext& context, int& TableCount)
     WordTable table = context.document.Tables().Item(TableCount);
     setColumnWidths(table);
     writeTable(table, layout, contents, context.numbers);
-    writeSignatures(selection);
+    writeSignatures(selection, table, layout);
 }

@@ -111,6 +111,13 @@ protected:
         return p;
     }
 
+    // The big project of each program: the planner's 600 rooms in 100 systems, the quick editions'
+    // 100 systems of four units.
+    Project bigProject(EditionId edition)
+    {
+        return project(std::vector<int>(100, edition == EditionId::Planner ? 6 : 4), edition);
+    }
+
     // The reports document of the project with the boxes ticked, saved under the name.
     QString writeReports(const Project& project, EditionId edition, const ReportBoxes& boxes, const QString& name)
     {
@@ -206,6 +213,64 @@ const ReportHeaderTexts& longestHeader()
                                            longText(QStringLiteral("ИП Иванов Иван Иванович")),
                                            longText(QStringLiteral("14 декабря 2026 г."))};
     return longest;
+}
+
+// A report's title and the heading a page that goes on with its table starts with (its first
+// line as the page's text reads); none for a report that keeps to its page.
+struct ContinuedReport {
+    const char* title;
+    const char* heading;
+};
+
+const ContinuedReport ContinuedReports[] = {
+    {"Технико-коммерческое предложение", "^ *I\\. Основное оборудование"},
+    {"Спецификация систем кондиционирования", "^ *Система +№"},
+    {"Спецификация дополнительного оборудования", "^ *Наименование +Модель"},
+    {"Таблица воздухообменов", "^ *№ +Наименование"},
+    {"Сводная таблица расчета", "^ *№ +Наименование"},
+    {"Расчет тепловой нагрузки помещения", nullptr},
+    {"Схема трубопровода", "^ *Система:"},
+};
+
+// The lines that close a report, which never fill a page by themselves.
+const QRegularExpression ClosingLine(QStringLiteral(
+    "^ *(С уважением,|Менеджер _|Технический специалист|Всего по объекту:|Монтаж, пуск и наладка:|Всего по "
+    "оборудованию:|Расчет дозаправки|Примечание:|замена\\. Правила)"));
+
+// The report whose header block and title the page holds; none for a page that goes on with one.
+const ContinuedReport* reportStartedOn(const QString& page)
+{
+    if (!page.contains(QStringLiteral("Проект:")))
+        return nullptr;
+    for (const ContinuedReport& report : ContinuedReports)
+        if (page.contains(QString::fromUtf8(report.title)))
+            return &report;
+    return nullptr;
+}
+
+// The pages of one document that go on with a table without its headings, or hold only closing
+// lines, as "page n: its first line".
+QStringList pagesThatReadBadly(const QStringList& pages)
+{
+    QStringList bad;
+    const ContinuedReport* report = nullptr;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QStringList lines = pages[page].split(QLatin1Char('\n'));
+        lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+        if (lines.isEmpty() || pages[page].contains(QStringLiteral("Уважаемые господа!")))
+            continue;
+        const QString where = QStringLiteral("page %1: %2").arg(page + 1).arg(lines.front().simplified());
+        if (std::all_of(lines.begin(), lines.end(), [](const QString& line) { return ClosingLine.match(line).hasMatch(); }))
+            bad << where + QStringLiteral(" (closing lines only)");
+        if (const ContinuedReport* started = reportStartedOn(pages[page])) {
+            report = started;
+            continue;
+        }
+        if (!report || !report->heading
+            || !QRegularExpression(QString::fromUtf8(report->heading)).match(lines.front()).hasMatch())
+            bad << where;
+    }
+    return bad;
 }
 
 // Every room's sheet keeps to one page whatever the height of the header: with a customer's
@@ -328,16 +393,23 @@ TEST_F(DocumentLayoutTest, OrderRepeatsItsHeadingsOnEveryPage)
         EXPECT_TRUE(pages[page].contains(QStringLiteral("Номер по каталогу"))) << "page " << page + 1;
 }
 
-// The proposal's closing lines stay together: "С уважением," and "Менеджер …" are kept with the
-// line after them, whatever the length of the table above, so that the page with "Технический
-// специалист …" also holds "С уважением,".
+// The proposal's closing lines stay together and on the page of the table's closing rows: "С
+// уважением," and "Менеджер …" are kept with the line after them, whatever the length of the table
+// above and of the header values, so that the page with "Технический специалист …" also holds "С
+// уважением," and "Всего по объекту:".
 TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
 {
     context(Project());
     QStringList paths;
-    for (int options = 0; options <= 13; ++options)
-        paths << writeReports(withOptions(project({1}, EditionId::PeloraQuick), options), EditionId::PeloraQuick,
-                              proposalOnly(), QStringLiteral("proposal-%1.docx").arg(options));
+    for (int options = 0; options <= 13; ++options) {
+        const Project project = withOptions(this->project({1}, EditionId::PeloraQuick), options);
+        paths << writeReports(project, EditionId::PeloraQuick, proposalOnly(),
+                              QStringLiteral("proposal-%1.docx").arg(options));
+        paths << writeDocument(project, EditionId::PeloraQuick, longestHeader(),
+                               QStringLiteral("proposal-long-%1.docx").arg(options), [](ReportContext& c) {
+                                   WriteReportDocument(c, proposalOnly(), [](int) {});
+                               });
+    }
     expectPythonCheck(QStringLiteral("check_layout_marks.py"), paths.front(), {QStringLiteral("closing-kept")});
 
     if (!LibreOfficeWriterInstalled())
@@ -347,6 +419,7 @@ TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
         for (const QString& page : pages[d]) {
             if (page.contains(QStringLiteral("Технический специалист"))) {
                 EXPECT_TRUE(page.contains(QStringLiteral("С уважением,"))) << paths[qsizetype(d)].toStdString();
+                EXPECT_TRUE(page.contains(QStringLiteral("Всего по объекту:"))) << paths[qsizetype(d)].toStdString();
             }
         }
     }
@@ -475,9 +548,36 @@ TEST_F(DocumentLayoutTest, OrdersKeepTheirSignatureRowsTogetherAndEndWithoutAnEm
     }
 }
 
+// The reports of a big project in each program, with header values of 300 characters, read on
+// every page: every page that goes on with a table starts with its headings, no page holds only
+// closing lines; every style is named short and alike in the documents of all three programs, and
+// no text is smaller than 8 pt. (Pages read by LibreOffice where it is installed.)
+TEST_F(DocumentLayoutTest, BigProjectsReadOnEveryPage)
+{
+    context(Project());
+    QStringList paths;
+    for (EditionId edition : Editions) {
+        const Project big = bigProject(edition);
+        paths << writeDocument(big, edition, longestHeader(), editionName(edition) + QStringLiteral("-big.docx"),
+                               [](ReportContext& c) { WriteReportDocument(c, everyReport(), [](int) {}); });
+    }
+    expectPythonCheck(QStringLiteral("check_style_names.py"), paths.front(), paths.mid(1));
+    expectPythonCheck(QStringLiteral("check_text_sizes.py"), paths.front(), paths.mid(1));
+
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    for (std::size_t d = 0; d < pages.size(); ++d) {
+        SCOPED_TRACE(paths[qsizetype(d)].toStdString());
+        EXPECT_GT(pages[d].size(), 1);
+        const QStringList bad = pagesThatReadBadly(pages[d]);
+        EXPECT_TRUE(bad.isEmpty()) << bad.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // Every document the three programs write names its styles alike: one name, one formatting, in
 // the reports documents of each edition, the heat-gain tab's report and the order of each edition,
-// and each name says what its style formats and how.
+// each name short and none saying otherwise than its style's formatting.
 TEST_F(DocumentLayoutTest, EveryDocumentGivesAStyleNameTheSameFormatting)
 {
     context(Project());
