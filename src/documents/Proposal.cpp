@@ -184,6 +184,11 @@ void writeTable(const WordTable& table, const ProposalLayout& layout, const Prop
     writeModelRows(table, layout, contents, numbers);
     writeBanner(table, layout.optionsTitleRow(), QStringLiteral("II. Дополнительное оборудование"), SectionTitle);
     writeHeadings(table, layout.optionsHeadingRow());
+    // The second section's title and headings stay with its first row.
+    table.Cells(layout.optionsTitleRow(), 1, layout.firstOptionRow(), Columns)
+        .Range()
+        .ParagraphFormat()
+        .SetKeepWithNext(true);
     writeOptionRows(table, layout, contents, numbers);
     writeTotals(table, layout, contents, numbers);
 }

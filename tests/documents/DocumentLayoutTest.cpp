@@ -396,7 +396,7 @@ TEST_F(DocumentLayoutTest, OrderRepeatsItsHeadingsOnEveryPage)
 // The proposal's closing lines stay together and on the page of the table's closing rows: "С
 // уважением," and "Менеджер …" are kept with the line after them, whatever the length of the table
 // above and of the header values, so that the page with "Технический специалист …" also holds "С
-// уважением," and "Всего по объекту:".
+// уважением," and "Всего по объекту:"; and no page ends with the second section's title.
 TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
 {
     context(Project());
@@ -421,6 +421,8 @@ TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
                 EXPECT_TRUE(page.contains(QStringLiteral("С уважением,"))) << paths[qsizetype(d)].toStdString();
                 EXPECT_TRUE(page.contains(QStringLiteral("Всего по объекту:"))) << paths[qsizetype(d)].toStdString();
             }
+            EXPECT_FALSE(page.trimmed().endsWith(QStringLiteral("II. Дополнительное оборудование")))
+                << paths[qsizetype(d)].toStdString();
         }
     }
 }

@@ -61,7 +61,8 @@ const std::string& NamedStyles::characterStyleId(const CharacterStyle& font)
 docx::RunFormat NamedStyles::StyleFont(const docx::Paragraph& paragraph)
 {
     docx::RunFormat font = paragraph.markFormat;
-    if (!paragraph.runs.empty()) {
+    // Most paragraphs' text starts in their mark's font, which their style then takes.
+    if (!paragraph.runs.empty() && paragraph.runs.front().format != font) {
         const docx::RunFormat& text = paragraph.runs.front().format;
         const bool oneFont = std::all_of(paragraph.runs.begin(), paragraph.runs.end(),
                                          [&text](const docx::Run& run) { return run.format == text; });
