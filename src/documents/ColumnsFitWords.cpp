@@ -124,10 +124,45 @@ void shareInProportionToWords(std::vector<double>& widths, const std::vector<dou
 
 }  // namespace
 
-void FitColumnsToWords(docx::TableData& table)
+namespace {
+
+// What each column needs in any of the tables (all of one column count).
+std::vector<double> columnNeeds(const std::vector<docx::TableData*>& tables)
 {
-    const std::vector<double> needs = columnNeeds(table);
-    std::vector<double>& widths = table.columnWidths;
+    std::vector<double> needs = columnNeeds(*tables.front());
+    for (std::size_t t = 1; t < tables.size(); ++t) {
+        const std::vector<double> own = columnNeeds(*tables[t]);
+        for (std::size_t c = 0; c < needs.size(); ++c)
+            needs[c] = std::max(needs[c], own[c]);
+    }
+    return needs;
+}
+
+// The tables that keep one set of column widths, in document order: each table with those that
+// read on from it.
+std::vector<std::vector<docx::TableData*>> columnGroups(WordDocument& document)
+{
+    std::vector<std::vector<docx::TableData*>> groups;
+    for (const auto& section : document.body().sections) {
+        for (docx::Block& block : section->blocks) {
+            if (!block.table)
+                continue;
+            docx::TableData* table = block.table.get();
+            if (table->sharesColumnsWithPrevious && !groups.empty() && groups.back().front()->columns == table->columns)
+                groups.back().push_back(table);
+            else
+                groups.push_back({table});
+        }
+    }
+    return groups;
+}
+
+}  // namespace
+
+void FitColumnsToWords(const std::vector<docx::TableData*>& tables)
+{
+    const std::vector<double> needs = columnNeeds(tables);
+    std::vector<double> widths = tables.front()->columnWidths;
     std::vector<double> missing(widths.size());
     std::vector<double> spare(widths.size());
     for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -140,17 +175,25 @@ void FitColumnsToWords(docx::TableData& table)
         return;
     if (wanted > available) {
         shareInProportionToWords(widths, needs);
-        shrinkWordsWiderThanTheirColumns(table);
+        for (docx::TableData* table : tables) {
+            table->columnWidths = widths;
+            shrinkWordsWiderThanTheirColumns(*table);
+        }
         return;
     }
     for (std::size_t c = 0; c < widths.size(); ++c)
         widths[c] += missing[c] - spare[c] * wanted / available;
+    for (docx::TableData* table : tables)
+        table->columnWidths = widths;
+}
+
+void FitColumnsToWords(docx::TableData& table)
+{
+    FitColumnsToWords(std::vector<docx::TableData*>{&table});
 }
 
 void FitEveryTableToWords(WordDocument& document)
 {
-    for (const auto& section : document.body().sections)
-        for (docx::Block& block : section->blocks)
-            if (block.table)
-                FitColumnsToWords(*block.table);
+    for (const std::vector<docx::TableData*>& group : columnGroups(document))
+        FitColumnsToWords(group);
 }

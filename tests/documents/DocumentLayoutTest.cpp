@@ -36,6 +36,23 @@ QString moreOptionsSql()
            + rows.join(QLatin1Char(',')) + QLatin1Char(';');
 }
 
+// An option of the big project's system k alone.
+QString ownOptionCode(int k)
+{
+    return QStringLiteral("23%1").arg(k, 5, 10, QLatin1Char('0'));
+}
+
+QString ownOptionsSql()
+{
+    QStringList rows;
+    for (int k = 0; k < 100; ++k)
+        rows << QStringLiteral("('%1', 'QMK-%2-RU', 'Комплект крепления наружного блока', 'шт', '', 1, 40, '')")
+                    .arg(ownOptionCode(k))
+                    .arg(k + 100);
+    return QStringLiteral("INSERT INTO Opzii (Kod, Model, NameOp, EdIzm, Grp, Kol, Price, Prim) VALUES ")
+           + rows.join(QLatin1Char(',')) + QLatin1Char(';');
+}
+
 QStringList optionCodes()
 {
     QStringList codes{QStringLiteral("2200645"), QStringLiteral("2505105"), QStringLiteral("3002210")};
@@ -47,7 +64,8 @@ QStringList optionCodes()
 class DocumentLayoutTest : public ReportTest {
 protected:
     DocumentLayoutTest()
-        : layoutFile_({ReportCatalogueSql(), moreOptionsSql()}), layoutCatalogue_(layoutFile_.path(), NumberFormat())
+        : layoutFile_({ReportCatalogueSql(), moreOptionsSql(), ownOptionsSql()}),
+          layoutCatalogue_(layoutFile_.path(), NumberFormat())
     {
     }
 
@@ -112,10 +130,23 @@ protected:
     }
 
     // The big project of each program: the planner's 600 rooms in 100 systems, the quick editions'
-    // 100 systems of four units.
+    // 100 systems of four units; each system with an indoor model and an option of its own, so
+    // that both sections of the proposal run over pages.
     Project bigProject(EditionId edition)
     {
-        return project(std::vector<int>(100, edition == EditionId::Planner ? 6 : 4), edition);
+        Project p = project(std::vector<int>(100, edition == EditionId::Planner ? 6 : 4), edition);
+        for (int k = 0; k < int(p.Systems.size()); ++k) {
+            TSystema& s = p.Systems[std::size_t(k)];
+            const QString model = QStringLiteral("QTD-%1H-RU").arg(201 + k);
+            for (TNum& slot : s.Slots)
+                for (TBlocks& unit : slot.Blocks)
+                    unit.Mod = model;
+            for (TBlocks& unit : s.Blocks)
+                unit.Mod = model;
+            s.OptCodes += QLatin1Char(';') + ownOptionCode(k);
+            s.OptQuantities += QStringLiteral(";1");
+        }
+        return p;
     }
 
     // The reports document of the project with the boxes ticked, saved under the name.
@@ -215,21 +246,25 @@ const ReportHeaderTexts& longestHeader()
     return longest;
 }
 
-// A report's title and the heading a page that goes on with its table starts with (its first
-// line as the page's text reads); none for a report that keeps to its page.
+// A report's title and the headings a page that goes on with its table starts with (its first
+// two lines as the page's text reads them); none for a report that keeps to its page. A report
+// whose table stands in parts, each with headings of its own, has the headings of each part: a
+// page goes on with the part that was last started before it, or starts the next one.
 struct ContinuedReport {
     const char* title;
-    const char* heading;
+    std::vector<const char*> parts;
 };
 
 const ContinuedReport ContinuedReports[] = {
-    {"Технико-коммерческое предложение", "^ *I\\. Основное оборудование"},
-    {"Спецификация систем кондиционирования", "^ *Система +№"},
-    {"Спецификация дополнительного оборудования", "^ *Наименование +Модель"},
-    {"Таблица воздухообменов", "^ *№ +Наименование"},
-    {"Сводная таблица расчета", "^ *№ +Наименование"},
-    {"Расчет тепловой нагрузки помещения", nullptr},
-    {"Схема трубопровода", "^ *Система:"},
+    {"Технико-коммерческое предложение",
+     {"^ *I\\. Основное оборудование\\n *№ +Наименование +Модель +Цена +Кол-во +Сумма",
+      "^ *II\\. Дополнительное оборудование\\n *№ +Наименование +Модель +Цена +Кол-во +Сумма"}},
+    {"Спецификация систем кондиционирования", {"^ *Система +№"}},
+    {"Спецификация дополнительного оборудования", {"^ *Наименование +Модель"}},
+    {"Таблица воздухообменов", {"^ *№ +Наименование"}},
+    {"Сводная таблица расчета", {"^ *№ +Наименование"}},
+    {"Расчет тепловой нагрузки помещения", {}},
+    {"Схема трубопровода", {"^ *Система:"}},
 };
 
 // The lines that close a report, which never fill a page by themselves.
@@ -248,29 +283,74 @@ const ContinuedReport* reportStartedOn(const QString& page)
     return nullptr;
 }
 
-// The pages of one document that go on with a table without its headings, or hold only closing
-// lines, as "page n: its first line".
-QStringList pagesThatReadBadly(const QStringList& pages)
-{
+// How the pages of one document read: those that go on with a table without its headings, or
+// hold only closing lines, as "page n: its first line"; and the first line of every page that
+// goes on with a table.
+struct PageReading {
     QStringList bad;
+    QStringList continued;
+};
+
+// The text of a page without its empty lines.
+QString pageLines(const QString& page)
+{
+    QStringList lines = page.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool startsWith(const QString& text, const char* heading)
+{
+    return QRegularExpression(QString::fromUtf8(heading)).match(text).hasMatch();
+}
+
+// The last part of the report's table that starts on the page, from the part `from` on.
+std::size_t lastPartStartedOn(const QString& text, const ContinuedReport& report, std::size_t from)
+{
+    for (std::size_t part = report.parts.size(); part-- > from + 1;)
+        if (QRegularExpression(QString::fromUtf8(report.parts[part]), QRegularExpression::MultilineOption)
+                .match(text)
+                .hasMatch())
+            return part;
+    return from;
+}
+
+PageReading readPages(const QStringList& pages)
+{
+    PageReading reading;
     const ContinuedReport* report = nullptr;
+    std::size_t part = 0;
     for (qsizetype page = 0; page < pages.size(); ++page) {
-        QStringList lines = pages[page].split(QLatin1Char('\n'));
-        lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
-        if (lines.isEmpty() || pages[page].contains(QStringLiteral("Уважаемые господа!")))
+        const QString text = pageLines(pages[page]);
+        if (text.isEmpty() || text.contains(QStringLiteral("Уважаемые господа!")))
             continue;
-        const QString where = QStringLiteral("page %1: %2").arg(page + 1).arg(lines.front().simplified());
+        const QString first = text.section(QLatin1Char('\n'), 0, 0);
+        const QString where = QStringLiteral("page %1: %2").arg(page + 1).arg(first.simplified());
+        const QStringList lines = text.split(QLatin1Char('\n'));
         if (std::all_of(lines.begin(), lines.end(), [](const QString& line) { return ClosingLine.match(line).hasMatch(); }))
-            bad << where + QStringLiteral(" (closing lines only)");
-        if (const ContinuedReport* started = reportStartedOn(pages[page])) {
+            reading.bad << where + QStringLiteral(" (closing lines only)");
+        if (const ContinuedReport* started = reportStartedOn(text)) {
             report = started;
+            part = lastPartStartedOn(text, *report, 0);
             continue;
         }
-        if (!report || !report->heading
-            || !QRegularExpression(QString::fromUtf8(report->heading)).match(lines.front()).hasMatch())
-            bad << where;
+        reading.continued << first.simplified();
+        const bool goesOn = report && part < report->parts.size() && startsWith(text, report->parts[part]);
+        const bool startsNext = report && part + 1 < report->parts.size() && startsWith(text, report->parts[part + 1]);
+        if (!goesOn && !startsNext)
+            reading.bad << where;
+        if (report)
+            part = lastPartStartedOn(text, *report, part);
     }
-    return bad;
+    return reading;
+}
+
+// The proposal's section I closes on the page where section II starts: its subtotal never ends a
+// page without section II's title under it.
+bool mainSubtotalStaysWithSectionTwo(const QString& page)
+{
+    return !page.contains(QStringLiteral("Итого стоимость основного оборудования"))
+           || page.contains(QStringLiteral("II. Дополнительное оборудование"));
 }
 
 // Every room's sheet keeps to one page whatever the height of the header: with a customer's
@@ -396,7 +476,8 @@ TEST_F(DocumentLayoutTest, OrderRepeatsItsHeadingsOnEveryPage)
 // The proposal's closing lines stay together and on the page of the table's closing rows: "С
 // уважением," and "Менеджер …" are kept with the line after them, whatever the length of the table
 // above and of the header values, so that the page with "Технический специалист …" also holds "С
-// уважением," and "Всего по объекту:"; and no page ends with the second section's title.
+// уважением," and "Всего по объекту:"; no page ends with the second section's title, and the
+// first section's subtotal stays on the page where the second starts.
 TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
 {
     context(Project());
@@ -423,6 +504,7 @@ TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
             }
             EXPECT_FALSE(page.trimmed().endsWith(QStringLiteral("II. Дополнительное оборудование")))
                 << paths[qsizetype(d)].toStdString();
+            EXPECT_TRUE(mainSubtotalStaysWithSectionTwo(page)) << paths[qsizetype(d)].toStdString();
         }
     }
 }
@@ -551,9 +633,12 @@ TEST_F(DocumentLayoutTest, OrdersKeepTheirSignatureRowsTogetherAndEndWithoutAnEm
 }
 
 // The reports of a big project in each program, with header values of 300 characters, read on
-// every page: every page that goes on with a table starts with its headings, no page holds only
-// closing lines; every style is named short and alike in the documents of all three programs, and
-// no text is smaller than 8 pt. (Pages read by LibreOffice where it is installed.)
+// every page: every page that goes on with a table starts with its headings (a page that goes on
+// with the proposal's section I with "I. Основное оборудование" and the column headings, one that
+// goes on with section II with "II. Дополнительное оборудование" and the column headings, and both
+// sections do run over pages); no page holds only closing lines; every style is named short and
+// alike in the documents of all three programs, and no text is smaller than 8 pt. (Pages read by
+// LibreOffice where it is installed.)
 TEST_F(DocumentLayoutTest, BigProjectsReadOnEveryPage)
 {
     context(Project());
@@ -569,12 +654,18 @@ TEST_F(DocumentLayoutTest, BigProjectsReadOnEveryPage)
     if (!LibreOfficeWriterInstalled())
         GTEST_SKIP() << NoLibreOffice;
     const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    QStringList continued;
     for (std::size_t d = 0; d < pages.size(); ++d) {
         SCOPED_TRACE(paths[qsizetype(d)].toStdString());
         EXPECT_GT(pages[d].size(), 1);
-        const QStringList bad = pagesThatReadBadly(pages[d]);
-        EXPECT_TRUE(bad.isEmpty()) << bad.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+        const PageReading reading = readPages(pages[d]);
+        EXPECT_TRUE(reading.bad.isEmpty()) << reading.bad.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+        continued << reading.continued;
+        for (const QString& page : pages[d])
+            EXPECT_TRUE(mainSubtotalStaysWithSectionTwo(page)) << page.toStdString();
     }
+    for (const char* section : {"I. Основное оборудование", "II. Дополнительное оборудование"})
+        EXPECT_TRUE(continued.contains(QString::fromUtf8(section))) << section;
 }
 
 // Every document the three programs write names its styles alike: one name, one formatting, in

@@ -106,6 +106,9 @@ struct TableData {
     std::vector<GridCell> cells;                    // row by row
     std::vector<WdLine> horizontalEdges;            // (rows + 1) x columns
     std::vector<WdLine> verticalEdges;              // rows x (columns + 1)
+    // The table reads on from the table before it, with its columns: the two are one table set
+    // apart so that each repeats headings of its own, and keep one set of column widths.
+    bool sharesColumnsWithPrevious = false;
 
     TableData(int rowCount, int columnCount, double width, const Paragraph& cellParagraph);
 

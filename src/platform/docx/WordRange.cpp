@@ -87,6 +87,11 @@ void WordParagraphFormat::SetSpaceAfter(double points)
     apply([points](docx::ParagraphFormat& format) { format.spaceAfter = points; });
 }
 
+void WordParagraphFormat::SetExactLineHeight(double points)
+{
+    apply([points](docx::ParagraphFormat& format) { format.exactLineHeight = points; });
+}
+
 void WordParagraphFormat::SetKeepWithNext(bool keep)
 {
     apply([keep](docx::ParagraphFormat& format) { format.keepWithNext = keep; });

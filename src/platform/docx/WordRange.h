@@ -46,6 +46,8 @@ public:
     // style of the space they had.
     void SetFittedSpaceBefore(double points);
     void SetSpaceAfter(double points);
+    // Every line exactly this high, whatever its font.
+    void SetExactLineHeight(double points);
     // Keeps the paragraph on the page of the paragraph that follows it.
     void SetKeepWithNext(bool keep);
 
