@@ -126,6 +126,7 @@ void writeHeader(WordDocument& document, WordTable& table)
     table.Cells(2, 6, 2, 7).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
     for (const UnitText& unit : Units)
         typeUnit(document, table, unit);
+    RepeatHeadingRows(table, HeaderRows);
 }
 
 // The tall headings over rows 1 and 2, "Воздухообмен" over "Приток" and "Вытяжка", and

@@ -15,7 +15,7 @@ namespace {
 constexpr double CellMargins = 2 * 5.4;
 constexpr double Tolerance = 2.5;
 // The smallest font a word is set in to fit its column.
-constexpr double SmallestFontSize = 6;
+constexpr double SmallestFontSize = 8;
 // A raised or lowered letter takes about two thirds of its font size.
 constexpr double ScriptScale = 0.65;
 
@@ -97,8 +97,10 @@ void shrinkWordsWiderThanTheirColumns(docx::TableData& table)
             if (word <= room)
                 continue;
             const auto smaller = [&](double size) {
-                return std::max(SmallestFontSize, std::floor(2 * size * room / word) / 2);
+                return std::min(size, std::max(SmallestFontSize, std::floor(2 * size * room / word) / 2));
             };
+            if (paragraph->fittedFrom == 0)
+                paragraph->fittedFrom = paragraph->markFormat.size;
             for (docx::Run& run : paragraph->runs)
                 run.format.size = smaller(run.format.size);
             paragraph->markFormat.size = smaller(paragraph->markFormat.size);
@@ -122,10 +124,45 @@ void shareInProportionToWords(std::vector<double>& widths, const std::vector<dou
 
 }  // namespace
 
-void FitColumnsToWords(docx::TableData& table)
+namespace {
+
+// What each column needs in any of the tables (all of one column count).
+std::vector<double> columnNeeds(const std::vector<docx::TableData*>& tables)
 {
-    const std::vector<double> needs = columnNeeds(table);
-    std::vector<double>& widths = table.columnWidths;
+    std::vector<double> needs = columnNeeds(*tables.front());
+    for (std::size_t t = 1; t < tables.size(); ++t) {
+        const std::vector<double> own = columnNeeds(*tables[t]);
+        for (std::size_t c = 0; c < needs.size(); ++c)
+            needs[c] = std::max(needs[c], own[c]);
+    }
+    return needs;
+}
+
+// The tables that keep one set of column widths, in document order: each table with those that
+// read on from it.
+std::vector<std::vector<docx::TableData*>> columnGroups(WordDocument& document)
+{
+    std::vector<std::vector<docx::TableData*>> groups;
+    for (const auto& section : document.body().sections) {
+        for (docx::Block& block : section->blocks) {
+            if (!block.table)
+                continue;
+            docx::TableData* table = block.table.get();
+            if (table->sharesColumnsWithPrevious && !groups.empty() && groups.back().front()->columns == table->columns)
+                groups.back().push_back(table);
+            else
+                groups.push_back({table});
+        }
+    }
+    return groups;
+}
+
+}  // namespace
+
+void FitColumnsToWords(const std::vector<docx::TableData*>& tables)
+{
+    const std::vector<double> needs = columnNeeds(tables);
+    std::vector<double> widths = tables.front()->columnWidths;
     std::vector<double> missing(widths.size());
     std::vector<double> spare(widths.size());
     for (std::size_t c = 0; c < widths.size(); ++c) {
@@ -138,17 +175,25 @@ void FitColumnsToWords(docx::TableData& table)
         return;
     if (wanted > available) {
         shareInProportionToWords(widths, needs);
-        shrinkWordsWiderThanTheirColumns(table);
+        for (docx::TableData* table : tables) {
+            table->columnWidths = widths;
+            shrinkWordsWiderThanTheirColumns(*table);
+        }
         return;
     }
     for (std::size_t c = 0; c < widths.size(); ++c)
         widths[c] += missing[c] - spare[c] * wanted / available;
+    for (docx::TableData* table : tables)
+        table->columnWidths = widths;
+}
+
+void FitColumnsToWords(docx::TableData& table)
+{
+    FitColumnsToWords(std::vector<docx::TableData*>{&table});
 }
 
 void FitEveryTableToWords(WordDocument& document)
 {
-    for (const auto& section : document.body().sections)
-        for (docx::Block& block : section->blocks)
-            if (block.table)
-                FitColumnsToWords(*block.table);
+    for (const std::vector<docx::TableData*>& group : columnGroups(document))
+        FitColumnsToWords(group);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace docx {
 struct TableData;
 }
@@ -12,6 +14,10 @@ class WordDocument;
 // take, the columns get what there is and the words that are still too wide are set in a font as
 // much smaller as they need.
 void FitColumnsToWords(docx::TableData& table);
+// The same for tables of one column count that keep one set of column widths: each column is
+// fitted to the words it holds in any of them, and they all take the widths found.
+void FitColumnsToWords(const std::vector<docx::TableData*>& tables);
 
-// The same for every table of the document.
+// The same for every table of the document, a table that reads on from the one before it (the
+// second part of one table set apart) together with that one.
 void FitEveryTableToWords(WordDocument& document);

@@ -4,6 +4,7 @@
 #include "OrderItems.h"
 #include "ReportFrame.h"
 #include "ReportHeader.h"
+#include "ReportStyleNames.h"
 #include "platform/docx/WordDocument.h"
 
 #include <initializer_list>
@@ -310,6 +311,7 @@ void ZakazObr(OrderContext& context, int& TableCount)
 void WriteOrderDocument(OrderContext& context, const std::function<void(int position)>& progress)
 {
     SetUpReportPages(context.document.Selection());
+    NameReportStyles(context.document);
     int TableCount = 0;
     progress(OrderProgress);
     ZakazObr(context, TableCount);

@@ -173,6 +173,7 @@ void writeHeadings(WordTable& table)
         table.Cell(3, column).SetText(PercentText);
     for (int column : KilowattColumns)
         table.Cell(3, column).SetText(KilowattText);
+    RepeatHeadingRows(table, HeaderRows);
 }
 
 void writeRoom(ReportContext& context, WordTable& table, int index, Totals& totals)

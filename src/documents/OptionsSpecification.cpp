@@ -231,6 +231,7 @@ void formatTable(WordTable& table)
     const WordCell heading = table.Row(1);
     heading.Range().Font().SetBold(true);
     heading.Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
+    RepeatHeadingRows(table, 1);
     if (table.RowCount() > 1)
         table.Cells(2, 2, table.RowCount(), 5).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
 }

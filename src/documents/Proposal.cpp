@@ -19,6 +19,10 @@ constexpr double NumberWidth = 20;
 constexpr double ModelWidth = 120;
 constexpr double FigureWidth = 60;
 constexpr double FixedWidths = NumberWidth + ModelWidth + 3 * FigureWidth;
+// The paragraph between the two price tables: one twentieth of a point high (the least a
+// document can state), in the smallest font.
+constexpr double JointHeight = 0.05;
+constexpr double JointFontSize = 1;
 
 const QString Blanks = QStringLiteral("      ");
 const QString Currency = QStringLiteral(" у.е.");
@@ -36,19 +40,19 @@ constexpr BannerStyle EquipmentTotal{true, true, WdAlignment::Left};
 constexpr BannerStyle Closing{true, true, std::nullopt};
 constexpr BannerStyle Blank{false, false, std::nullopt};
 
-// Where the rows of the table stand: the model rows, then the option rows, each section with
-// its title, headings and subtotal; the totals close the table.
+// Where the rows of the two tables stand. The first holds section I: its title, headings, model
+// rows and subtotal; the second section II: its title, headings, option rows and subtotal, and
+// the totals that close the proposal.
 struct ProposalLayout {
     int modelRows = 0;
     int optionRows = 0;
 
     int firstModelRow() const { return 3; }
     int mainSubtotalRow() const { return modelRows + 3; }
-    int optionsTitleRow() const { return modelRows + 4; }
-    int optionsHeadingRow() const { return modelRows + 5; }
-    int firstOptionRow() const { return modelRows + 6; }
-    int optionsSubtotalRow() const { return modelRows + optionRows + 6; }
-    int rowCount() const { return modelRows + optionRows + 10; }
+    int mainRowCount() const { return modelRows + 3; }
+    int firstOptionRow() const { return 3; }
+    int optionsSubtotalRow() const { return optionRows + 3; }
+    int optionsRowCount() const { return optionRows + 7; }
 };
 
 // Section II keeps a row for every listed option, an empty one when the catalogue does not know
@@ -155,13 +159,30 @@ QString amountText(const QString& label, double amount, const NumberFormat& numb
     return label + Blanks + numbers.toText(amount) + Currency;
 }
 
-void writeTotals(const WordTable& table, const ProposalLayout& layout, const ProposalContents& contents,
-                 const NumberFormat& numbers)
+// A section's title and column headings, repeated at the top of every page its table runs onto.
+void writeSectionHeadings(const WordTable& table, const QString& title)
 {
+    writeBanner(table, 1, title, SectionTitle);
+    writeHeadings(table, 2);
+    RepeatHeadingRows(table, 2);
+}
+
+void writeMainTable(const WordTable& table, const ProposalLayout& layout, const ProposalContents& contents,
+                    const NumberFormat& numbers)
+{
+    writeSectionHeadings(table, QStringLiteral("I. Основное оборудование"));
+    writeModelRows(table, layout, contents, numbers);
     writeBanner(table, layout.mainSubtotalRow(),
                 amountText(QStringLiteral("Итого стоимость основного оборудования (включая НДС 18%)"),
                            contents.SumMain, numbers),
                 Subtotal);
+}
+
+void writeOptionsTable(const WordTable& table, const ProposalLayout& layout, const ProposalContents& contents,
+                       const NumberFormat& numbers)
+{
+    writeSectionHeadings(table, QStringLiteral("II. Дополнительное оборудование"));
+    writeOptionRows(table, layout, contents, numbers);
     const int last = layout.optionsSubtotalRow();
     writeBanner(table, last,
                 amountText(QStringLiteral("Итого стоимость дополнительного оборудования (включая НДС 18%)"),
@@ -175,25 +196,18 @@ void writeTotals(const WordTable& table, const ProposalLayout& layout, const Pro
     writeBanner(table, last + 4, QStringLiteral("Всего по объекту:"), Closing);
 }
 
-void writeTable(const WordTable& table, const ProposalLayout& layout, const ProposalContents& contents,
-                const NumberFormat& numbers)
+// The closing lines stay together on one page, and on the page of the table's closing rows (from
+// "Всего по оборудованию:" down), which go on to the next page with them when they do not fit.
+void writeSignatures(WordSelection& selection, const WordTable& table, const ProposalLayout& layout)
 {
-    writeBanner(table, 1, QStringLiteral("I. Основное оборудование"), SectionTitle);
-    writeHeadings(table, 2);
-    writeModelRows(table, layout, contents, numbers);
-    writeBanner(table, layout.optionsTitleRow(), QStringLiteral("II. Дополнительное оборудование"), SectionTitle);
-    writeHeadings(table, layout.optionsHeadingRow());
-    writeOptionRows(table, layout, contents, numbers);
-    writeTotals(table, layout, contents, numbers);
-}
-
-void writeSignatures(WordSelection& selection)
-{
+    table.Cells(layout.optionsSubtotalRow() + 1, 1, layout.optionsRowCount(), Columns)
+        .Range()
+        .ParagraphFormat()
+        .SetKeepWithNext(true);
     selection.MoveToDocumentEnd();
+    selection.ParagraphFormat().SetKeepWithNext(true);
     for (int i = 0; i < 4; ++i)
         NewParagraph(selection);
-    // The closing lines stay together on one page.
-    selection.ParagraphFormat().SetKeepWithNext(true);
     selection.TypeText(QStringLiteral("С уважением,"));
     NewParagraph(selection);
     selection.TypeText(QStringLiteral("Менеджер _____________________ ,"));
@@ -201,6 +215,45 @@ void writeSignatures(WordSelection& selection)
     selection.ParagraphFormat().SetKeepWithNext(false);
     selection.TypeText(QStringLiteral("Технический специалист _____________________ ."));
     selection.InsertParagraph();
+}
+
+// A price table of the proposal at the selection, counted in TableCount.
+WordTable addTable(ReportContext& context, int& TableCount, int rows)
+{
+    context.document.Tables().Add(context.document.Selection(), rows, Columns);
+    ++TableCount;
+    WordTable table = context.document.Tables().Item(TableCount);
+    setColumnWidths(table);
+    return table;
+}
+
+// The second price table stands right under the first and reads as the rest of it, with its
+// columns. Only an empty paragraph stands between them, as low as a paragraph can be and with no
+// space around it: a word processor joins two tables that touch into one, and a page that holds
+// both shows neither a gap nor a line doubled. The line between them is the second's top line:
+// the first draws none under its last row, which stays on the page of the second's first rows so
+// that it never ends a page without it.
+WordTable addTableBelow(ReportContext& context, int& TableCount, const WordTable& above, int rows)
+{
+    const WordCell lastRow = above.Row(above.RowCount());
+    lastRow.SetBorder(WdBorderSide::Bottom, WdLine::None);
+    lastRow.Range().ParagraphFormat().SetKeepWithNext(true);
+    WordSelection& selection = context.document.Selection();
+    selection.MoveOutOfTable();
+    WordParagraphFormat joint = selection.ParagraphFormat();
+    WordFont jointFont = selection.Font();
+    // The next table takes the place of a paragraph with the settings its cells start from.
+    NewParagraph(selection);
+    WordTable table = addTable(context, TableCount, rows);
+    table.SetSharesColumnsWithPrevious(true);
+    joint.SetSpaceBefore(0);
+    joint.SetSpaceAfter(0);
+    joint.SetFirstLineIndent(0);
+    joint.SetAlignment(WdAlignment::Center);
+    joint.SetExactLineHeight(JointHeight);
+    joint.SetKeepWithNext(true);
+    jointFont.SetSize(JointFontSize);
+    return table;
 }
 
 }  // namespace
@@ -211,11 +264,9 @@ void OtTechKom(ReportContext& context, int& TableCount)
     const ProposalLayout layout = layoutOf(contents);
 
     writeOpening(context, TableCount);
-    WordSelection& selection = context.document.Selection();
-    context.document.Tables().Add(selection, layout.rowCount(), Columns);
-    ++TableCount;
-    WordTable table = context.document.Tables().Item(TableCount);
-    setColumnWidths(table);
-    writeTable(table, layout, contents, context.numbers);
-    writeSignatures(selection);
+    const WordTable main = addTable(context, TableCount, layout.mainRowCount());
+    writeMainTable(main, layout, contents, context.numbers);
+    const WordTable options = addTableBelow(context, TableCount, main, layout.optionsRowCount());
+    writeOptionsTable(options, layout, contents, context.numbers);
+    writeSignatures(context.document.Selection(), options, layout);
 }

@@ -7,6 +7,7 @@
 #include "OptionsSpecification.h"
 #include "PipingSchemeReport.h"
 #include "Proposal.h"
+#include "ReportStyleNames.h"
 #include "RoomHeatLoadSheet.h"
 #include "SystemsSpecification.h"
 #include "messages.h"
@@ -94,6 +95,7 @@ void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
     if (boxes.pipingSchemes)
         schemes.emplace(context);
     SetUpReportPages(context.document.Selection());
+    NameReportStyles(context.document);
     int TableCount = 0;
     reach(0);
     Titul(context, boxes);
@@ -135,6 +137,7 @@ void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
 void WriteRoomSheetsDocument(ReportContext& context, const std::function<void(int position)>& progress)
 {
     SetUpReportPages(context.document.Selection());
+    NameReportStyles(context.document);
     const int rooms = int(context.project.Rooms.size());
     const int steps = std::max(rooms, 1);
     int TableCount = 0;

@@ -95,13 +95,13 @@ double HeaderExcessHeight(const ReportContext& context, double textWidth, double
 
 double ShrinkHeaderValues(ReportContext& context, int headerTable, double allowance)
 {
-    constexpr double SmallestValueSize = 6;
+    constexpr double SmallestValueSize = 8;
     const double width = context.document.Selection().PageSetup().TextWidth();
     double valueSize = HeaderFontSize;
     while (valueSize > SmallestValueSize && HeaderExcessHeight(context, width, valueSize) > allowance)
         valueSize -= 1;
     if (valueSize < HeaderFontSize)
-        context.document.Tables().Item(headerTable).Column(3).Range().Font().SetSize(valueSize);
+        context.document.Tables().Item(headerTable).Column(3).Range().Font().SetFittedSize(valueSize);
     return valueSize;
 }
 
@@ -126,6 +126,12 @@ void ReportHeaderBlock(ReportContext& context, int& TableCount, WdOrientation or
     WordFont titleFont = selection.TypeText(title).Font();
     titleFont.SetSize(TitleFontSize);
     titleFont.SetBold(true);
+}
+
+void RepeatHeadingRows(const WordTable& table, int rows)
+{
+    for (int row = 1; row <= std::min(rows, table.RowCount()); ++row)
+        table.Rows(row).SetHeadingFormat(true);
 }
 
 void FinishReportTitle(WordSelection& selection)

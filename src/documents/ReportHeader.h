@@ -6,6 +6,7 @@
 #include <QString>
 
 class WordSelection;
+class WordTable;
 
 // Ends the current paragraph and moves to the start of a new empty one that inherits its
 // formatting. Two in a row leave one empty paragraph between the texts around them.
@@ -38,10 +39,14 @@ double ReportHeaderBlockHeight(const ReportContext& context, double textWidth, c
 double HeaderExcessHeight(const ReportContext& context, double textWidth, double valueFontSize);
 
 // Long header values, which would take the room of the report below the header, are set in a
-// smaller font, 1 pt at a time down to 6 pt, until the header table is at most `allowance`
+// smaller font, all four alike, 1 pt at a time down to 8 pt (a longer value takes more lines), until the header table is at most `allowance`
 // points taller than a header of short values with two lines to spare. Table number
 // `headerTable` of the document is the header table; the values' font size is returned.
 double ShrinkHeaderValues(ReportContext& context, int headerTable, double allowance);
+
+// The first `rows` rows of the table are its headings, repeated at the top of every page it runs
+// onto (and kept with its first row of data).
+void RepeatHeadingRows(const WordTable& table, int rows);
 
 // The title finish of every report but the proposal: the title paragraph centred, a new
 // paragraph, set to left alignment.

@@ -339,7 +339,7 @@ void fitSheetToPage(ReportContext& context, int TableCount)
     double saved = 0;
     for (int table = TableCount - 2; table <= TableCount; ++table) {
         const WordTable sheetTable = context.document.Tables().Item(table);
-        sheetTable.Whole().Range().ParagraphFormat().SetSpaceBefore(0);
+        sheetTable.Whole().Range().ParagraphFormat().SetFittedSpaceBefore(0);
         saved += SheetSpaceBefore * sheetTable.RowCount();
     }
     ShrinkHeaderValues(context, TableCount - 3, saved);

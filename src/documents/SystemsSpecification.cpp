@@ -194,6 +194,7 @@ void writeHeadings(WordDocument& document, WordTable& table, EditionId edition)
     }
     table.Cells(1, 1, 2, layout.columns).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
     table.Row(1).Range().Font().SetBold(true);
+    RepeatHeadingRows(table, 2);
 }
 
 // Columns 2 to 11 at their fixed widths (660 pt together); column 1, the system names, takes

@@ -3,6 +3,8 @@
 // that still do not fit are set smaller.
 #include "documents/ColumnsFitWords.h"
 #include "platform/docx/DocumentModel.h"
+#include "platform/docx/WordApplication.h"
+#include "platform/docx/WordDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,37 @@ TEST(ColumnsFitWordsTest, WordsShrinkWhereTheTableIsTooNarrow)
         EXPECT_LT(size, 12) << col;
         EXPECT_GE(size, 6) << col;
     }
+}
+
+// Tables that read as one keep one set of widths: each column takes the room its words need in
+// either of them. A table after them that does not read on from them is fitted by itself.
+TEST(ColumnsFitWordsTest, TablesThatReadAsOneKeepTheirColumnsInLine)
+{
+    WordApplication word(QStringLiteral(VRF_DOCX_TEMPLATE));
+    WordDocument& document = word.Documents().Add();
+    WordSelection& selection = document.Selection();
+    const auto addTable = [&](const std::vector<const char*>& texts, bool readsOn) {
+        const WordTable table = document.Tables().Add(selection, 1, 3);
+        for (int column = 1; column <= 3; ++column) {
+            table.Columns(column).SetWidth(column == 3 ? 200 : 60);
+            table.Cell(1, column).SetText(QString::fromUtf8(texts[std::size_t(column - 1)]));
+        }
+        table.SetSharesColumnsWithPrevious(readsOn);
+        selection.MoveOutOfTable();
+        return table;
+    };
+    const WordTable first = addTable({"низконапорный", "2", "Модель"}, false);
+    const WordTable second = addTable({"1", "высоконапорный", "Модель"}, true);
+    const WordTable alone = addTable({"1", "2", "Модель"}, false);
+
+    FitEveryTableToWords(document);
+    const std::vector<double>& widths = first.data().columnWidths;
+    EXPECT_EQ(second.data().columnWidths, widths);
+    EXPECT_GT(widths[0], 60);
+    EXPECT_GT(widths[1], 60);
+    EXPECT_LT(widths[2], 200);
+    EXPECT_NEAR(total(first.data()), 320, 1e-9);
+    EXPECT_EQ(alone.data().columnWidths, (std::vector<double>{60, 60, 200}));
 }
 
 }  // namespace

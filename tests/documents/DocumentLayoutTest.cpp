@@ -36,6 +36,23 @@ QString moreOptionsSql()
            + rows.join(QLatin1Char(',')) + QLatin1Char(';');
 }
 
+// An option of the big project's system k alone.
+QString ownOptionCode(int k)
+{
+    return QStringLiteral("23%1").arg(k, 5, 10, QLatin1Char('0'));
+}
+
+QString ownOptionsSql()
+{
+    QStringList rows;
+    for (int k = 0; k < 100; ++k)
+        rows << QStringLiteral("('%1', 'QMK-%2-RU', 'Комплект крепления наружного блока', 'шт', '', 1, 40, '')")
+                    .arg(ownOptionCode(k))
+                    .arg(k + 100);
+    return QStringLiteral("INSERT INTO Opzii (Kod, Model, NameOp, EdIzm, Grp, Kol, Price, Prim) VALUES ")
+           + rows.join(QLatin1Char(',')) + QLatin1Char(';');
+}
+
 QStringList optionCodes()
 {
     QStringList codes{QStringLiteral("2200645"), QStringLiteral("2505105"), QStringLiteral("3002210")};
@@ -47,7 +64,8 @@ QStringList optionCodes()
 class DocumentLayoutTest : public ReportTest {
 protected:
     DocumentLayoutTest()
-        : layoutFile_({ReportCatalogueSql(), moreOptionsSql()}), layoutCatalogue_(layoutFile_.path(), NumberFormat())
+        : layoutFile_({ReportCatalogueSql(), moreOptionsSql(), ownOptionsSql()}),
+          layoutCatalogue_(layoutFile_.path(), NumberFormat())
     {
     }
 
@@ -108,6 +126,26 @@ protected:
                 ownModel(unit);
         for (TBlocks& unit : s.Blocks)
             ownModel(unit);
+        return p;
+    }
+
+    // The big project of each program: the planner's 600 rooms in 100 systems, the quick editions'
+    // 100 systems of four units; each system with an indoor model and an option of its own, so
+    // that both sections of the proposal run over pages.
+    Project bigProject(EditionId edition)
+    {
+        Project p = project(std::vector<int>(100, edition == EditionId::Planner ? 6 : 4), edition);
+        for (int k = 0; k < int(p.Systems.size()); ++k) {
+            TSystema& s = p.Systems[std::size_t(k)];
+            const QString model = QStringLiteral("QTD-%1H-RU").arg(201 + k);
+            for (TNum& slot : s.Slots)
+                for (TBlocks& unit : slot.Blocks)
+                    unit.Mod = model;
+            for (TBlocks& unit : s.Blocks)
+                unit.Mod = model;
+            s.OptCodes += QLatin1Char(';') + ownOptionCode(k);
+            s.OptQuantities += QStringLiteral(";1");
+        }
         return p;
     }
 
@@ -206,6 +244,113 @@ const ReportHeaderTexts& longestHeader()
                                            longText(QStringLiteral("ИП Иванов Иван Иванович")),
                                            longText(QStringLiteral("14 декабря 2026 г."))};
     return longest;
+}
+
+// A report's title and the headings a page that goes on with its table starts with (its first
+// two lines as the page's text reads them); none for a report that keeps to its page. A report
+// whose table stands in parts, each with headings of its own, has the headings of each part: a
+// page goes on with the part that was last started before it, or starts the next one.
+struct ContinuedReport {
+    const char* title;
+    std::vector<const char*> parts;
+};
+
+const ContinuedReport ContinuedReports[] = {
+    {"Технико-коммерческое предложение",
+     {"^ *I\\. Основное оборудование\\n *№ +Наименование +Модель +Цена +Кол-во +Сумма",
+      "^ *II\\. Дополнительное оборудование\\n *№ +Наименование +Модель +Цена +Кол-во +Сумма"}},
+    {"Спецификация систем кондиционирования", {"^ *Система +№"}},
+    {"Спецификация дополнительного оборудования", {"^ *Наименование +Модель"}},
+    {"Таблица воздухообменов", {"^ *№ +Наименование"}},
+    {"Сводная таблица расчета", {"^ *№ +Наименование"}},
+    {"Расчет тепловой нагрузки помещения", {}},
+    {"Схема трубопровода", {"^ *Система:"}},
+};
+
+// The lines that close a report, which never fill a page by themselves.
+const QRegularExpression ClosingLine(QStringLiteral(
+    "^ *(С уважением,|Менеджер _|Технический специалист|Всего по объекту:|Монтаж, пуск и наладка:|Всего по "
+    "оборудованию:|Расчет дозаправки|Примечание:|замена\\. Правила)"));
+
+// The report whose header block and title the page holds; none for a page that goes on with one.
+const ContinuedReport* reportStartedOn(const QString& page)
+{
+    if (!page.contains(QStringLiteral("Проект:")))
+        return nullptr;
+    for (const ContinuedReport& report : ContinuedReports)
+        if (page.contains(QString::fromUtf8(report.title)))
+            return &report;
+    return nullptr;
+}
+
+// How the pages of one document read: those that go on with a table without its headings, or
+// hold only closing lines, as "page n: its first line"; and the first line of every page that
+// goes on with a table.
+struct PageReading {
+    QStringList bad;
+    QStringList continued;
+};
+
+// The text of a page without its empty lines.
+QString pageLines(const QString& page)
+{
+    QStringList lines = page.split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.trimmed().isEmpty(); });
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool startsWith(const QString& text, const char* heading)
+{
+    return QRegularExpression(QString::fromUtf8(heading)).match(text).hasMatch();
+}
+
+// The last part of the report's table that starts on the page, from the part `from` on.
+std::size_t lastPartStartedOn(const QString& text, const ContinuedReport& report, std::size_t from)
+{
+    for (std::size_t part = report.parts.size(); part-- > from + 1;)
+        if (QRegularExpression(QString::fromUtf8(report.parts[part]), QRegularExpression::MultilineOption)
+                .match(text)
+                .hasMatch())
+            return part;
+    return from;
+}
+
+PageReading readPages(const QStringList& pages)
+{
+    PageReading reading;
+    const ContinuedReport* report = nullptr;
+    std::size_t part = 0;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        const QString text = pageLines(pages[page]);
+        if (text.isEmpty() || text.contains(QStringLiteral("Уважаемые господа!")))
+            continue;
+        const QString first = text.section(QLatin1Char('\n'), 0, 0);
+        const QString where = QStringLiteral("page %1: %2").arg(page + 1).arg(first.simplified());
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        if (std::all_of(lines.begin(), lines.end(), [](const QString& line) { return ClosingLine.match(line).hasMatch(); }))
+            reading.bad << where + QStringLiteral(" (closing lines only)");
+        if (const ContinuedReport* started = reportStartedOn(text)) {
+            report = started;
+            part = lastPartStartedOn(text, *report, 0);
+            continue;
+        }
+        reading.continued << first.simplified();
+        const bool goesOn = report && part < report->parts.size() && startsWith(text, report->parts[part]);
+        const bool startsNext = report && part + 1 < report->parts.size() && startsWith(text, report->parts[part + 1]);
+        if (!goesOn && !startsNext)
+            reading.bad << where;
+        if (report)
+            part = lastPartStartedOn(text, *report, part);
+    }
+    return reading;
+}
+
+// The proposal's section I closes on the page where section II starts: its subtotal never ends a
+// page without section II's title under it.
+bool mainSubtotalStaysWithSectionTwo(const QString& page)
+{
+    return !page.contains(QStringLiteral("Итого стоимость основного оборудования"))
+           || page.contains(QStringLiteral("II. Дополнительное оборудование"));
 }
 
 // Every room's sheet keeps to one page whatever the height of the header: with a customer's
@@ -328,16 +473,24 @@ TEST_F(DocumentLayoutTest, OrderRepeatsItsHeadingsOnEveryPage)
         EXPECT_TRUE(pages[page].contains(QStringLiteral("Номер по каталогу"))) << "page " << page + 1;
 }
 
-// The proposal's closing lines stay together: "С уважением," and "Менеджер …" are kept with the
-// line after them, whatever the length of the table above, so that the page with "Технический
-// специалист …" also holds "С уважением,".
+// The proposal's closing lines stay together and on the page of the table's closing rows: "С
+// уважением," and "Менеджер …" are kept with the line after them, whatever the length of the table
+// above and of the header values, so that the page with "Технический специалист …" also holds "С
+// уважением," and "Всего по объекту:"; no page ends with the second section's title, and the
+// first section's subtotal stays on the page where the second starts.
 TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
 {
     context(Project());
     QStringList paths;
-    for (int options = 0; options <= 13; ++options)
-        paths << writeReports(withOptions(project({1}, EditionId::PeloraQuick), options), EditionId::PeloraQuick,
-                              proposalOnly(), QStringLiteral("proposal-%1.docx").arg(options));
+    for (int options = 0; options <= 13; ++options) {
+        const Project project = withOptions(this->project({1}, EditionId::PeloraQuick), options);
+        paths << writeReports(project, EditionId::PeloraQuick, proposalOnly(),
+                              QStringLiteral("proposal-%1.docx").arg(options));
+        paths << writeDocument(project, EditionId::PeloraQuick, longestHeader(),
+                               QStringLiteral("proposal-long-%1.docx").arg(options), [](ReportContext& c) {
+                                   WriteReportDocument(c, proposalOnly(), [](int) {});
+                               });
+    }
     expectPythonCheck(QStringLiteral("check_layout_marks.py"), paths.front(), {QStringLiteral("closing-kept")});
 
     if (!LibreOfficeWriterInstalled())
@@ -347,7 +500,11 @@ TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
         for (const QString& page : pages[d]) {
             if (page.contains(QStringLiteral("Технический специалист"))) {
                 EXPECT_TRUE(page.contains(QStringLiteral("С уважением,"))) << paths[qsizetype(d)].toStdString();
+                EXPECT_TRUE(page.contains(QStringLiteral("Всего по объекту:"))) << paths[qsizetype(d)].toStdString();
             }
+            EXPECT_FALSE(page.trimmed().endsWith(QStringLiteral("II. Дополнительное оборудование")))
+                << paths[qsizetype(d)].toStdString();
+            EXPECT_TRUE(mainSubtotalStaysWithSectionTwo(page)) << paths[qsizetype(d)].toStdString();
         }
     }
 }
@@ -475,9 +632,45 @@ TEST_F(DocumentLayoutTest, OrdersKeepTheirSignatureRowsTogetherAndEndWithoutAnEm
     }
 }
 
+// The reports of a big project in each program, with header values of 300 characters, read on
+// every page: every page that goes on with a table starts with its headings (a page that goes on
+// with the proposal's section I with "I. Основное оборудование" and the column headings, one that
+// goes on with section II with "II. Дополнительное оборудование" and the column headings, and both
+// sections do run over pages); no page holds only closing lines; every style is named short and
+// alike in the documents of all three programs, and no text is smaller than 8 pt. (Pages read by
+// LibreOffice where it is installed.)
+TEST_F(DocumentLayoutTest, BigProjectsReadOnEveryPage)
+{
+    context(Project());
+    QStringList paths;
+    for (EditionId edition : Editions) {
+        const Project big = bigProject(edition);
+        paths << writeDocument(big, edition, longestHeader(), editionName(edition) + QStringLiteral("-big.docx"),
+                               [](ReportContext& c) { WriteReportDocument(c, everyReport(), [](int) {}); });
+    }
+    expectPythonCheck(QStringLiteral("check_style_names.py"), paths.front(), paths.mid(1));
+    expectPythonCheck(QStringLiteral("check_text_sizes.py"), paths.front(), paths.mid(1));
+
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    QStringList continued;
+    for (std::size_t d = 0; d < pages.size(); ++d) {
+        SCOPED_TRACE(paths[qsizetype(d)].toStdString());
+        EXPECT_GT(pages[d].size(), 1);
+        const PageReading reading = readPages(pages[d]);
+        EXPECT_TRUE(reading.bad.isEmpty()) << reading.bad.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+        continued << reading.continued;
+        for (const QString& page : pages[d])
+            EXPECT_TRUE(mainSubtotalStaysWithSectionTwo(page)) << page.toStdString();
+    }
+    for (const char* section : {"I. Основное оборудование", "II. Дополнительное оборудование"})
+        EXPECT_TRUE(continued.contains(QString::fromUtf8(section))) << section;
+}
+
 // Every document the three programs write names its styles alike: one name, one formatting, in
 // the reports documents of each edition, the heat-gain tab's report and the order of each edition,
-// and each name says what its style formats and how.
+// each name short and none saying otherwise than its style's formatting.
 TEST_F(DocumentLayoutTest, EveryDocumentGivesAStyleNameTheSameFormatting)
 {
     context(Project());

@@ -1,5 +1,5 @@
-// The technical and commercial proposal: one price table of the project's models and options
-// with their subtotals, then the signature lines.
+// The technical and commercial proposal: the prices of the project's models and options with
+// their subtotals, in two tables that read as one, then the signature lines.
 #include "ReportFixtures.h"
 #include "documents/Proposal.h"
 #include "documents/ReportFrame.h"
@@ -15,26 +15,40 @@ using ProposalTest = ReportTest;
 const QStringList Headings = TextRow({"№", "Наименование", "Модель", "Цена", "Кол-во", "Сумма"});
 const QStringList EmptyRow = TextRow({"", "", "", "", "", ""});
 
-// The table as it reads: one text per cell, a merged row as the one text of its cell.
-std::vector<QStringList> tableRows(const WordTable& table)
+// The proposal's two price tables: section I, and section II with the totals.
+struct PriceTables {
+    WordTable main;
+    WordTable options;
+};
+
+// The tables as they read, one under the other: one text per cell, a merged row as the one text
+// of its cell.
+std::vector<QStringList> tableRows(const PriceTables& tables)
 {
     std::vector<QStringList> rows;
-    for (int r = 1; r <= table.RowCount(); ++r) {
-        QStringList texts;
-        for (int column = 1; column <= table.ColumnCount(); ++column) {
-            const WordCell cell = table.Cell(r, column);
-            if (cell.firstColumn() + 1 == column)
-                texts << cell.Text();
+    for (const WordTable& table : {tables.main, tables.options}) {
+        for (int r = 1; r <= table.RowCount(); ++r) {
+            QStringList texts;
+            for (int column = 1; column <= table.ColumnCount(); ++column) {
+                const WordCell cell = table.Cell(r, column);
+                if (cell.firstColumn() + 1 == column)
+                    texts << cell.Text();
+            }
+            rows.push_back(texts);
         }
-        rows.push_back(texts);
     }
     return rows;
 }
 
-// Writes the proposal as the only or the next report and returns its price table.
-WordTable writeProposal(ReportContext& context, int& TableCount)
+// Writes the proposal as the only or the next report and returns its price tables: it adds its
+// header table and the two, and counts all three, so that the report after it finds its own.
+PriceTables writeProposal(ReportContext& context, int& TableCount)
 {
-    return WriteReportTable(OtTechKom, context, TableCount);
+    const int before = TableCount;
+    OtTechKom(context, TableCount);
+    EXPECT_EQ(TableCount, before + 3);
+    EXPECT_EQ(context.document.Tables().Count(), TableCount);
+    return {context.document.Tables().Item(TableCount - 1), context.document.Tables().Item(TableCount)};
 }
 
 std::vector<QStringList> plannerModelRows()
@@ -93,12 +107,14 @@ TEST_F(ProposalTest, DemoPlannerTable)
 {
     const Project project = DemoPlannerProject();
     int TableCount = 0;
-    const WordTable table = writeProposal(context(project), TableCount);
-    EXPECT_EQ(tableRows(table), proposalTable(plannerModelRows(), plannerOptionRows(), "14900", "1728,75", "16628,75"));
+    const PriceTables tables = writeProposal(context(project), TableCount);
+    EXPECT_EQ(tableRows(tables), proposalTable(plannerModelRows(), plannerOptionRows(), "14900", "1728,75", "16628,75"));
+    EXPECT_EQ(tables.main.RowCount(), 4 + 3);
 
     const double textWidth = std::round(document().body().sections.back()->page.textWidth());
     const std::vector<double> widths = {20, textWidth - 320, 120, 60, 60, 60};
-    EXPECT_EQ(table.data().columnWidths, widths);
+    EXPECT_EQ(tables.main.data().columnWidths, widths);
+    EXPECT_EQ(tables.options.data().columnWidths, widths);
     expectPythonCheck(QStringLiteral("check_proposal.py"), save(), {QStringLiteral("4"), QStringLiteral("7")});
 }
 
@@ -134,8 +150,8 @@ TEST_F(ProposalTest, NoOptionWithAPositiveQuantity)
     project.Systems[0].OptTotal = 0;
     project.Systems[1].OptTotal = 0;
     int TableCount = 0;
-    const WordTable table = writeProposal(context(project), TableCount);
-    EXPECT_EQ(tableRows(table), proposalTable(plannerModelRows(), {}, "14900", "0", "14900"));
+    EXPECT_EQ(tableRows(writeProposal(context(project), TableCount)),
+              proposalTable(plannerModelRows(), {}, "14900", "0", "14900"));
 }
 
 // Codes the catalogue does not return keep their reserved rows empty; codes with quotes and SQL
@@ -146,10 +162,10 @@ TEST_F(ProposalTest, CodesTheCatalogueDoesNotReturn)
     project.Systems[2].OptCodes = QStringLiteral("4400001;\" or Kod<>\";' or 1=1 or Kod='");
     project.Systems[2].OptQuantities = QStringLiteral("1;1;1");
     int TableCount = 0;
-    const WordTable table = writeProposal(context(project), TableCount);
+    const PriceTables tables = writeProposal(context(project), TableCount);
     std::vector<QStringList> options = plannerOptionRows();
     options.insert(options.end(), 3, EmptyRow);
-    EXPECT_EQ(tableRows(table), proposalTable(plannerModelRows(), options, "14900", "1728,75", "16628,75"));
+    EXPECT_EQ(tableRows(tables), proposalTable(plannerModelRows(), options, "14900", "1728,75", "16628,75"));
 }
 
 // A family pattern that matches two catalogue rows: each gets a row of its own, the listed
@@ -163,10 +179,10 @@ TEST_F(ProposalTest, FamilyPatternMatchingTwoCatalogueRows)
     const Project project = DemoPlannerProject();
     ReportContext c{document(), project, catalogue, EditionId::Planner, NumberFormat(), {}, {}};
     int TableCount = 0;
-    const WordTable table = writeProposal(c, TableCount);
+    const PriceTables tables = writeProposal(c, TableCount);
     std::vector<QStringList> options = plannerOptionRows();
     options.push_back(TextRow({"8", "Разветвитель большой", "QBJ-160", "60", "", ""}));
-    EXPECT_EQ(tableRows(table), proposalTable(plannerModelRows(), options, "14900", "1728,75", "16628,75"));
+    EXPECT_EQ(tableRows(tables), proposalTable(plannerModelRows(), options, "14900", "1728,75", "16628,75"));
 }
 
 // Quantities as the options page keeps them (either decimal separator); anything else that is
@@ -198,8 +214,8 @@ TEST_F(ProposalTest, QuantityTextsAndCatalogueFaults)
             EXPECT_THROW(OtTechKom(c, TableCount), UserError) << k.copperPipeQuantity << k.catalogueChange;
             continue;
         }
-        const WordTable table = writeProposal(c, TableCount);
-        EXPECT_EQ(table.Cell(12, 5).Text(), QString::fromUtf8(k.shown)) << k.copperPipeQuantity;
+        const PriceTables tables = writeProposal(c, TableCount);
+        EXPECT_EQ(tables.options.Cell(5, 5).Text(), QString::fromUtf8(k.shown)) << k.copperPipeQuantity;
     }
 }
 

@@ -2,11 +2,14 @@
 
 Usage: check_proposal.py <document.docx> <model rows> <option rows> [fitted]; with "fitted" (a
 document of the reports tab) the "№" column may have taken room from the others. Prints every
-mismatch and exits 1 when there is one. The proposal is the last report of the document.
+mismatch and exits 1 when there is one. The proposal is the last report of the document. Its
+prices stand in two tables of one width, one point apart: section I, and section II with the
+totals; each repeats its own title and headings.
 """
 import sys
 
-from docx.enum.text import WD_ALIGN_PARAGRAPH
+from docx.enum.text import WD_ALIGN_PARAGRAPH, WD_LINE_SPACING
+from docx.oxml.ns import qn
 from docx.shared import Pt
 from docx.table import Table
 from docx.text.paragraph import Paragraph
@@ -88,34 +91,71 @@ def check_item_rows(table, rows):
                 expect(f"row {row + 1} size", run.font.size, Pt(12))
 
 
-def check_table(document, table, models, options, fitted):
-    expect("table shape", (len(table.rows), len(table.columns)), (models + options + 10, 6))
-    if len(table.rows) != models + options + 10:
-        return
+def repeated(row):
+    properties = row._tr.trPr
+    return properties is not None and properties.find(qn("w:tblHeader")) is not None
+
+
+def check_widths(document, tables, fitted):
+    """Both tables keep one set of widths: the Part's, or with "fitted" those with room moved to "№"."""
     section = document.sections[-1]
     text_width = section.page_width.pt - section.left_margin.pt - section.right_margin.pt
-    widths = [round(column.width.pt, 2) for column in table.columns]
+    widths = [[round(column.width.pt, 2) for column in table.columns] for table in tables]
+    expect("both tables of one width", widths[1], widths[0])
     part = [20, round(text_width) - 320, 120, 60, 60, 60]
     if fitted:
         # "№" takes room from the others.
-        expect_fitted_widths("widths", widths, part, [0])
+        expect_fitted_widths("widths", widths[0], part, [0])
     else:
-        expect("widths", widths, part)
+        expect("widths", widths[0], part)
 
-    m, o = models, options
-    check_banner(table, 0, "I. Основное оборудование", False, (CENTRE,))
+
+def check_section(table, rows, title):
+    """A section's title and headings open its table and repeat on every page it runs onto."""
+    expect(f"{title} rows repeated", [repeated(r) for r in table.rows], [True, True] + [False] * (rows - 2))
+    check_banner(table, 0, title, False, (CENTRE,))
     check_headings(table, 1)
-    check_item_rows(table, range(2, m + 2))
-    check_banner(table, m + 2, "Итого стоимость основного оборудования (включая НДС 18%)      у.е.", True, (CENTRE,))
-    check_banner(table, m + 3, "II. Дополнительное оборудование", False, (CENTRE,))
-    check_headings(table, m + 4)
-    check_item_rows(table, range(m + 5, m + o + 5))
-    check_banner(table, m + o + 5, "Итого стоимость дополнительного оборудования (включая НДС 18%)      у.е.", True,
+
+
+def check_joint(main, paragraph):
+    """The paragraph between the tables is as low as a paragraph can be, with no space around it,
+    and no line is drawn twice: section I's last row draws none under it. That row and the
+    paragraph are kept with section II's first rows, so that the row never ends a page alone."""
+    expect("between the tables", getattr(paragraph, "text", None), "")
+    if not isinstance(paragraph, Paragraph):
+        return
+    layout = paragraph.paragraph_format
+    expect("joint line", (layout.line_spacing, layout.line_spacing_rule), (Pt(0.05), WD_LINE_SPACING.EXACTLY))
+    expect("joint space", (layout.space_before, layout.space_after), (Pt(0), Pt(0)))
+    expect("joint kept with the next", bool(layout.keep_with_next), True)
+    size = paragraph._p.pPr.find(qn("w:rPr")).find(qn("w:sz"))
+    expect("joint font size", size is not None and size.get(qn("w:val")), "2")
+    last = main.rows[-1].cells[0]
+    borders = last._tc.tcPr.find(qn("w:tcBorders"))
+    bottom = borders.find(qn("w:bottom")) if borders is not None else None
+    expect("no line under section I", bottom is not None and bottom.get(qn("w:val")), "nil")
+    expect("section I's last row kept", all(p.paragraph_format.keep_with_next for p in last.paragraphs), True)
+
+
+def check_tables(document, main, joint, extra, models, options, fitted):
+    m, o = models, options
+    expect("tables' shape", [(len(t.rows), len(t.columns)) for t in (main, extra)], [(m + 3, 6), (o + 7, 6)])
+    if len(main.rows) != m + 3 or len(extra.rows) != o + 7:
+        return
+    check_widths(document, (main, extra), fitted)
+    check_joint(main, joint)
+
+    check_section(main, m + 3, "I. Основное оборудование")
+    check_item_rows(main, range(2, m + 2))
+    check_banner(main, m + 2, "Итого стоимость основного оборудования (включая НДС 18%)      у.е.", True, (CENTRE,))
+    check_section(extra, o + 7, "II. Дополнительное оборудование")
+    check_item_rows(extra, range(2, o + 2))
+    check_banner(extra, o + 2, "Итого стоимость дополнительного оборудования (включая НДС 18%)      у.е.", True,
                  (CENTRE,))
-    check_banner(table, m + o + 6, "Всего по оборудованию:      у.е.", True, LEFT)
-    check_banner(table, m + o + 7, "Монтаж, пуск и наладка:", True, None)
-    check_banner(table, m + o + 8, "", True, None)
-    check_banner(table, m + o + 9, "Всего по объекту:", True, None)
+    check_banner(extra, o + 3, "Всего по оборудованию:      у.е.", True, LEFT)
+    check_banner(extra, o + 4, "Монтаж, пуск и наладка:", True, None)
+    check_banner(extra, o + 5, "", True, None)
+    check_banner(extra, o + 6, "Всего по объекту:", True, None)
 
 
 def check_signatures(items, table):
@@ -132,9 +172,12 @@ def main(path, models, options, fitted=False):
     else:
         title = titles[-1]
         check_opening(items, title)
-        if isinstance(items[title + 3], Table):
-            check_table(document, items[title + 3], models, options, fitted)
-            check_signatures(items, title + 3)
+        tables = items[title + 3:title + 6:2]
+        if all(isinstance(table, Table) for table in tables) and len(tables) == 2:
+            check_tables(document, tables[0], items[title + 4], tables[1], models, options, fitted)
+            check_signatures(items, title + 5)
+        else:
+            failures.append("no two tables, one paragraph apart, after the opening")
     return report()
 
 

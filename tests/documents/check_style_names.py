@@ -1,12 +1,15 @@
-"""The named styles of several saved documents: one name, one formatting, and the name says it.
+"""The named styles of several saved documents: short names by what the text is, one name one
+formatting, and no name that says otherwise than its formatting.
 
 Usage: check_style_names.py <docx> [<docx> ...]
 
 Every style the documents define of their own (w:customStyle) is named "Отчёт: " followed by what
-it formats ("абзац", "текст ячейки" or "знаки") and its settings; a name that stands in several
-documents has the same definition in each. The settings a name states agree with its definition:
-the font size, bold, italic and, for paragraph styles, the alignment.
+it formats, in at most 30 characters (what the editors' lists of styles show), so that the names
+stay apart there; a name that stands in several documents has the same definition in each, and
+no two definitions share a name. A name that states a size or an alignment states those its
+style sets.
 """
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 import zipfile
@@ -14,12 +17,12 @@ import zipfile
 from report_checks import expect, report
 
 W = "{http://schemas.openxmlformats.org/wordprocessingml/2006/main}"
-KINDS = {"paragraph": ("абзац", "текст ячейки"), "character": ("знаки",)}
-ALIGNMENTS = {"center": "по центру", "right": "по правому краю", "both": "по ширине"}
+SHOWN = 30
+ALIGNMENTS = {"по центру": "center", "по правому краю": "right", "по ширине": "both", "по левому краю": "left"}
 
 
 def own_styles(path):
-    """(name, type, definition as text) of each style the document defines of its own."""
+    """(name, style element, definition as text) of each style the document defines of its own."""
     with zipfile.ZipFile(path) as package:
         root = ElementTree.fromstring(package.read("word/styles.xml"))
     for style in root.iter(W + "style"):
@@ -27,45 +30,38 @@ def own_styles(path):
             continue
         name = style.find(W + "name").get(W + "val")
         parts = [ElementTree.tostring(part, encoding="unicode") for part in style if part.tag != W + "name"]
-        yield name, style.get(W + "type"), style, "".join(parts)
+        yield name, style, "".join(parts)
 
 
-def stated_settings(name):
-    """What the name says after its prefix: the kind and the list of settings."""
-    prefix = "Отчёт: "
-    if not name.startswith(prefix):
-        return None, []
-    kind, *settings = name[len(prefix):].split(", ")
-    return kind, settings
+def setting(style, group, tag):
+    properties = style.find(W + group)
+    found = properties.find(W + tag) if properties is not None else None
+    return found.get(W + "val") if found is not None else None
 
 
-def check_agreement(path, name, kind, style):
-    """The size, bold, italic and alignment the name states are those the style sets."""
-    fonts = style.find(W + "rPr")
-    size = fonts.find(W + "sz").get(W + "val") if fonts is not None and fonts.find(W + "sz") is not None else None
-    _, settings = stated_settings(name)
-    stated_size = settings[0].replace(" пт", "").replace(",", ".") if settings else None
-    expect(f"{path}: size of {name!r}", size and float(size) / 2, stated_size and float(stated_size))
-    for tag, word in (("b", "полужирный"), ("i", "курсив")):
-        expect(f"{path}: {word} in {name!r}", fonts is not None and fonts.find(W + tag) is not None,
-               word in settings)
-    if kind == "paragraph":
-        alignment = style.find(W + "pPr").find(W + "jc").get(W + "val")
-        expect(f"{path}: alignment of {name!r}", ALIGNMENTS.get(alignment), next(
-            (word for word in settings if word in ALIGNMENTS.values()), None))
+def check_stated(path, name, style):
+    """The size and alignment a name states are those its style sets."""
+    for stated in re.findall(r"(\d+(?:,\d+)?) пт", name):
+        size = setting(style, "rPr", "sz")
+        expect(f"{path}: size of {name!r}", size and float(size) / 2, float(stated.replace(",", ".")))
+    for words, value in ALIGNMENTS.items():
+        if words in name:
+            expect(f"{path}: alignment of {name!r}", setting(style, "pPr", "jc"), value)
 
 
 def main(paths):
-    seen = {}
+    definitions = {}
+    shown = {}
     for path in paths:
-        for name, kind, style, definition in own_styles(path):
-            stated_kind, _ = stated_settings(name)
-            expect(f"{path}: what {name!r} formats", stated_kind in KINDS.get(kind, ()), True)
-            if stated_kind in KINDS.get(kind, ()):
-                check_agreement(path, name, kind, style)
-            first = seen.setdefault(name, (path, definition))
+        for name, style, definition in own_styles(path):
+            expect(f"{path}: {name!r} begins with the prefix", name.startswith("Отчёт: "), True)
+            expect(f"{path}: {name!r} within {SHOWN} characters", len(name) <= SHOWN, True)
+            check_stated(path, name, style)
+            first = definitions.setdefault(name, (path, definition))
             expect(f"{name!r} in {path} as in {first[0]}", definition, first[1])
-    expect("documents with styles of their own", len(seen) > 0, True)
+            other = shown.setdefault(name[:SHOWN], name)
+            expect(f"names shown alike as {name[:SHOWN]!r}", other, name)
+    expect("documents with styles of their own", len(definitions) > 0, True)
     return report()
 
 

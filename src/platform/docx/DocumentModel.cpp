@@ -59,6 +59,8 @@ std::unique_ptr<Paragraph> paragraphLike(const Paragraph& model)
     auto paragraph = std::make_unique<Paragraph>();
     paragraph->format = model.format;
     paragraph->markFormat = model.markFormat;
+    paragraph->fittedFrom = model.fittedFrom;
+    paragraph->spaceBeforeFittedFrom = model.spaceBeforeFittedFrom;
     return paragraph;
 }
 

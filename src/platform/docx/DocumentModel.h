@@ -55,6 +55,11 @@ struct Paragraph {
     ParagraphFormat format;
     RunFormat markFormat;
     std::vector<Run> runs;
+    // What the paragraph had before it was made smaller to fit its room: the size of its text (0
+    // when that was not changed) and the space above it (negative when that was not). Its style
+    // keeps those, so that one style serves the paragraphs of one kind however much each shrank.
+    double fittedFrom = 0;
+    double spaceBeforeFittedFrom = -1;
 
     int length() const;
     // The text of its runs (of the characters from..to); pictures count as a character but give no text.
@@ -101,6 +106,9 @@ struct TableData {
     std::vector<GridCell> cells;                    // row by row
     std::vector<WdLine> horizontalEdges;            // (rows + 1) x columns
     std::vector<WdLine> verticalEdges;              // rows x (columns + 1)
+    // The table reads on from the table before it, with its columns: the two are one table set
+    // apart so that each repeats headings of its own, and keep one set of column widths.
+    bool sharesColumnsWithPrevious = false;
 
     TableData(int rowCount, int columnCount, double width, const Paragraph& cellParagraph);
 
@@ -138,8 +146,13 @@ struct Section {
     std::vector<Block> blocks;
 };
 
+// The name a document gives the paragraph style of the settings and the font, in a table cell
+// or not; nullptr where it has none of its own for them.
+using ParagraphStyleNamer = const char* (*)(const ParagraphFormat& format, const RunFormat& font, bool inCell);
+
 struct Body {
     std::vector<std::unique_ptr<Section>> sections;
+    ParagraphStyleNamer paragraphStyleNames = nullptr;
 };
 
 }  // namespace docx

@@ -91,8 +91,8 @@ private:
     void writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd);
     // A paragraph of the body (closing its section when sectionEnd is given) or of a table cell.
     void writeParagraph(XmlElement parent, const docx::Paragraph& paragraph, const docx::PageSetup* sectionEnd,
-                        bool inCell = false);
-    void writeRun(XmlElement paragraph, const docx::Run& run, const docx::RunFormat& markFormat);
+                        bool inCell = false, bool keptWithNext = false);
+    void writeRun(XmlElement paragraph, const docx::Run& run, const docx::RunFormat& paragraphFont);
     void writeText(XmlElement run, const QString& text);
     void writePicture(XmlElement run, const docx::Picture& picture);
     void writeGraphic(XmlElement inlined, const std::string& relationship, const std::string& id, long long width,
@@ -170,21 +170,21 @@ void BodyWriter::writeBlocks(XmlElement parent, const docx::Section& section, co
 }
 
 void BodyWriter::writeParagraph(XmlElement parent, const docx::Paragraph& paragraph,
-                                const docx::PageSetup* sectionEnd, bool inCell)
+                                const docx::PageSetup* sectionEnd, bool inCell, bool keptWithNext)
 {
     XmlElement node = parent.append_child("w:p");
     XmlElement properties = node.append_child("w:pPr");
-    styles_.writeParagraphStyle(properties, paragraph, inCell);
+    const docx::RunFormat font = styles_.writeParagraphStyle(properties, paragraph, inCell, keptWithNext);
     if (sectionEnd)
         writeSectionSetup(properties, *sectionEnd);
     for (const docx::Run& run : paragraph.runs)
-        writeRun(node, run, paragraph.markFormat);
+        writeRun(node, run, font);
 }
 
-void BodyWriter::writeRun(XmlElement paragraph, const docx::Run& run, const docx::RunFormat& markFormat)
+void BodyWriter::writeRun(XmlElement paragraph, const docx::Run& run, const docx::RunFormat& paragraphFont)
 {
     XmlElement node = paragraph.append_child("w:r");
-    styles_.writeRunStyle(node, run.format, markFormat);
+    styles_.writeRunStyle(node, run.format, paragraphFont);
     if (run.picture)
         writePicture(node, *run.picture);
     else
@@ -346,6 +346,16 @@ void BodyWriter::writeTableProperties(XmlElement table, const docx::TableData& d
         setAttribute(grid.append_child("w:gridCol"), "w:w", Twips(column));
 }
 
+// The rows repeated at the top of every page the table runs onto, counted from its first row.
+int headingRowCount(const docx::TableData& data)
+{
+    int count = 0;
+    while (count < data.rows && data.headingRows[std::size_t(count)])
+        ++count;
+    return count;
+}
+
+// A heading row is not split over two pages.
 void writeRowProperties(XmlElement row, const docx::TableData& data, int index)
 {
     const auto height = data.rowHeights[std::size_t(index)];
@@ -353,6 +363,8 @@ void writeRowProperties(XmlElement row, const docx::TableData& data, int index)
     if (!height && !heading)
         return;
     XmlElement properties = row.append_child("w:trPr");
+    if (heading)
+        properties.append_child("w:cantSplit");
     if (height) {
         XmlElement rule = properties.append_child("w:trHeight");
         setAttribute(rule, "w:val", Twips(*height));
@@ -364,17 +376,20 @@ void writeRowProperties(XmlElement row, const docx::TableData& data, int index)
 
 // The last row of a table that only closing paragraphs follow is kept on their page: when they
 // do not fit under the table, the row goes on to the next page with them instead of leaving them
-// alone on a page of their own.
+// alone on a page of their own. The heading rows are kept with the first row of data, and that
+// with the next, so that a table never ends a page with its headings and one row under them.
 void BodyWriter::writeTable(XmlElement parent, const docx::TableData& data, bool closesSection)
 {
     XmlElement table = parent.append_child("w:tbl");
     writeTableProperties(table, data);
+    const int headings = headingRowCount(data);
     for (int row = 0; row < data.rows; ++row) {
         XmlElement rowNode = table.append_child("w:tr");
+        const bool headed = headings > 0 && row <= headings;
         writeRowProperties(rowNode, data, row);
         for (int column = 0; column < data.columns;) {
             const docx::GridCell& cell = data.cell(row, column);
-            writeCell(rowNode, data, row, column, closesSection && row + 1 == data.rows);
+            writeCell(rowNode, data, row, column, headed || (closesSection && row + 1 == data.rows));
             column += data.cell(cell.ownerRow, cell.ownerColumn).columnSpan;
         }
     }
@@ -418,22 +433,17 @@ void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int row
         child(properties, "w:vAlign", "center");
 
     if (!first) {
+        const docx::Paragraph& model = *owner.paragraphs.front();
         docx::Paragraph empty;
-        empty.format = owner.paragraphs.front()->format;
-        empty.format.keepWithNext = empty.format.keepWithNext || keptWithNext;
-        empty.markFormat = owner.paragraphs.front()->markFormat;
-        writeParagraph(cell, empty, nullptr, true);
+        empty.format = model.format;
+        empty.markFormat = model.markFormat;
+        empty.fittedFrom = model.fittedFrom;
+        empty.spaceBeforeFittedFrom = model.spaceBeforeFittedFrom;
+        writeParagraph(cell, empty, nullptr, true, keptWithNext);
         return;
     }
-    for (const auto& paragraph : owner.paragraphs) {
-        if (keptWithNext && !paragraph->format.keepWithNext) {
-            docx::Paragraph kept = *paragraph;
-            kept.format.keepWithNext = true;
-            writeParagraph(cell, kept, nullptr, true);
-        } else {
-            writeParagraph(cell, *paragraph, nullptr, true);
-        }
-    }
+    for (const auto& paragraph : owner.paragraphs)
+        writeParagraph(cell, *paragraph, nullptr, true, keptWithNext);
 }
 
 // About the size of a body's XML (a few hundred bytes per paragraph or cell), so that the text
@@ -475,7 +485,7 @@ DocumentXml buildDocumentXml(XmlStreamWriter& writer, const docx::Body& body, co
 {
     DocumentXml result;
     XmlElement root = startDocument(writer);
-    NamedStyles styles(templateStyles);
+    NamedStyles styles(templateStyles, body.paragraphStyleNames);
     BodyWriter bodyWriter(&result, styles);
     bodyWriter.writeSections(root.append_child("w:body"), body, 0, body.sections.size());
     result.xml = writer.finish();
@@ -598,7 +608,7 @@ DocumentXml buildInParts(const docx::Body& body, const TemplateStyles& templateS
     writeAhead();
 
     DocumentXml result;
-    NamedStyles styles(templateStyles);
+    NamedStyles styles(templateStyles, body.paragraphStyleNames);
     BodyWriter writer(&result, styles);
     XmlStreamWriter xml(sink, XmlPieceSize);
     const XmlElement bodyNode = startDocument(xml).append_child("w:body");

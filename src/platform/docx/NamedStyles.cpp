@@ -3,6 +3,9 @@
 #include "platform/docx/FormattingXml.h"
 #include "platform/docx/StyleNames.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr char WordNamespace[] = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
@@ -46,7 +49,7 @@ const std::string& NamedStyles::paragraphStyleId(const docx::ParagraphFormat& fo
 const std::string& NamedStyles::characterStyleId(const CharacterStyle& font)
 {
     for (const CharacterStyle& style : characterStyles_) {
-        if (style.font == font.font && style.baseline == font.baseline)
+        if (style.sameAs(font))
             return style.id;
     }
     CharacterStyle style = font;
@@ -55,25 +58,88 @@ const std::string& NamedStyles::characterStyleId(const CharacterStyle& font)
     return characterStyles_.back().id;
 }
 
-void NamedStyles::writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph, bool inCell)
+docx::RunFormat NamedStyles::StyleFont(const docx::Paragraph& paragraph)
 {
-    properties.append_child("w:pStyle")
-        .attribute("w:val", paragraphStyleId(paragraph.format, paragraph.markFormat, inCell));
+    docx::RunFormat font = paragraph.markFormat;
+    // Most paragraphs' text starts in their mark's font, which their style then takes.
+    if (!paragraph.runs.empty() && paragraph.runs.front().format != font) {
+        const docx::RunFormat& text = paragraph.runs.front().format;
+        const bool oneFont = std::all_of(paragraph.runs.begin(), paragraph.runs.end(),
+                                         [&text](const docx::Run& run) { return run.format == text; });
+        if (oneFont && !text.superscript && (text.bold > font.bold || text.italic > font.italic))
+            font = text;
+    }
+    if (paragraph.fittedFrom > 0)
+        font.size = paragraph.fittedFrom;
+    return font;
 }
 
-void NamedStyles::writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& markFormat)
+namespace {
+
+void writeToggle(XmlElement properties, const char* name, bool on)
 {
-    if (format == markFormat)
+    if (on)
+        properties.append_child(name);
+    else
+        properties.append_child(name).attribute("w:val", 0);
+}
+
+void writeSize(XmlElement properties, double size)
+{
+    const long long halfPoints = std::llround(size * 2);
+    properties.append_child("w:sz").attribute("w:val", halfPoints);
+    properties.append_child("w:szCs").attribute("w:val", halfPoints);
+}
+
+// The settings of the font that differ from the base font, in the order w:rPr keeps them.
+void writeDifferences(XmlElement properties, const docx::RunFormat& font, const docx::RunFormat& base)
+{
+    if (font.bold != base.bold)
+        writeToggle(properties, "w:b", font.bold);
+    if (font.italic != base.italic)
+        writeToggle(properties, "w:i", font.italic);
+    if (font.size != base.size)
+        writeSize(properties, font.size);
+    if (font.superscript != base.superscript)
+        properties.append_child("w:vertAlign").attribute("w:val", font.superscript ? "superscript" : "baseline");
+}
+
+}  // namespace
+
+docx::RunFormat NamedStyles::writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph, bool inCell,
+                                                 bool keptWithNext)
+{
+    docx::ParagraphFormat format = paragraph.format;
+    format.keepWithNext = false;
+    if (paragraph.spaceBeforeFittedFrom >= 0)
+        format.spaceBefore = paragraph.spaceBeforeFittedFrom;
+    const docx::RunFormat font = StyleFont(paragraph);
+    properties.append_child("w:pStyle").attribute("w:val", paragraphStyleId(format, font, inCell));
+    if (keptWithNext || paragraph.format.keepWithNext)
+        properties.append_child("w:keepNext");
+    if (format.spaceBefore != paragraph.format.spaceBefore)
+        properties.append_child("w:spacing").attribute("w:before", docx::Twips(paragraph.format.spaceBefore));
+    if (paragraph.markFormat != font)
+        writeDifferences(properties.append_child("w:rPr"), paragraph.markFormat, font);
+    return font;
+}
+
+void NamedStyles::writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& paragraphFont)
+{
+    if (format == paragraphFont)
         return;
-    CharacterStyle font{format, !format.superscript && markFormat.superscript, {}};
-    font.font.bold = format.bold && !markFormat.bold;
-    font.font.italic = format.italic && !markFormat.italic;
+    const CharacterStyle font{format.bold && !paragraphFont.bold, format.italic && !paragraphFont.italic,
+                              format.superscript && !paragraphFont.superscript,
+                              !format.superscript && paragraphFont.superscript, {}};
     XmlElement properties = run.append_child("w:rPr");
-    properties.append_child("w:rStyle").attribute("w:val", characterStyleId(font));
-    if (markFormat.bold && !format.bold)
-        properties.append_child("w:b").attribute("w:val", 0);
-    if (markFormat.italic && !format.italic)
-        properties.append_child("w:i").attribute("w:val", 0);
+    if (font.bold || font.italic || font.superscript || font.baseline)
+        properties.append_child("w:rStyle").attribute("w:val", characterStyleId(font));
+    if (paragraphFont.bold && !format.bold)
+        writeToggle(properties, "w:b", false);
+    if (paragraphFont.italic && !format.italic)
+        writeToggle(properties, "w:i", false);
+    if (format.size != paragraphFont.size)
+        writeSize(properties, format.size);
 }
 
 // A template that holds a style of the same name keeps it; ours then takes its id after the name.
@@ -89,8 +155,9 @@ XmlElement NamedStyles::startStyle(XmlElement styles, const char* type, const st
 
 void NamedStyles::writeParagraphDefinition(XmlElement styles, const ParagraphStyle& style) const
 {
-    XmlElement node =
-        startStyle(styles, "paragraph", style.id, ParagraphStyleName(style.format, style.mark, style.inCell));
+    const char* own = names_ ? names_(style.format, style.mark, style.inCell) : nullptr;
+    XmlElement node = startStyle(styles, "paragraph", style.id,
+                                 own ? std::string(own) : ParagraphStyleName(style.format, style.mark, style.inCell));
     if (!template_.defaultParagraphStyle.empty())
         node.append_child("w:basedOn").attribute("w:val", template_.defaultParagraphStyle);
     docx::WriteParagraphProperties(node.append_child("w:pPr"), style.format);
@@ -99,11 +166,15 @@ void NamedStyles::writeParagraphDefinition(XmlElement styles, const ParagraphSty
 
 void NamedStyles::writeCharacterDefinition(XmlElement styles, const CharacterStyle& style) const
 {
-    XmlElement properties =
-        startStyle(styles, "character", style.id, CharacterStyleName(style.font, style.baseline)).append_child("w:rPr");
-    docx::WriteRunProperties(properties, style.font);
-    if (style.baseline)
-        properties.append_child("w:vertAlign").attribute("w:val", "baseline");
+    XmlElement properties = startStyle(styles, "character", style.id,
+                                       CharacterStyleName(style.bold, style.italic, style.superscript, style.baseline))
+                                .append_child("w:rPr");
+    if (style.bold)
+        properties.append_child("w:b");
+    if (style.italic)
+        properties.append_child("w:i");
+    if (style.superscript || style.baseline)
+        properties.append_child("w:vertAlign").attribute("w:val", style.superscript ? "superscript" : "baseline");
 }
 
 std::string NamedStyles::definitions() const

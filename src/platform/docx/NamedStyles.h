@@ -16,25 +16,39 @@ struct TemplateStyles {
 
 // The formatting a document repeats, kept as named styles so that each paragraph and run refers
 // to its style instead of repeating the settings: one paragraph style for each set of paragraph
-// settings and mark font, one character style for each way a run's font differs from its
-// paragraph's. Bold and italic toggle between a paragraph style and a character style, so a
-// character style only switches them on; a run that is not bold (or italic) in a bold (or
-// italic) paragraph switches it off itself.
+// settings and font, one character style for each way a run is bolder, more italic or raised
+// than its paragraph. Bold and italic toggle between a paragraph style and a character style, so
+// a character style only switches them on; a run that is not bold (or italic) in a bold (or
+// italic) paragraph switches it off itself. What only places a paragraph on the pages (keeping
+// it with the next) and a size or space made smaller to fit a room are written on the paragraph or
+// run itself, so that a style stands for a look and a dealer who changes it changes every text of
+// that look.
 class NamedStyles {
 public:
-    explicit NamedStyles(TemplateStyles templateStyles) : template_(std::move(templateStyles)) {}
+    explicit NamedStyles(TemplateStyles templateStyles, docx::ParagraphStyleNamer names = nullptr)
+        : template_(std::move(templateStyles)), names_(names)
+    {
+    }
 
     // Styles of one part of a document written apart from the others: each new style is
     // referred to by a stand-in (ProvisionalId) until adopt() gives it its id in the document.
     struct Provisional {};
     explicit NamedStyles(Provisional) : provisional_(true) {}
 
-    // Refers the paragraph (a w:pPr) to the style of its settings and mark font, a style of the
-    // paragraphs of table cells when it stands in one.
-    void writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph, bool inCell);
-    // Writes the run's w:rPr where its font differs from its paragraph's mark font; the run takes
+    // Refers the paragraph (a w:pPr) to the style of its settings and font, a style of the
+    // paragraphs of table cells when it stands in one, and keeps it with the next paragraph when
+    // it is to be kept or `keptWithNext`; its mark's font where it differs from the style's.
+    // Returns the font of the style, which the paragraph's runs are written against.
+    docx::RunFormat writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph, bool inCell,
+                                        bool keptWithNext = false);
+    // Writes the run's w:rPr where its font differs from its paragraph style's font; the run takes
     // the font of its paragraph's style where it does not.
-    void writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& markFormat);
+    void writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& paragraphFont);
+
+    // The font of the paragraph's style: that of its text where all of it is in one font bolder or
+    // more italic than its mark (a title typed in a font of its own), else its mark's, at the size
+    // it had before it was set smaller to fit.
+    static docx::RunFormat StyleFont(const docx::Paragraph& paragraph);
 
     // The style part's w:style elements for every style referred to, as a w:styles document.
     std::string definitions() const;
@@ -57,11 +71,19 @@ private:
         bool inCell = false;
         std::string id;
     };
-    // A run font relative to its paragraph's: what the character style sets.
+    // A run font relative to its paragraph's: what the character style switches on.
     struct CharacterStyle {
-        docx::RunFormat font;   // bold and italic only where the paragraph's are not
-        bool baseline = false;  // undoes a superscript mark font
+        bool bold = false;
+        bool italic = false;
+        bool superscript = false;
+        bool baseline = false;  // undoes a superscript paragraph font
         std::string id;
+
+        bool sameAs(const CharacterStyle& other) const
+        {
+            return bold == other.bold && italic == other.italic && superscript == other.superscript
+                   && baseline == other.baseline;
+        }
     };
 
     std::string freeId(char kind);
@@ -72,6 +94,7 @@ private:
     void writeCharacterDefinition(XmlElement styles, const CharacterStyle& style) const;
 
     TemplateStyles template_;
+    docx::ParagraphStyleNamer names_ = nullptr;
     std::vector<ParagraphStyle> paragraphStyles_;
     std::vector<CharacterStyle> characterStyles_;
     std::size_t lastParagraphStyle_ = 0;  // consecutive paragraphs mostly share a style

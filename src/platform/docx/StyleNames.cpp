@@ -73,8 +73,6 @@ void addParagraph(std::vector<std::string>& settings, const docx::ParagraphForma
         settings.push_back("интервал после " + points(after) + " пт");
     if (format.exactLineHeight > 0)
         settings.push_back("строки точно " + points(docx::Twips(format.exactLineHeight)) + " пт");
-    if (format.keepWithNext)
-        settings.emplace_back("не отрывать от следующего");
 }
 
 }  // namespace
@@ -89,13 +87,17 @@ std::string ParagraphStyleName(const docx::ParagraphFormat& format, const docx::
     return joined(inCell ? "текст ячейки" : "абзац", settings);
 }
 
-std::string CharacterStyleName(const docx::RunFormat& font, bool baseline)
+std::string CharacterStyleName(bool bold, bool italic, bool superscript, bool baseline)
 {
-    std::vector<std::string> settings;
-    addFont(settings, font);
-    if (font.superscript)
-        settings.emplace_back("надстрочные");
+    std::vector<std::string> parts;
+    if (bold || italic)
+        parts.emplace_back(!bold ? "курсив" : italic ? "выделение курсивом" : "выделение");
+    if (superscript)
+        parts.emplace_back("верхний индекс");
     if (baseline)
-        settings.emplace_back("без смещения");
-    return joined("знаки", settings);
+        parts.emplace_back("без индекса");
+    std::string name = Prefix;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        name += (i > 0 ? ", " : "") + parts[i];
+    return name;
 }

@@ -25,6 +25,14 @@ void WordFont::SetSize(double points)
     apply([points](docx::RunFormat& format) { format.size = points; });
 }
 
+void WordFont::SetFittedSize(double points)
+{
+    for (const TextSpan& span : spans_)
+        if (span.paragraph->fittedFrom == 0)
+            span.paragraph->fittedFrom = span.paragraph->markFormat.size;
+    SetSize(points);
+}
+
 void WordFont::SetBold(bool on)
 {
     apply([on](docx::RunFormat& format) { format.bold = on; });
@@ -66,9 +74,22 @@ void WordParagraphFormat::SetSpaceBefore(double points)
     apply([points](docx::ParagraphFormat& format) { format.spaceBefore = points; });
 }
 
+void WordParagraphFormat::SetFittedSpaceBefore(double points)
+{
+    for (const TextSpan& span : spans_)
+        if (span.paragraph->spaceBeforeFittedFrom < 0)
+            span.paragraph->spaceBeforeFittedFrom = span.paragraph->format.spaceBefore;
+    SetSpaceBefore(points);
+}
+
 void WordParagraphFormat::SetSpaceAfter(double points)
 {
     apply([points](docx::ParagraphFormat& format) { format.spaceAfter = points; });
+}
+
+void WordParagraphFormat::SetExactLineHeight(double points)
+{
+    apply([points](docx::ParagraphFormat& format) { format.exactLineHeight = points; });
 }
 
 void WordParagraphFormat::SetKeepWithNext(bool keep)

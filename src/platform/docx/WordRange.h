@@ -20,6 +20,9 @@ public:
     explicit WordFont(std::vector<TextSpan> spans) : spans_(std::move(spans)) {}
 
     void SetSize(double points);
+    // The size for text set smaller (or larger) than its kind to fit its room: the paragraphs
+    // keep the style of the size they had.
+    void SetFittedSize(double points);
     void SetBold(bool on);
     void SetItalic(bool on);
     void SetSuperscript(bool on);
@@ -39,7 +42,12 @@ public:
     void SetAlignment(WdAlignment alignment);
     void SetFirstLineIndent(double points);
     void SetSpaceBefore(double points);
+    // The space above paragraphs taken away (or given) to fit their room: the paragraphs keep the
+    // style of the space they had.
+    void SetFittedSpaceBefore(double points);
     void SetSpaceAfter(double points);
+    // Every line exactly this high, whatever its font.
+    void SetExactLineHeight(double points);
     // Keeps the paragraph on the page of the paragraph that follows it.
     void SetKeepWithNext(bool keep);
 

@@ -99,6 +99,10 @@ public:
     WordColumn Columns(int column) const;
     WordRow Rows(int row) const;
 
+    // The table reads on from the table before it and keeps its column widths (see
+    // docx::TableData::sharesColumnsWithPrevious).
+    void SetSharesColumnsWithPrevious(bool shares) const { table_->sharesColumnsWithPrevious = shares; }
+
     docx::TableData& data() const { return *table_; }
 
 private:

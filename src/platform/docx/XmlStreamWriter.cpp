@@ -160,19 +160,21 @@ void XmlStreamWriter::requireOpenStartTag(const XmlElement& element) const
 
 void XmlStreamWriter::appendEscaped(std::string_view value, bool inAttribute)
 {
-    // The text between the characters to escape goes in whole.
-    const char* special = inAttribute ? "&<>\"" : "&<>";
-    for (std::size_t start = 0;;) {
-        const std::size_t next = value.find_first_of(special, start);
-        text_.append(value.substr(start, next - start));
-        if (next == std::string_view::npos)
-            return;
-        switch (value[next]) {
-        case '&': text_ += "&amp;"; break;
-        case '<': text_ += "&lt;"; break;
-        case '>': text_ += "&gt;"; break;
-        default: text_ += "&quot;"; break;
-        }
-        start = next + 1;
+    // The text between the characters to escape goes in whole; one pass looks at each character
+    // once, most texts holding none to escape.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        const char* entity = c == '&'                  ? "&amp;"
+                             : c == '<'                ? "&lt;"
+                             : c == '>'                ? "&gt;"
+                             : c == '"' && inAttribute ? "&quot;"
+                                                       : nullptr;
+        if (!entity)
+            continue;
+        text_.append(value.data() + start, i - start);
+        text_ += entity;
+        start = i + 1;
     }
+    text_.append(value.data() + start, value.size() - start);
 }

@@ -79,7 +79,8 @@ TEST_F(NamedStylesTest, ParagraphsAndRunsReferToTheirStylesInsteadOfRepeatingThe
     EXPECT_EQ(count(xml, "//w:pPr/*[name() != 'w:pStyle' and name() != 'w:sectPr']"), 0u);
     EXPECT_EQ(count(xml, "//w:r/w:rPr"), 2u);
     EXPECT_EQ(count(styles_, "//w:style[@w:customStyle='1' and @w:type='paragraph']"), 3u);
-    EXPECT_EQ(count(styles_, "//w:style[@w:customStyle='1' and @w:type='character']"), 2u);
+    // The run that is not bold in the bold paragraph switches bold off itself, without a style.
+    EXPECT_EQ(count(styles_, "//w:style[@w:customStyle='1' and @w:type='character']"), 1u);
 
     const struct {
         int paragraph;
@@ -149,9 +150,10 @@ TEST_F(NamedStylesTest, StylesFitInWithTheTemplatesOwn)
 }
 
 // A style is named by what it formats and by its settings alone: paragraphs of the text and of
-// table cells, and characters within a paragraph, each with their font and their paragraph
-// settings; two documents that use the same formatting in another order and with other styles
-// besides give it the same name.
+// table cells with their font and their paragraph settings, and characters within a paragraph by
+// what they switch on; two documents that use the same formatting in another order and with
+// other styles besides give it the same name. Keeping a paragraph with the next places it on the
+// pages and is no part of its style's look: it stands on the paragraph itself.
 TEST_F(NamedStylesTest, AStylesNameSaysWhatItFormatsAndMeansTheSameInEveryDocument)
 {
     const auto spaceAsTheReports = [](WordSelection& at) {
@@ -181,10 +183,10 @@ TEST_F(NamedStylesTest, AStylesNameSaysWhatItFormatsAndMeansTheSameInEveryDocume
     };
     const std::map<std::string, std::string> first = definitions();
     for (const char* name : {"Отчёт: абзац, 8 пт, по центру", "Отчёт: абзац, 8 пт, полужирный, по центру",
-                             "Отчёт: абзац, 8 пт", "Отчёт: знаки, 8 пт, полужирный",
-                             "Отчёт: абзац, 8 пт, интервал перед 0 пт, не отрывать от следующего",
-                             "Отчёт: текст ячейки, 8 пт, интервал перед 0 пт, не отрывать от следующего"})
+                             "Отчёт: абзац, 8 пт", "Отчёт: выделение", "Отчёт: абзац, 8 пт, интервал перед 0 пт",
+                             "Отчёт: текст ячейки, 8 пт, интервал перед 0 пт"})
         EXPECT_EQ(first.count(name), 1u) << name;
+    EXPECT_EQ(count(saved(), "//w:p[w:pPr/w:keepNext]"), 2u);
 
     WordApplication other(templatePath());
     WordDocument& second = other.Documents().Add();

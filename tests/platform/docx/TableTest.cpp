@@ -234,4 +234,49 @@ TEST_F(TableTest, CellAlignmentDirectionAndRowHeight)
     EXPECT_FALSE(markIsOn(cell(xmlTable, 1, 2).child("w:p"), "w:b"));
 }
 
+// Heading rows are repeated on every page, never split, and kept with the first row of data,
+// which is kept with the next; the rows below are neither. A table without headings keeps none.
+TEST_F(TableTest, HeadingRowsRepeatAndStayWithTheFirstRowOfData)
+{
+    const WordTable headed = document.Tables().Add(selection, 5, 2);
+    headed.Rows(1).SetHeadingFormat(true);
+    headed.Rows(2).SetHeadingFormat(true);
+    headed.Cells(1, 1, 2, 1).Merge();
+    selection.MoveOutOfTable();
+    selection.InsertParagraph();
+    document.Tables().Add(selection, 2, 2);
+    selection.MoveOutOfTable();
+    selection.TypeText(QStringLiteral("после таблиц"));
+
+    const pugi::xml_document xml = saved();
+    const pugi::xml_node first = xml.select_node("//w:tbl[1]").node();
+    for (int row = 1; row <= 5; ++row) {
+        const std::string trPr = "w:tr[" + std::to_string(row) + "]/w:trPr/";
+        EXPECT_EQ(bool(first.select_node((trPr + "w:tblHeader").c_str())), row <= 2) << row;
+        EXPECT_EQ(bool(first.select_node((trPr + "w:cantSplit").c_str())), row <= 2) << row;
+        const std::string paragraphs = "w:tr[" + std::to_string(row) + "]/w:tc/w:p";
+        const std::string kept = paragraphs + "[w:pPr/w:keepNext]";
+        EXPECT_EQ(count(first, kept.c_str()), row <= 3 ? count(first, paragraphs.c_str()) : 0u) << row;
+    }
+    EXPECT_EQ(count(xml.select_node("//w:tbl[2]").node(), ".//w:keepNext | .//w:tblHeader | .//w:cantSplit"), 0u);
+}
+
+// Text set smaller to fit its room keeps the style of its kind: the smaller size stands on the
+// paragraph mark and the runs themselves.
+TEST_F(TableTest, TextSetSmallerToFitKeepsTheStyleOfItsKind)
+{
+    const WordTable table = document.Tables().Add(selection, 2, 1);
+    table.Cell(1, 1).SetText(QStringLiteral("обычный"));
+    table.Cell(2, 1).SetText(QStringLiteral("уменьшенный"));
+    table.Cell(2, 1).Range().Font().SetFittedSize(9);
+
+    const pugi::xml_document xml = saved();
+    const pugi::xml_node usual = xml.select_node("//w:tr[1]//w:p").node();
+    const pugi::xml_node fitted = xml.select_node("//w:tr[2]//w:p").node();
+    EXPECT_EQ(attribute(usual, "w:pPr/w:pStyle", "w:val"), attribute(fitted, "w:pPr/w:pStyle", "w:val"));
+    EXPECT_EQ(markProperty(fitted, "w:sz"), "18");
+    EXPECT_EQ(runProperty(fitted.child("w:r"), "w:sz"), "18");
+    EXPECT_EQ(runProperty(usual.child("w:r"), "w:sz"), "24");
+}
+
 }  // namespace
