@@ -1,54 +1,56 @@
 #include "platform/WorkerPool.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+
 #include <algorithm>
+#include <mutex>
 
-WorkerPool::WorkerPool(unsigned threads)
-{
-    threads_.reserve(std::max(threads, 1u));
-    for (unsigned k = 0; k < std::max(threads, 1u); ++k)
-        threads_.emplace_back([this] { serve(); });
-}
+namespace {
 
-WorkerPool::~WorkerPool()
+std::mutex sharedMutex;
+WorkerPool* sharedPool = nullptr;
+
+// Called by the application object's destructor: the shared pool's threads end while Qt's
+// fonts, which each of them may hold a cache of, still stand.
+void endSharedPool()
 {
+    WorkerPool* ending = nullptr;
     {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard lock(sharedMutex);
+        std::swap(ending, sharedPool);
     }
-    wake_.notify_all();
-    for (std::thread& thread : threads_)
-        thread.join();
+    delete ending;
 }
+
+}  // namespace
+
+WorkerPool::WorkerPool(unsigned threads) : threads_(std::make_unique<QThreadPool>())
+{
+    threads_->setMaxThreadCount(int(std::max(threads, 1u)));
+}
+
+// The pool's destructor waits for the work queued and for its threads to end.
+WorkerPool::~WorkerPool() = default;
 
 WorkerPool& WorkerPool::shared()
 {
-    static WorkerPool pool(std::max(std::thread::hardware_concurrency(), 1u));
-    return pool;
+    const std::lock_guard lock(sharedMutex);
+    if (!sharedPool) {
+        sharedPool = new WorkerPool(unsigned(std::max(QThread::idealThreadCount(), 1)));
+        qAddPostRoutine(endSharedPool);
+    }
+    return *sharedPool;
 }
 
-void WorkerPool::post(std::unique_ptr<Task> task)
+unsigned WorkerPool::size() const
 {
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(task));
-    }
-    wake_.notify_one();
+    return unsigned(threads_->maxThreadCount());
 }
 
-// A task keeps what its work throws for its result, so nothing leaves the loop. The task goes
-// before the next is taken, and with it the data its work was handed.
-void WorkerPool::serve()
+void WorkerPool::post(std::unique_ptr<QRunnable> task)
 {
-    for (;;) {
-        std::unique_ptr<Task> task;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty())
-                return;
-            task = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        task->run();
-    }
+    task->setAutoDelete(true);
+    threads_->start(task.release());
 }
