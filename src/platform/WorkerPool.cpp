@@ -9,26 +9,43 @@
 
 namespace {
 
+// The pools the program shares, made at their first use.
 std::mutex sharedMutex;
 WorkerPool* sharedPool = nullptr;
+WorkerPool* lastingPool = nullptr;
 
-// Called by the application object's destructor: the shared pool's threads end while Qt's
+// Called by the application object's destructor: the shared pools' threads end while Qt's
 // fonts, which each of them may hold a cache of, still stand.
-void endSharedPool()
+void endSharedPools()
 {
-    WorkerPool* ending = nullptr;
+    WorkerPool* ending[] = {nullptr, nullptr};
     {
         const std::lock_guard lock(sharedMutex);
-        std::swap(ending, sharedPool);
+        std::swap(ending[0], sharedPool);
+        std::swap(ending[1], lastingPool);
     }
-    delete ending;
+    for (WorkerPool* pool : ending)
+        delete pool;
+}
+
+WorkerPool& sharedOne(WorkerPool*& pool, unsigned threads, bool lasting)
+{
+    const std::lock_guard lock(sharedMutex);
+    if (!pool) {
+        if (!sharedPool && !lastingPool)
+            qAddPostRoutine(endSharedPools);
+        pool = new WorkerPool(threads, lasting);
+    }
+    return *pool;
 }
 
 }  // namespace
 
-WorkerPool::WorkerPool(unsigned threads) : threads_(std::make_unique<QThreadPool>())
+WorkerPool::WorkerPool(unsigned threads, bool lasting) : threads_(std::make_unique<QThreadPool>())
 {
     threads_->setMaxThreadCount(int(std::max(threads, 1u)));
+    if (lasting)
+        threads_->setExpiryTimeout(-1);
 }
 
 // The pool's destructor waits for the work queued and for its threads to end.
@@ -36,12 +53,12 @@ WorkerPool::~WorkerPool() = default;
 
 WorkerPool& WorkerPool::shared()
 {
-    const std::lock_guard lock(sharedMutex);
-    if (!sharedPool) {
-        sharedPool = new WorkerPool(unsigned(std::max(QThread::idealThreadCount(), 1)));
-        qAddPostRoutine(endSharedPool);
-    }
-    return *sharedPool;
+    return sharedOne(sharedPool, unsigned(std::max(QThread::idealThreadCount(), 1)), false);
+}
+
+WorkerPool& WorkerPool::lasting()
+{
+    return sharedOne(lastingPool, 1, true);
 }
 
 unsigned WorkerPool::size() const

@@ -44,7 +44,8 @@ private:
 // queued behind it would wait for ever. A pool ends after the work queued.
 class WorkerPool {
 public:
-    explicit WorkerPool(unsigned threads);
+    // `threads` at most; with `lasting`, a thread ends only with its pool.
+    explicit WorkerPool(unsigned threads, bool lasting = false);
     ~WorkerPool();
 
     WorkerPool(const WorkerPool&) = delete;
@@ -54,6 +55,10 @@ public:
     // processors, made at its first use. It ends, and its threads with it, when the application
     // object is destroyed (before Qt lets go of its fonts); a use after that makes it anew.
     static WorkerPool& shared();
+    // A pool of one thread, shared as well, whose thread does not end for want of work: what
+    // Qt loads for it (fonts) is loaded once and kept until the application object is destroyed,
+    // when the pool ends as the shared one does.
+    static WorkerPool& lasting();
 
     unsigned size() const;
 
