@@ -8,6 +8,7 @@
 #include "heatgain/messages.h"
 #include "platform/ui/MessageBox.h"
 #include "project/Invalidation.h"
+#include "platform/QuotedValue.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,7 +26,7 @@ int wholeNumber(const QString& text)
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
     if (!ok)
-        throw HeatGainError(QString::fromUtf8(HeatGainMessages::BadRoomNumber).arg(text));
+        throw HeatGainError(QString::fromUtf8(HeatGainMessages::BadRoomNumber).arg(QuotedValue(text)));
     return number;
 }
 
