@@ -69,5 +69,6 @@ unsigned WorkerPool::size() const
 void WorkerPool::post(std::unique_ptr<QRunnable> task)
 {
     task->setAutoDelete(true);
+    HandedOver(task.get());
     threads_->start(task.release());
 }

@@ -8,6 +8,19 @@
 
 class QThreadPool;
 
+// Qt hands work to its threads under locks of its own, which the thread sanitizer does not see
+// (Qt is not built with it); a build with the sanitizer tells it of each hand-over itself, so that
+// it knows what the caller wrote before handing work over to be seen by the work.
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+inline void HandedOver(void* work) { __tsan_release(work); }
+inline void TakenOver(void* work) { __tsan_acquire(work); }
+#else
+inline void HandedOver(void*) {}
+inline void TakenOver(void*) {}
+#endif
+
 // The result of work handed to a WorkerPool. Dropping it waits for the work, as a future of
 // std::async does, so that work never outlives the data it was handed by reference.
 template <class T>
@@ -84,6 +97,7 @@ private:
 
         void run() override
         {
+            TakenOver(this);
             try {
                 if constexpr (std::is_void_v<Result>) {
                     work();

@@ -11,6 +11,7 @@
 
 #include <iostream>
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -24,6 +25,9 @@ int threadCount()
 int main(int argc, char** argv)
 {
     std::optional<QGuiApplication> application(std::in_place, argc, argv);
+    // A thread started and ended first, so that any helper thread of the C library or of a
+    // sanitizer that the first thread brings is counted already.
+    std::thread([] {}).join();
     const int withApplication = threadCount();
     const int height = WorkerPool::shared().run([] { return QFontMetrics(QFont(QStringLiteral("DejaVu Sans"))).height(); }).get();
     application.reset();
