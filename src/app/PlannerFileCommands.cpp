@@ -5,6 +5,7 @@
 #include "heatgain/LoadComponents.h"
 #include "heatgain/ui/HeatGainTab.h"
 #include "platform/Errors.h"
+#include "platform/FailureReason.h"
 #include "platform/TextFile.h"
 #include "platform/messages.h"
 #include "platform/ui/FileDialogs.h"
@@ -145,7 +146,7 @@ void PlannerFileCommands::saveConvertedProject()
         setProjectFile(path, window().edition().mainWindowCaption, path == proposed ? name : ProjectNameOf(path));
     } catch (const std::exception& error) {
         window().SaveDone = false;
-        ShowError(PlatformMessages::failedFile(ProjectMessages::convertedSaveFailed, path, UserMessageOf(error)),
+        ShowError(PlatformMessages::failedFile(ProjectMessages::convertedSaveFailed, path, FailureReason(error)),
                   &window());
     }
 }

@@ -1,6 +1,7 @@
 #include "ProgramApplication.h"
 
 #include "platform/Errors.h"
+#include "platform/FailureReason.h"
 #include "platform/ui/MessageBox.h"
 
 bool DeliverShowingErrors(const std::function<bool()>& deliver)
@@ -10,7 +11,9 @@ bool DeliverShowingErrors(const std::function<bool()>& deliver)
     } catch (const UserError& error) {
         ShowError(error.message());
     } catch (const std::exception& error) {
-        ShowError(QString::fromUtf8(error.what()));
+        // A lack of memory or a system error in Russian; anything else in the failure's words.
+        const QString reason = FailureReason(error);
+        ShowError(reason.isEmpty() ? QString::fromUtf8(error.what()) : reason);
     }
     return false;
 }

@@ -5,6 +5,7 @@
 #include "documents/ui/ReportsTab.h"
 #include "piping/PipeScheme.h"
 #include "platform/Errors.h"
+#include "platform/FailureReason.h"
 #include "platform/TextFile.h"
 #include "platform/UserFolders.h"
 #include "platform/messages.h"
@@ -70,7 +71,7 @@ void ProjectFileCommands::saveWithDialog(const QString& filter, const QString& p
         write(path);
     } catch (const std::exception& error) {
         window_.SaveDone = false;
-        ShowError(PlatformMessages::failedFile(ProjectMessages::saveFailed, path, UserMessageOf(error)), &window_);
+        ShowError(PlatformMessages::failedFile(ProjectMessages::saveFailed, path, FailureReason(error)), &window_);
         return;
     }
     setProjectFile(path, caption);

@@ -51,8 +51,11 @@ void SeedDataDir(const QString& programDir, const QString& dataDir, const QStrin
     if (!file.open(QIODevice::ReadOnly))
         throw FileError(PlatformMessages::fileReadFailed(source));
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || !SaveFileSafely(target, bytes))
-        throw FileError(PlatformMessages::fileWriteFailed(target));
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(PlatformMessages::fileReadFailed(source));
+    WriteFailure failure;
+    if (!SaveFileSafely(target, bytes, &failure))
+        throw FileError(WriteFailedMessage(target, failure));
 }
 
 QString ReadLogoLine(const QString& dataDir, const QString& settingsFile)

@@ -16,13 +16,13 @@ namespace AccessImportHelper {
 inline constexpr char ProgramName[] = "catalogue_import";
 inline constexpr int Imported = 0;
 inline constexpr int Refused = 3;
-// A build with the address sanitizer reserves terabytes of address space for its own books,
-// which no address-space limit admits: there the helper runs under its time limit and the limit
-// on its output alone.
-#if defined(__SANITIZE_ADDRESS__)
+// A build with the address or the thread sanitizer reserves terabytes of address space for its
+// own books, which no address-space limit admits: there the helper runs under its time limit and
+// the limit on its output alone.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 inline constexpr bool AddressSpaceLimited = false;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 inline constexpr bool AddressSpaceLimited = false;
 #else
 inline constexpr bool AddressSpaceLimited = true;

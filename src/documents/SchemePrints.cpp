@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -31,6 +33,8 @@ QImage blackAndWhite(const QImage& picture)
 {
     const QImage colours = picture.convertToFormat(QImage::Format_RGB32);
     QImage result(colours.size(), QImage::Format_Mono);
+    if (colours.isNull() || result.isNull())
+        throw std::bad_alloc();  // Qt gives null pictures when it finds no memory for them
     result.setColorTable({White, Black});
     result.fill(0);  // the bytes past the last pixel of each line too
     const int width = colours.width();
@@ -66,33 +70,60 @@ PrintedScheme PrintScheme(const ReportContext& context, int system)
 
 SchemePrints::SchemePrints(const ReportContext& context)
     : project_(context.project), edition_(context.edition), numbers_(context.numbers),
-      prints_(context.project.Systems.size())
+      letteredTexts_(context.project.Systems.size()), prints_(context.project.Systems.size())
 {
     const int systems = int(context.project.Systems.size());
     for (int system = 0; system < systems; ++system) {
         designations_.push_back(ReadJointDesignations(context.catalogue, context.project, system));
+        lettered_.push_back(letteredTexts_[std::size_t(system)].get_future().share());
         taken_.push_back(prints_[std::size_t(system)].get_future());
     }
+    if (systems == 0)
+        return;
+    lettering_.emplace(WorkerPool::lasting().run([this] { letterInTurn(); }));
     WorkerPool& workers = WorkerPool::shared();
     const unsigned drawers = std::min(workers.size(), MostDrawers);
     for (unsigned k = 0; k < drawers && k < unsigned(systems); ++k)
         drawers_.push_back(workers.run([this] { drawInTurn(); }));
 }
 
+// The drawers stop taking systems, the lettering stops, and both are waited for.
 SchemePrints::~SchemePrints()
 {
     next_ = prints_.size();
+    stopping_ = true;
     drawers_.clear();
+    lettering_.reset();
+}
+
+// The texts of every system in turn, each system's handed over as soon as they are lettered,
+// on the one thread that keeps the scheme's fonts: its first document loads them there, before
+// any picture is drawn, and none of the drawing threads ever loads one. A system the document no
+// longer waits for gets an error instead.
+void SchemePrints::letterInTurn()
+{
+    SchemeTexts texts;
+    for (std::size_t system = 0; system < letteredTexts_.size(); ++system) {
+        try {
+            if (stopping_)
+                throw std::runtime_error("the document was given up");
+            PrepareSchemeTexts(texts, designations_[system], project_, int(system), edition_, numbers_);
+            letteredTexts_[system].set_value(texts.lettered());
+        } catch (...) {
+            letteredTexts_[system].set_exception(std::current_exception());
+        }
+    }
 }
 
 // Each drawer takes the next system not yet taken by another, so that the pictures come in the
-// order the report asks for them.
+// order the report asks for them, and draws it once its texts are lettered.
 void SchemePrints::drawInTurn()
 {
     for (std::size_t system = next_++; system < prints_.size(); system = next_++) {
         try {
-            prints_[system].set_value(
-                printed(DrawPipeSchemeToBitmap(designations_[system], project_, int(system), edition_, numbers_)));
+            const LetteredTexts& texts = lettered_[system].get();
+            prints_[system].set_value(printed(
+                DrawPipeSchemeToBitmap(designations_[system], texts, project_, int(system), edition_, numbers_)));
         } catch (...) {
             prints_[system].set_exception(std::current_exception());
         }

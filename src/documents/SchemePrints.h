@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportContext.h"
+#include "piping/SchemeLettering.h"
 #include "platform/WorkerPool.h"
 
 #include <QImage>
@@ -22,8 +23,11 @@ struct PrintedScheme {
 PrintedScheme PrintScheme(const ReportContext& context, int system);
 
 // The printed schemes of every system of a document, drawn on a few threads of the shared worker
-// pool while the document's other reports are written. The catalogue is read here, before any drawing starts;
-// the drawing itself reads none. An error of a drawing reaches the caller of take().
+// pool while the document's other reports are written. The catalogue is read here, before any
+// drawing starts; each picture's texts are measured and lettered with the scheme's fonts on the
+// one lasting worker thread that keeps them (WorkerPool::lasting) before the picture is drawn.
+// The drawing itself reads no catalogue and loads no font. An error of a lettering or a drawing
+// (no memory for a picture among them) reaches the caller of take().
 class SchemePrints {
 public:
     explicit SchemePrints(const ReportContext& context);
@@ -37,14 +41,19 @@ public:
     PrintedScheme take(int system);
 
 private:
+    void letterInTurn();
     void drawInTurn();
 
     const Project& project_;
     EditionId edition_;
     NumberFormat numbers_;
     std::vector<std::vector<std::optional<QString>>> designations_;
+    std::vector<std::promise<LetteredTexts>> letteredTexts_;
+    std::vector<std::shared_future<LetteredTexts>> lettered_;
     std::vector<std::promise<PrintedScheme>> prints_;
     std::vector<std::future<PrintedScheme>> taken_;
     std::atomic<std::size_t> next_ = 0;
+    std::atomic<bool> stopping_ = false;
+    std::optional<Pending<void>> lettering_;
     std::vector<Pending<void>> drawers_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/QuotedValue.h"
+
 #include <QDir>
 #include <QString>
 
@@ -8,7 +10,7 @@ namespace DocumentMessages {
 
 inline QString unbalancedSystem(const QString& systemName)
 {
-    return QStringLiteral("Система: ") + systemName + QStringLiteral(" подобрана с ошибками.") + QLatin1Char('\r')
+    return QStringLiteral("Система: ") + QuotedValue(systemName) + QStringLiteral(" подобрана с ошибками.") + QLatin1Char('\r')
            + QStringLiteral("Проверьте количество внутренних блоков и") + QLatin1Char('\r')
            + QStringLiteral("               сумму индексов.          ") + QLatin1Char('\r')
            + QStringLiteral("           Исправьте, пожалуйста!!!     ");
@@ -46,7 +48,8 @@ inline QString logoUnreadable(const QString& path)
 // What stops the proposal: a quantity that is not a number, an option without name or price.
 inline QString badOptionQuantity(const QString& systemName, const QString& code, const QString& quantity)
 {
-    return QStringLiteral("Система \"%1\": количество \"%2\" опции %3 не является числом.").arg(systemName, quantity, code);
+    return QStringLiteral("Система \"%1\": количество \"%2\" опции %3 не является числом.")
+        .arg(QuotedValue(systemName), QuotedValue(quantity), QuotedValue(code));
 }
 
 inline QString optionWithoutName(const QString& code)

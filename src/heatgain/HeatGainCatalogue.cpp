@@ -4,6 +4,7 @@
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueSql.h"
 #include "messages.h"
+#include "platform/QuotedValue.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ double real(const CatalogueQuery& query, int field)
 
 QString typeMissing(const QString& type)
 {
-    return QString::fromUtf8(HeatGainMessages::RoomTypeNotFound).arg(type);
+    return QString::fromUtf8(HeatGainMessages::RoomTypeNotFound).arg(QuotedValue(type));
 }
 
 QString typeNumberMissing(int type)
@@ -34,7 +35,7 @@ QString typeNumberMissing(int type)
 
 QString cityMissing(const QString& city)
 {
-    return QString::fromUtf8(HeatGainMessages::CityNotFound).arg(city);
+    return QString::fromUtf8(HeatGainMessages::CityNotFound).arg(QuotedValue(city));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "HeatGainCatalogue.h"
 #include "HeatGainError.h"
 #include "messages.h"
+#include "platform/QuotedValue.h"
 
 #include <cmath>
 
@@ -32,7 +33,7 @@ std::array<WallSun, 4> wallSun(const TRoom& room, const TRoomTypeCoefs& coefs, c
         if (!direct) {
             throw HeatGainError(QString::fromUtf8(HeatGainMessages::BadOrientation)
                                     .arg(k + 1)
-                                    .arg(wall.Orientation.text()));
+                                    .arg(QuotedValue(wall.Orientation.text())));
         }
         sun[k].glazing = wall.GlazingArea;
         sun[k].blinds = wall.Blinds ? Extended(coefs.KQw2) : 1.0L;

@@ -6,6 +6,7 @@
 #include "catalogue/CatalogueSql.h"
 #include "messages.h"
 #include "platform/NumberKeys.h"
+#include "platform/QuotedValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,7 @@ CatalogueQuery& typeRow(Catalogue& catalogue, const char* sql, const QString& ty
     catalogue.Zapros(QString::fromUtf8(sql), {type});
     CatalogueQuery& query = catalogue.MS_QT();
     if (query.Eof())
-        throw HeatGainError(message(HeatGainMessages::RoomTypeNotFound).arg(type));
+        throw HeatGainError(message(HeatGainMessages::RoomTypeNotFound).arg(QuotedValue(type)));
     return query;
 }
 
@@ -299,12 +300,12 @@ std::optional<double> ReadEntryValue(QStringView text, RoomEntry entry)
         bool ok = false;
         const int value = typed.toInt(&ok, 10);
         if (!ok)
-            throw HeatGainError(message(HeatGainMessages::EntryNotWholeNumber).arg(text.toString()));
+            throw HeatGainError(message(HeatGainMessages::EntryNotWholeNumber).arg(QuotedValue(text.toString())));
         return value;
     }
     const std::optional<long double> value = NumberFormat().userToNumber(typed);
     if (!value)
-        throw HeatGainError(message(HeatGainMessages::EntryNotNumber).arg(text.toString()));
+        throw HeatGainError(message(HeatGainMessages::EntryNotNumber).arg(QuotedValue(text.toString())));
     return static_cast<double>(*value);
 }
 

@@ -5,6 +5,7 @@
 #include "LoadComponents.h"
 #include "MoistAir.h"
 #include "messages.h"
+#include "platform/QuotedValue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ double gridArea(const QString& text, const NumberFormat& numbers)
         return 0;
     const std::optional<long double> area = numbers.toNumber(text);
     if (!area)
-        throw HeatGainError(message(HeatGainMessages::BadRoomArea).arg(text));
+        throw HeatGainError(message(HeatGainMessages::BadRoomArea).arg(QuotedValue(text)));
     return static_cast<double>(*area);
 }
 
@@ -79,7 +80,7 @@ std::int32_t gridNumber(const QString& text)
     bool ok = false;
     const int number = text.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw HeatGainError(message(HeatGainMessages::BadRoomNumber).arg(text));
+        throw HeatGainError(message(HeatGainMessages::BadRoomNumber).arg(QuotedValue(text)));
     return number;
 }
 

@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "platform/NumberKeys.h"
 #include "project/Invalidation.h"
+#include "platform/QuotedValue.h"
 
 #include <limits>
 
@@ -97,7 +98,7 @@ int NextRoomNumber(const QString& numberText)
     bool ok = false;
     const int number = numberText.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw HeatGainError(message(HeatGainMessages::BadRoomNumber).arg(numberText));
+        throw HeatGainError(message(HeatGainMessages::BadRoomNumber).arg(QuotedValue(numberText)));
     if (number == std::numeric_limits<std::int32_t>::max())
         throw HeatGainError(message(HeatGainMessages::RoomNumberTooLarge).arg(number));
     return number + 1;

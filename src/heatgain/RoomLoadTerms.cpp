@@ -4,6 +4,7 @@
 #include "MoistAir.h"
 #include "catalogue/Catalogue.h"
 #include "messages.h"
+#include "platform/QuotedValue.h"
 
 #include <cmath>
 #include <utility>
@@ -261,7 +262,7 @@ QString radiationColumn(const TWall& wall, int k)
     for (const auto& [orientation, column] : RadiationColumns)
         if (wall.Orientation == orientation)
             return column;
-    throw HeatGainError(QString::fromUtf8(HeatGainMessages::BadOrientation).arg(k + 1).arg(wall.Orientation.text()));
+    throw HeatGainError(QString::fromUtf8(HeatGainMessages::BadOrientation).arg(k + 1).arg(QuotedValue(wall.Orientation.text())));
 }
 
 // Runs the query on the reports query and stands on its first row; none is reported as missing.

@@ -1,11 +1,13 @@
 #include "SchemeDrawing.h"
 
+#include "SchemeLettering.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/CatalogueError.h"
 #include "catalogue/CatalogueSql.h"
 #include "platform/NumberFormat.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace {
@@ -221,6 +224,8 @@ QImage newPicture(QSize size, QImage previous = QImage())
     QImage image = previous.size() == size && previous.format() == QImage::Format_RGB32
                        ? std::move(previous)
                        : QImage(size, QImage::Format_RGB32);
+    if (image.isNull() && !size.isEmpty())
+        throw std::bad_alloc();  // Qt gives a null picture when it finds no memory for it
     image.setDotsPerMeterX(DotsPerMeterAt96Dpi);
     image.setDotsPerMeterY(DotsPerMeterAt96Dpi);
     image.fill(White);
@@ -235,8 +240,9 @@ QImage newPicture(QSize size, QImage previous = QImage())
 // they have at 96 dots per inch on a device of another resolution.
 class SchemeCanvas {
 public:
-    SchemeCanvas(QPainter& painter, const QRect& area)
-        : painter_(painter), area_(area), fontScale_(96.0 / painter.device()->logicalDpiY())
+    SchemeCanvas(QPainter& painter, const QRect& area, SchemeLettering& lettering)
+        : painter_(painter), lettering_(lettering), paints_(lettering.paints()), area_(area),
+          fontScale_(96.0 / painter.device()->logicalDpiY())
     {
         painter_.setRenderHint(QPainter::Antialiasing, false);
         painter_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -251,29 +257,55 @@ public:
     }
 
     // Square ends by default, so that pipes meeting at a corner close it.
+    // A canvas that only collects its texts paints nothing.
     void pen(const QColor& colour, int width, Qt::PenStyle style = Qt::SolidLine, Qt::PenCapStyle cap = Qt::SquareCap)
     {
-        painter_.setPen(QPen(colour, width, style, cap, Qt::MiterJoin));
+        if (paints_)
+            painter_.setPen(QPen(colour, width, style, cap, Qt::MiterJoin));
     }
-    void brush(const QColor& colour) { painter_.setBrush(colour); }
-    void noBrush() { painter_.setBrush(Qt::NoBrush); }
+    void brush(const QColor& colour)
+    {
+        if (paints_)
+            painter_.setBrush(colour);
+    }
+    void noBrush()
+    {
+        if (paints_)
+            painter_.setBrush(Qt::NoBrush);
+    }
 
-    void line(QPoint from, QPoint to) { painter_.drawLine(from, to); }
-    void polyline(const QPolygon& points) { painter_.drawPolyline(points); }
+    void line(QPoint from, QPoint to)
+    {
+        if (paints_)
+            painter_.drawLine(from, to);
+    }
+    void polyline(const QPolygon& points)
+    {
+        if (paints_)
+            painter_.drawPolyline(points);
+    }
     // A rectangle, or the ellipse inside it, from corner to corner with the current pen and brush.
     void rectangle(QPoint from, QPoint to)
     {
+        if (!paints_)
+            return;
         const QRect rect = corners(from, to);
         if (painter_.pen().style() != Qt::SolidLine && !area_.isNull() && !area_.contains(rect.adjusted(-2, -2, 2, 2)))
             drawWhole(rect);
         else
             painter_.drawRect(rect);
     }
-    void ellipse(QPoint from, QPoint to) { painter_.drawEllipse(corners(from, to)); }
+    void ellipse(QPoint from, QPoint to)
+    {
+        if (paints_)
+            painter_.drawEllipse(corners(from, to));
+    }
 
     // A branch joint: a filled blue triangle; the pen in force stays.
     void joint(const QPolygon& corners)
     {
+        if (!paints_)
+            return;
         const QPen pen = painter_.pen();
         const QBrush brush = painter_.brush();
         painter_.setPen(QPen(PipeBlue, 1));
@@ -287,28 +319,29 @@ public:
     {
         if (fontScale_ != 1.0)
             font.setPointSizeF(font.pointSizeF() * fontScale_);
-        painter_.setFont(font);
+        font_ = font;
+        lettering_.setFont(font_);
     }
     void bold(bool on)
     {
-        QFont font = painter_.font();
-        font.setBold(on);
-        painter_.setFont(font);
+        font_.setBold(on);
+        lettering_.setFont(font_);
     }
-    int textWidth(const QString& text) const { return painter_.fontMetrics().horizontalAdvance(text); }
-    int textHeight() const { return painter_.fontMetrics().height(); }
+    int textWidth(const QString& text) const { return lettering_.width(text); }
+    int textHeight() const { return lettering_.height(); }
 
     void write(QPoint topLeft, const QString& text, const QColor& colour, bool opaque = true)
     {
         if (text.isEmpty())
             return;
-        const QFontMetrics metrics = painter_.fontMetrics();
-        if (!rowsSeen(topLeft.y(), topLeft.y() + metrics.height()))
+        const int height = lettering_.height();
+        if (!rowsSeen(topLeft.y(), topLeft.y() + height))
             return;
-        if (opaque)
-            painter_.fillRect(QRect(topLeft, QSize(metrics.horizontalAdvance(text), metrics.height())), White);
-        painter_.setPen(colour);
-        painter_.drawText(topLeft + QPoint(0, metrics.ascent()), text);
+        if (opaque && paints_)
+            painter_.fillRect(QRect(topLeft, QSize(lettering_.width(text), height)), White);
+        if (paints_)
+            painter_.setPen(colour);
+        lettering_.write(topLeft, text);
     }
     // Writes the text so that it ends at x = right.
     void writeEndingAt(int right, int y, const QString& text, const QColor& colour)
@@ -340,8 +373,11 @@ private:
     }
 
     QPainter& painter_;
+    SchemeLettering& lettering_;
+    bool paints_;
     QRect area_;  // null: everything is seen
     double fontScale_;
+    QFont font_;
 };
 
 QPolygon jointPointingLeft(QPoint at)
@@ -427,9 +463,9 @@ int moduleCount(const TSystema& s)
 
 // What every part of one drawing shares.
 struct Drawing {
-    Drawing(QPainter& painter, const QRect& area, const SchemeLayout& layout, const TSystema& system,
-            PictureKind pictureKind)
-        : canvas(painter, area), lay(layout), s(system), kind(std::move(pictureKind))
+    Drawing(QPainter& painter, const QRect& area, SchemeLettering& lettering, const SchemeLayout& layout,
+            const TSystema& system, PictureKind pictureKind)
+        : canvas(painter, area, lettering), lay(layout), s(system), kind(std::move(pictureKind))
     {
     }
 
@@ -873,11 +909,13 @@ private:
     bool singleLink_;
 };
 
-// Draws the scheme with the painter; only what may be seen of `area` when it is not null.
-void drawScheme(QPainter& painter, const QRect& area, const SchemeLayout& layout, const TSystema& system,
-                const SchemeCells& cells, PictureKind kind, const std::vector<UnitLabel>& units)
+// Draws the scheme with the painter, its texts by the lettering; only what may be seen of `area`
+// when it is not null.
+void drawScheme(QPainter& painter, SchemeLettering& lettering, const QRect& area, const SchemeLayout& layout,
+                const TSystema& system, const SchemeCells& cells, PictureKind kind,
+                const std::vector<UnitLabel>& units)
 {
-    Drawing drawing(painter, area, layout, system, std::move(kind));
+    Drawing drawing(painter, area, lettering, layout, system, std::move(kind));
     BranchDrawer branches(drawing, cells);
     branches.draw(units);
     OutdoorDrawer(drawing, branches.mainLineEnd()).draw();
@@ -940,6 +978,83 @@ const TSystema* systemAt(const Project& project, int system)
     return &project.Systems[std::size_t(system)];
 }
 
+// A 96 dots-per-inch device that keeps nothing painted on it: a drawing that only collects its
+// texts costs no pixels.
+class NothingPainted final : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 1;  // one pixel
+        }
+    }
+
+private:
+    class Engine final : public QPaintEngine {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        Type type() const override { return User; }
+    };
+    mutable Engine engine_;
+};
+
+SchemeCells reportCellsOf(const TSystema& s)
+{
+    return s.UnitCount >= 2 ? reportCells(s, s.UnitCount) : SchemeCells(1, 0);
+}
+
+// The report's picture of system s (with units) drawn onto the device, its texts written by the
+// lettering made for the device's painter; false when a joint the catalogue could not name
+// stopped the drawing there, as the failed reading would have.
+bool drawReportScheme(QPaintDevice& device, const SchemeCells& cells, const JointDesignations& designations,
+                      const Project& project, const TSystema& s, EditionId edition, const NumberFormat& numbers,
+                      const std::function<std::unique_ptr<SchemeLettering>(QPainter&)>& letteringFor)
+{
+    const SchemeLayout layout = ReportLayout(s.UnitCount, cells.columns);
+    struct Unnamed {};
+    PictureKind kind{false, 1, edition, [&designations](int node) {
+                         if (node < 1 || node > int(designations.size()))
+                             return QString();
+                         const std::optional<QString>& name = designations[std::size_t(node - 1)];
+                         if (!name)
+                             throw Unnamed();
+                         return *name;
+                     },
+                     numbers};
+    try {
+        QPainter painter(&device);
+        const std::unique_ptr<SchemeLettering> lettering = letteringFor(painter);
+        drawScheme(painter, *lettering, QRect(), layout, s, cells, std::move(kind),
+                   unitLabels(project, s, s.UnitCount, edition));
+    } catch (const Unnamed&) {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // What a screen scheme draws: the system as the computation left it, its cells and unit
@@ -997,8 +1112,11 @@ void ScreenScheme::paint(QPainter& painter, const QRect& area) const
 {
     painter.save();
     painter.fillRect(area, White);
-    if (scene_)
-        drawScheme(painter, area, scene_->layout, scene_->system, scene_->cells, scene_->kind(), scene_->labels);
+    if (scene_) {
+        PainterLettering lettering(painter);
+        drawScheme(painter, lettering, area, scene_->layout, scene_->system, scene_->cells, scene_->kind(),
+                   scene_->labels);
+    }
     painter.restore();
 }
 
@@ -1011,7 +1129,9 @@ QImage ScreenScheme::picture(const QRect& area, QImage previous) const
     {
         QPainter painter(&image);
         painter.translate(-part.topLeft());
-        drawScheme(painter, part, scene_->layout, scene_->system, scene_->cells, scene_->kind(), scene_->labels);
+        PainterLettering lettering(painter);
+        drawScheme(painter, lettering, part, scene_->layout, scene_->system, scene_->cells, scene_->kind(),
+                   scene_->labels);
     }
     return image;
 }
@@ -1028,8 +1148,10 @@ SchemePicture DrawPipeSchemeOnScreen(const Project& project, int system, const s
 SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& project, int system, EditionId edition,
                                      const NumberFormat& numbers)
 {
-    return DrawPipeSchemeToBitmap(ReadJointDesignations(catalogue, project, system), project, system, edition,
-                                  numbers);
+    const JointDesignations designations = ReadJointDesignations(catalogue, project, system);
+    SchemeTexts texts;
+    PrepareSchemeTexts(texts, designations, project, system, edition, numbers);
+    return DrawPipeSchemeToBitmap(designations, texts.lettered(), project, system, edition, numbers);
 }
 
 JointDesignations ReadJointDesignations(Catalogue& catalogue, const Project& project, int system)
@@ -1049,32 +1171,30 @@ JointDesignations ReadJointDesignations(Catalogue& catalogue, const Project& pro
     return names;
 }
 
-SchemePicture DrawPipeSchemeToBitmap(const JointDesignations& designations, const Project& project, int system,
-                                     EditionId edition, const NumberFormat& numbers)
+void PrepareSchemeTexts(SchemeTexts& texts, const JointDesignations& designations, const Project& project,
+                        int system, EditionId edition, const NumberFormat& numbers)
+{
+    const TSystema* s = systemAt(project, system);
+    if (!s || s->UnitCount < 1)
+        return;
+    NothingPainted nowhere;
+    drawReportScheme(nowhere, reportCellsOf(*s), designations, project, *s, edition, numbers,
+                     [&texts](QPainter&) { return std::make_unique<TextCollecting>(texts); });
+}
+
+SchemePicture DrawPipeSchemeToBitmap(const JointDesignations& designations, const LetteredTexts& texts,
+                                     const Project& project, int system, EditionId edition,
+                                     const NumberFormat& numbers)
 {
     const TSystema* s = systemAt(project, system);
     if (!s || s->UnitCount < 1)
         return {};
-    const int n = s->UnitCount;
-    const SchemeCells cells = n >= 2 ? reportCells(*s, n) : SchemeCells(1, 0);
-    SchemePicture picture{QImage(), ReportLayout(n, cells.columns)};
+    const SchemeCells cells = reportCellsOf(*s);
+    SchemePicture picture{QImage(), ReportLayout(s->UnitCount, cells.columns)};
     picture.image = newPicture(reportSize(picture.layout, moduleCount(*s)));
-    // A joint the catalogue could not name stops the drawing, as the failed reading would have.
-    struct Unnamed {};
-    PictureKind kind{false, 1, edition, [&designations](int node) {
-                         if (node < 1 || node > int(designations.size()))
-                             return QString();
-                         const std::optional<QString>& name = designations[std::size_t(node - 1)];
-                         if (!name)
-                             throw Unnamed();
-                         return *name;
-                     },
-                     numbers};
-    try {
-        QPainter painter(&picture.image);
-        drawScheme(painter, QRect(), picture.layout, *s, cells, std::move(kind), unitLabels(project, *s, n, edition));
-    } catch (const Unnamed&) {
-        picture.complete = false;
-    }
+    picture.complete = drawReportScheme(picture.image, cells, designations, project, *s, edition, numbers,
+                                        [&texts](QPainter& painter) {
+                                            return std::make_unique<PreparedLettering>(painter, texts);
+                                        });
     return picture;
 }

@@ -14,6 +14,8 @@
 
 class Catalogue;
 class QPainter;
+class SchemeTexts;
+struct LetteredTexts;
 
 // The picture of a system's piping scheme as the last computation and the length entries left
 // it: the outdoor unit (or the stacked modules of a combined one) inside a dotted frame, the
@@ -96,7 +98,17 @@ SchemePicture DrawPipeSchemeToBitmap(Catalogue& catalogue, const Project& projec
 using JointDesignations = std::vector<std::optional<QString>>;
 JointDesignations ReadJointDesignations(Catalogue& catalogue, const Project& project, int system);
 
-// The report's picture drawn with the designations read before: it reads no catalogue, so that
-// the pictures of several systems can be drawn on several threads at once.
-SchemePicture DrawPipeSchemeToBitmap(const JointDesignations& designations, const Project& project, int system,
-                                     EditionId edition, const NumberFormat& numbers);
+// Measures and letters into `texts`, with the scheme's fonts on the calling thread (which loads
+// them), every text that the report's picture of system `system` writes. Throws std::bad_alloc
+// when the letters find no memory. Nothing for a system without units or an index outside the
+// project.
+void PrepareSchemeTexts(SchemeTexts& texts, const JointDesignations& designations, const Project& project,
+                        int system, EditionId edition, const NumberFormat& numbers);
+
+// The report's picture drawn with the designations read before and the texts lettered for it
+// (by PrepareSchemeTexts with the same arguments): it reads no catalogue and loads no font, so
+// that the pictures of several systems can be drawn on several threads at once. Throws
+// std::bad_alloc when the picture finds no memory.
+SchemePicture DrawPipeSchemeToBitmap(const JointDesignations& designations, const LetteredTexts& texts,
+                                     const Project& project, int system, EditionId edition,
+                                     const NumberFormat& numbers);

@@ -19,13 +19,6 @@ private:
     QByteArray utf8_;
 };
 
-// What a failure says to the user: the message of a UserError, nothing for any other.
-inline QString UserMessageOf(const std::exception& error)
-{
-    const auto* user = dynamic_cast<const UserError*>(&error);
-    return user ? user->message() : QString();
-}
-
 // A file could not be read or written.
 class FileError : public UserError {
 public:

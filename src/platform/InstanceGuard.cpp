@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <QUuid>
+
+#include <cstdio>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -60,15 +63,58 @@ int openFile(const QString& path, int flags)
     return descriptor;
 }
 
+// Whether the folder is the user's alone: the user's own, and no one else may write into it (the
+// user's runtime folder is such a folder; the system's temporary folder is not).
+bool isOwnFolder(const QString& folder)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(folder).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+           && status.st_uid == ::getuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Whether something stands under the name that is not a regular file of the user (a pipe, a
+// link, a folder, another user's file), looked at without following a link.
+bool occupiedByOther(const QByteArray& path)
+{
+    struct stat status {};
+    return ::lstat(path.constData(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_uid != ::getuid());
+}
+
+// Moves what stands under the lock's name to a name of its own beside it, kept as it is. Should
+// another start have put a lock file of its own there in the meantime, that file goes back.
+void putAside(const QByteArray& path)
+{
+    const QByteArray aside = path + ".aside-" + QUuid::createUuid().toByteArray(QUuid::Id128);
+    if (::rename(path.constData(), aside.constData()) != 0)
+        return;  // gone already
+    if (!occupiedByOther(aside))
+        ::renameat2(AT_FDCWD, aside.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE);
+}
+
+// Opens the lock file at the path for writing, made when missing. In a folder of the user's own,
+// anything else that stands under its name is put aside and the file made anew; elsewhere it
+// means that the lock cannot be had: -1.
+int openLockFile(const QString& path, bool ownFolder)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int descriptor = openFile(path, O_RDWR | O_CREAT);
+        if (descriptor >= 0 || !ownFolder || !occupiedByOther(name))
+            return descriptor;
+        putAside(name);
+    }
+    return -1;
+}
+
 // The lock every start of the user's programs holds while it checks and registers, and every
 // program while it gives its registration up: a lock on a file of the user's runtime folder,
 // which the system lets go when the program ends in any way.
 class StartLock {
 public:
-    explicit StartLock(const QString& folder)
+    StartLock(const QString& folder, bool ownFolder)
     {
         const QString path = QDir(folder).filePath(QStringLiteral("vrf-start-") + hashed(userId()) + ".lock");
-        descriptor_ = openFile(path, O_RDWR | O_CREAT);
+        descriptor_ = openLockFile(path, ownFolder);
         if (descriptor_ < 0)
             return;
         for (int waited = 0; ::flock(descriptor_, LOCK_EX | LOCK_NB) != 0; waited += lockRetryMs) {
@@ -104,7 +150,7 @@ bool isHeld(const QString& path)
 }  // namespace
 
 InstanceGuard::InstanceGuard(QString scope)
-    : scope_(scope.isEmpty() ? userId() : std::move(scope)), folder_(lockFolder())
+    : scope_(scope.isEmpty() ? userId() : std::move(scope)), folder_(lockFolder()), ownFolder_(isOwnFolder(folder_))
 {
 }
 
@@ -122,7 +168,7 @@ QString InstanceGuard::registrationPath(const QString& title) const
 
 bool InstanceGuard::claim(const QStringList& titles, const QString& ownTitle, QString* runningTitle)
 {
-    const StartLock lock(folder_);
+    const StartLock lock(folder_, ownFolder_);
     const QString running = firstRunning(titles);
     if (runningTitle)
         *runningTitle = running;
@@ -151,7 +197,7 @@ QString InstanceGuard::firstRunning(const QStringList& titles) const
 
 bool InstanceGuard::registerTitle(const QString& title)
 {
-    const StartLock lock(folder_);
+    const StartLock lock(folder_, ownFolder_);
     return registerUnlocked(title);
 }
 
@@ -159,7 +205,7 @@ bool InstanceGuard::registerUnlocked(const QString& title)
 {
     releaseUnlocked();
     const QString path = registrationPath(title);
-    const int descriptor = openFile(path, O_RDWR | O_CREAT);
+    const int descriptor = openLockFile(path, ownFolder_);
     if (descriptor < 0)
         return false;
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
@@ -175,7 +221,7 @@ void InstanceGuard::unregister()
 {
     if (!registered())
         return;
-    const StartLock lock(folder_);
+    const StartLock lock(folder_, ownFolder_);
     releaseUnlocked();
 }
 

@@ -8,9 +8,11 @@
 // compare exactly, with case. A registration is a lock held on a file of the user's runtime folder,
 // named from the scope (by default the user's id) and the title, so the programs of one user see
 // each other and no one else's. The system lets the lock go when its program ends in any way, so
-// a program that crashed leaves nothing that blocks the next start. A lock's name that holds
-// anything but a regular file of the user (a pipe, a device, a link) is a lock that cannot be
-// had: the start goes on without it, as when the folder cannot take the files at all.
+// a program that crashed leaves nothing that blocks the next start. Whatever else stands under a
+// lock's name in the user's runtime folder (a pipe, a link, a folder, another user's file) is put
+// aside, under a name of its own beside it, and the lock taken as usual. Only where no lock can be
+// had at all (a folder others may write to, where nothing is moved, or one that takes no files)
+// does the start go on without it. A start never waits for ever.
 class InstanceGuard {
 public:
     // scope: what keeps registrations apart; empty means the user's id. Tests pass a scope of
@@ -53,6 +55,7 @@ private:
 
     QString scope_;
     QString folder_;
+    bool ownFolder_ = false;  // the user's alone: what stands in a lock's way is put aside
     QString registeredPath_;
     int descriptor_ = -1;  // the open registration file whose lock this object holds
 };

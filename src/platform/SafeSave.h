@@ -4,6 +4,13 @@
 #include <QSaveFile>
 #include <QString>
 
+// Why a write failed, as far as it is known: the system's error number at the step that failed
+// (0 when none was set) and Qt's error of the file.
+struct WriteFailure {
+    int systemError = 0;
+    QFileDevice::FileError fileError = QFileDevice::NoError;
+};
+
 // How every file the programs write reaches the disk: into a temporary file beside the target,
 // each write and the final flush and close checked, and renamed over the target only when all
 // of it was written. A failure (a full disk, a folder that refuses files) leaves the old file as
@@ -25,16 +32,24 @@ public:
     bool commit();
 
     QString errorString() const { return file_.errorString(); }
+    // Why the step that failed failed.
+    WriteFailure failure() const { return {systemError_, file_.error()}; }
 
 private:
+    // Keeps the system's error number of a step that has just failed.
+    bool failedStep();
+
     QSaveFile file_;
     bool failed_ = false;
+    int systemError_ = 0;
 };
 
-// Writes the bytes as the whole file at the path, as SafeSaveFile does; false on any failure.
-bool SaveFileSafely(const QString& path, const QByteArray& bytes);
+// Writes the bytes as the whole file at the path, as SafeSaveFile does; false on any failure,
+// whose cause goes to `failure` when given.
+bool SaveFileSafely(const QString& path, const QByteArray& bytes, WriteFailure* failure = nullptr);
 
-// The message of a write to the path that failed, naming the file and, as far as it can be told
-// afterwards, why: a missing folder, a folder that takes no new files, a file that refuses
-// writing; otherwise the disk's refusal, with the system's words when they are known.
-QString WriteFailedMessage(const QString& path, const QString& systemText = {});
+// The message of a write to the path that failed, naming the file and why, in Russian: the
+// system's reason (a full disk, a quota, a read-only disk, an input/output error, …); for a
+// refused or missing place, what refused it (a missing folder, a folder that takes no new
+// files, a file that refuses writing), as far as it can be told afterwards.
+QString WriteFailedMessage(const QString& path, const WriteFailure& failure = {});

@@ -214,7 +214,7 @@ bool writeLines(const QString& path, const TextLines& lines)
         throw FileError(PlatformMessages::fileTooLargeToWrite(path, MaxReadBytes));
     SafeSaveFile file(path);
     if (!file.open() || !file.write(bytes) || !file.commit())
-        throw FileError(WriteFailedMessage(path, file.errorString()));
+        throw FileError(WriteFailedMessage(path, file.failure()));
     return replaced;
 }
 
@@ -264,5 +264,5 @@ QByteArray TextFileWriter::encode(const QString& line)
 
 void TextFileWriter::fail() const
 {
-    throw FileError(WriteFailedMessage(path_, file_.errorString()));
+    throw FileError(WriteFailedMessage(path_, file_.failure()));
 }

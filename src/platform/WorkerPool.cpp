@@ -1,54 +1,74 @@
 #include "platform/WorkerPool.h"
 
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+
 #include <algorithm>
+#include <mutex>
 
-WorkerPool::WorkerPool(unsigned threads)
-{
-    threads_.reserve(std::max(threads, 1u));
-    for (unsigned k = 0; k < std::max(threads, 1u); ++k)
-        threads_.emplace_back([this] { serve(); });
-}
+namespace {
 
-WorkerPool::~WorkerPool()
+// The pools the program shares, made at their first use.
+std::mutex sharedMutex;
+WorkerPool* sharedPool = nullptr;
+WorkerPool* lastingPool = nullptr;
+
+// Called by the application object's destructor: the shared pools' threads end while Qt's
+// fonts, which each of them may hold a cache of, still stand.
+void endSharedPools()
 {
+    WorkerPool* ending[] = {nullptr, nullptr};
     {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
+        const std::lock_guard lock(sharedMutex);
+        std::swap(ending[0], sharedPool);
+        std::swap(ending[1], lastingPool);
     }
-    wake_.notify_all();
-    for (std::thread& thread : threads_)
-        thread.join();
+    for (WorkerPool* pool : ending)
+        delete pool;
 }
+
+WorkerPool& sharedOne(WorkerPool*& pool, unsigned threads, bool lasting)
+{
+    const std::lock_guard lock(sharedMutex);
+    if (!pool) {
+        if (!sharedPool && !lastingPool)
+            qAddPostRoutine(endSharedPools);
+        pool = new WorkerPool(threads, lasting);
+    }
+    return *pool;
+}
+
+}  // namespace
+
+WorkerPool::WorkerPool(unsigned threads, bool lasting) : threads_(std::make_unique<QThreadPool>())
+{
+    threads_->setMaxThreadCount(int(std::max(threads, 1u)));
+    if (lasting)
+        threads_->setExpiryTimeout(-1);
+}
+
+// The pool's destructor waits for the work queued and for its threads to end.
+WorkerPool::~WorkerPool() = default;
 
 WorkerPool& WorkerPool::shared()
 {
-    static WorkerPool pool(std::max(std::thread::hardware_concurrency(), 1u));
-    return pool;
+    return sharedOne(sharedPool, unsigned(std::max(QThread::idealThreadCount(), 1)), false);
 }
 
-void WorkerPool::post(std::unique_ptr<Task> task)
+WorkerPool& WorkerPool::lasting()
 {
-    {
-        const std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(task));
-    }
-    wake_.notify_one();
+    return sharedOne(lastingPool, 1, true);
 }
 
-// A task keeps what its work throws for its result, so nothing leaves the loop. The task goes
-// before the next is taken, and with it the data its work was handed.
-void WorkerPool::serve()
+unsigned WorkerPool::size() const
 {
-    for (;;) {
-        std::unique_ptr<Task> task;
-        {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (queue_.empty())
-                return;
-            task = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        task->run();
-    }
+    return unsigned(threads_->maxThreadCount());
+}
+
+void WorkerPool::post(std::unique_ptr<QRunnable> task)
+{
+    task->setAutoDelete(true);
+    HandedOver(task.get());
+    threads_->start(task.release());
 }

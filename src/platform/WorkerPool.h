@@ -1,13 +1,25 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
+#include <QRunnable>
+
 #include <future>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <type_traits>
-#include <vector>
+
+class QThreadPool;
+
+// Qt hands work to its threads under locks of its own, which the thread sanitizer does not see
+// (Qt is not built with it); a build with the sanitizer tells it of each hand-over itself, so that
+// it knows what the caller wrote before handing work over to be seen by the work.
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void* address);
+extern "C" void __tsan_release(void* address);
+inline void HandedOver(void* work) { __tsan_release(work); }
+inline void TakenOver(void* work) { __tsan_acquire(work); }
+#else
+inline void HandedOver(void*) {}
+inline void TakenOver(void*) {}
+#endif
 
 // The result of work handed to a WorkerPool. Dropping it waits for the work, as a future of
 // std::async does, so that work never outlives the data it was handed by reference.
@@ -38,23 +50,30 @@ private:
     std::future<T> future_;
 };
 
-// A fixed set of worker threads that take pieces of work in the order they are handed over.
+// A few worker threads, Qt's own (a QThreadPool), that take pieces of work in the order they
+// are handed over. Being Qt's threads, each frees what Qt keeps for it (fonts, text shaping)
+// when it ends: a thread ends after some time without work, and every thread ends with its pool.
 // Work handed over must not wait for other work of the same pool: a worker waiting for work
-// queued behind it would wait for ever. The threads end with the pool, after the work queued.
+// queued behind it would wait for ever. A pool ends after the work queued.
 class WorkerPool {
 public:
-    explicit WorkerPool(unsigned threads);
+    // `threads` at most; with `lasting`, a thread ends only with its pool.
+    explicit WorkerPool(unsigned threads, bool lasting = false);
     ~WorkerPool();
 
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     // The pool the program's background work shares: as many threads as the machine has
-    // processors, started at its first use and kept for the rest of the program, so that a
-    // long piece of work such as a document does not start threads of its own every time.
+    // processors, made at its first use. It ends, and its threads with it, when the application
+    // object is destroyed (before Qt lets go of its fonts); a use after that makes it anew.
     static WorkerPool& shared();
+    // A pool of one thread, shared as well, whose thread does not end for want of work: what
+    // Qt loads for it (fonts) is loaded once and kept until the application object is destroyed,
+    // when the pool ends as the shared one does.
+    static WorkerPool& lasting();
 
-    unsigned size() const { return unsigned(threads_.size()); }
+    unsigned size() const;
 
     // Queues the work; its result, or what it threw, comes through the Pending. The work and
     // what it holds are let go as soon as it has run, not kept with its result.
@@ -68,13 +87,9 @@ public:
     }
 
 private:
-    struct Task {
-        virtual ~Task() = default;
-        virtual void run() = 0;
-    };
-
+    // The pool deletes a task once it has run.
     template <class Work>
-    struct TaskFor final : Task {
+    struct TaskFor final : QRunnable {
         using Result = std::invoke_result_t<Work&>;
 
         explicit TaskFor(Work&& work) : work(std::move(work)) {}
@@ -82,6 +97,7 @@ private:
 
         void run() override
         {
+            TakenOver(this);
             try {
                 if constexpr (std::is_void_v<Result>) {
                     work();
@@ -98,12 +114,7 @@ private:
         std::promise<Result> promise;
     };
 
-    void post(std::unique_ptr<Task> task);
-    void serve();
+    void post(std::unique_ptr<QRunnable> task);
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::unique_ptr<Task>> queue_;
-    bool stopping_ = false;
-    std::vector<std::thread> threads_;
+    std::unique_ptr<QThreadPool> threads_;
 };

@@ -37,11 +37,7 @@ inline QString fileWriteFailed(const QString& path, const QString& reason)
 inline const QString folderMissing = QStringLiteral("папка не существует");
 inline const QString folderNotWritable = QStringLiteral("нет права записи в папку");
 inline const QString fileNotWritable = QStringLiteral("файл защищен от записи");
-inline QString diskRefusedWrite(const QString& systemText)
-{
-    const QString refused = QStringLiteral("диск отказал в записи");
-    return systemText.isEmpty() ? refused : refused + QStringLiteral(" (%1)").arg(systemText);
-}
+inline const QString diskRefusedWrite = QStringLiteral("диск отказал в записи");
 
 // A save or a document that failed: the failure's own text, then the file and why, when that is
 // known. A reason that names the file already says both.

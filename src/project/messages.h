@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/QuotedValue.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -40,21 +42,22 @@ inline QString regionalSettings(const QString& supportEmail)
            + supportEmail + QStringLiteral(".       ");
 }
 
-// Damaged files: what was found, then where.
+// Damaged files: what was found, then where. A value is quoted cut and with its control
+// characters made visible.
 inline QString notAnInteger(const QString& text)
 {
-    return QStringLiteral("«%1» не является целым числом.").arg(text);
+    return QStringLiteral("«%1» не является целым числом.").arg(QuotedValue(text));
 }
 
 inline QString notANumber(const QString& text)
 {
-    return QStringLiteral("«%1» не является числом.").arg(text);
+    return QStringLiteral("«%1» не является числом.").arg(QuotedValue(text));
 }
 
 // A real beyond the range of a double ("1e999").
 inline QString numberTooLarge(const QString& text)
 {
-    return QStringLiteral("«%1»: число слишком велико.").arg(text);
+    return QStringLiteral("«%1»: число слишком велико.").arg(QuotedValue(text));
 }
 
 inline QString outOfRange(long long value, int limit)
@@ -79,21 +82,29 @@ inline QString unknownCity(int index)
 
 inline QString unknownRoomType(int type, const QString& room)
 {
-    return QStringLiteral("В каталоге нет типа помещения с номером %1 (помещение \"%2\").").arg(type).arg(room);
+    return QStringLiteral("В каталоге нет типа помещения с номером %1 (помещение \"%2\").").arg(type).arg(QuotedValue(room));
+}
+
+inline QStringList quotedAll(const QStringList& values)
+{
+    QStringList quoted;
+    for (const QString& value : values)
+        quoted << QuotedValue(value);
+    return quoted;
 }
 
 inline QString pipingKeptAsRead(const QStringList& systems)
 {
     return QStringLiteral("Трубопровод не удалось пересчитать по текущему каталогу для систем: %1.\r"
                           "Эти системы открыты такими, какими были сохранены.")
-        .arg(QLatin1Char('"') + systems.join(QStringLiteral("\", \"")) + QLatin1Char('"'));
+        .arg(QLatin1Char('"') + quotedAll(systems).join(QStringLiteral("\", \"")) + QLatin1Char('"'));
 }
 
 // Systems whose options today's catalogue cannot all price: one line per system, its name and
 // the codes.
 inline QString unpricedOptionsLine(const QString& system, const QStringList& codes)
 {
-    return QStringLiteral("система \"%1\": %2").arg(system, codes.join(QStringLiteral(", ")));
+    return QStringLiteral("система \"%1\": %2").arg(QuotedValue(system), quotedAll(codes).join(QStringLiteral(", ")));
 }
 
 inline QString optionsKeptAsRead(const QStringList& systemLines)

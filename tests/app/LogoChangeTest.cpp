@@ -5,6 +5,7 @@
 #include "app/TForm1.h"
 #include "documents/ui/ReportsTab.h"
 #include "platform/TextFile.h"
+#include "platform/messages.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
 
@@ -153,8 +154,9 @@ TEST_F(LogoChangeTest, AFailedWriteKeepsTheOldFile)
         texts = change(logo);
     }
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Не удалось записать файл \"%1\": диск отказал в записи").arg(settingsFile())))
-        << texts[0].toStdString();
+    EXPECT_EQ(texts[0].toStdString(),
+              PlatformMessages::fileWriteFailed(settingsFile(), QStringLiteral("файл превысил допустимый размер"))
+                  .toStdString());
     EXPECT_EQ(bytesOf(settingsFile()), settings);
     EXPECT_EQ(QDir(folder_.dataDir()).entryList({edition_.settingsFile + QLatin1Char('*')}, QDir::Files),
               QStringList{edition_.settingsFile})

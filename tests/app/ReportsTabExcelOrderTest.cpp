@@ -123,8 +123,9 @@ TEST_F(ReportsTabExcelOrderTest, AFullDiskKeepsTheOldWorkbook)
     {
         FullDisk full(out_.path());
         EXPECT_EQ(order(path), (QStringList{DocumentMessages::fileExists,
-                                            PlatformMessages::failedFile(DocumentMessages::creationFailed, path,
-                                                                         WriteFailedMessage(path))}));
+                                            PlatformMessages::failedFile(
+                                                DocumentMessages::creationFailed, path,
+                                                PlatformMessages::fileWriteFailed(path, QStringLiteral("на диске нет места")))}));
     }
     EXPECT_EQ(TestFiles::read(path), good);
     EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("order.xlsx")});

@@ -2,6 +2,7 @@
 // of its own scheme, the additional refrigerant charge once every length is entered, and the
 // note on substituting pipes.
 #include "PipingFixtures.h"
+#include "FontLoads.h"
 #include "ReportFixtures.h"
 #include "documents/AirExchangeTable.h"
 #include "documents/PipingSchemeReport.h"
@@ -223,6 +224,25 @@ TEST_F(PipingSchemeReportTest, EachSystemShowsItsOwnScheme)
         writeReports(context(project), beforehand);
         expectOwnSchemes(project);
     }
+}
+
+// The pictures of a document are drawn on several threads at once, and their texts lettered
+// before on one thread that keeps the scheme's fonts: the drawing threads load no font (a font
+// loaded where memory runs short fails inside the font library, beyond the reach of the
+// document's failure message), only that one thread does, and only the first time.
+TEST_F(PipingSchemeReportTest, TheDrawingThreadsLoadNoFont)
+{
+    Project project;
+    for (int k = 0; k < 8; ++k)
+        project.Systems.push_back(computedSystem(project, QStringLiteral("Этаж %1").arg(k + 1), {28, 56, 36},
+                                                 enterEveryLength));
+    const FontLoadsElsewhere loads;
+    for (int document = 0; document < 2; ++document) {
+        SchemePrints prints(context(project));
+        for (int system = 0; system < 8; ++system)
+            EXPECT_FALSE(prints.take(system).image.isNull()) << system;
+    }
+    EXPECT_LE(loads.threads(), 1);
 }
 
 // What EachSystemShowsItsOwnScheme expects of the document.

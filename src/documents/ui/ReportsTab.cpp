@@ -5,6 +5,7 @@
 #include "documents/ReportFrame.h"
 #include "documents/messages.h"
 #include "platform/Errors.h"
+#include "platform/FailureReason.h"
 #include "platform/UserFolders.h"
 #include "platform/messages.h"
 #include "platform/docx/DocumentViewer.h"
@@ -248,7 +249,7 @@ void ReportsTab::rememberDocumentFolder(const QString& path)
 // A document that could not be made: the message names the file and why.
 void ReportsTab::showFailure(const QString& path, const std::exception& error)
 {
-    ShowError(PlatformMessages::failedFile(DocumentMessages::creationFailed, path, UserMessageOf(error)), &page_);
+    ShowError(PlatformMessages::failedFile(DocumentMessages::creationFailed, path, FailureReason(error)), &page_);
 }
 
 // The path, unless a file there is to be kept: one of the program's own files (the document
@@ -351,7 +352,7 @@ void ReportsTab::OtchCl()
         context_.viewer.ShowUnsaved(document);
     } catch (const std::exception& error) {
         progress.end();
-        const QString reason = UserMessageOf(error);
+        const QString reason = FailureReason(error);
         ShowError(reason.isEmpty() ? DocumentMessages::creationFailed
                                    : DocumentMessages::creationFailed + QLatin1Char('\r') + reason,
                   &page_);

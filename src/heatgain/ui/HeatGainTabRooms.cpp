@@ -6,6 +6,7 @@
 #include "heatgain/HeatGainError.h"
 #include "heatgain/RoomList.h"
 #include "heatgain/messages.h"
+#include "platform/QuotedValue.h"
 #include "platform/ui/MessageBox.h"
 #include "project/Invalidation.h"
 #include "project/messages.h"
@@ -24,7 +25,7 @@ int wholeNumber(const QString& text)
     bool ok = false;
     const int number = text.trimmed().toInt(&ok);
     if (!ok)
-        throw HeatGainError(QString::fromUtf8(HeatGainMessages::BadRoomNumber).arg(text));
+        throw HeatGainError(QString::fromUtf8(HeatGainMessages::BadRoomNumber).arg(QuotedValue(text)));
     return number;
 }
 

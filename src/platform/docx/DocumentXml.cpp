@@ -13,6 +13,7 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -32,7 +33,9 @@ QByteArray pngBytes(const QImage& image)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    // Packing into memory fails only for want of memory; a picture left empty would be lost.
+    if (!image.save(&buffer, "PNG"))
+        throw std::bad_alloc();
     return bytes;
 }
 

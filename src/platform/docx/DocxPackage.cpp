@@ -150,7 +150,7 @@ void PackageEditor::finishAs(const QString& path)
     const std::unique_ptr<zip_source_t, int (*)(zip_source_t*)> closing(source_, zip_source_close);
     SafeSaveFile file(path);
     if (!file.open())
-        throw FileError(WriteFailedMessage(path));
+        throw FileError(WriteFailedMessage(path, file.failure()));
     std::vector<char> buffer(std::size_t(1) << 16);
     for (;;) {
         const zip_int64_t read = zip_source_read(source_, buffer.data(), buffer.size());
@@ -159,10 +159,10 @@ void PackageEditor::finishAs(const QString& path)
         if (read == 0)
             break;
         if (!file.write(buffer.data(), read))
-            throw FileError(WriteFailedMessage(path));
+            throw FileError(WriteFailedMessage(path, file.failure()));
     }
     if (!file.commit())
-        throw FileError(WriteFailedMessage(path));
+        throw FileError(WriteFailedMessage(path, file.failure()));
 }
 
 pugi::xml_document parsedXml(const std::string& text, const QString& templatePath)

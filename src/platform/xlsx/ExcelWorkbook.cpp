@@ -60,6 +60,7 @@ void ExcelWorkbook::SaveAs(const QString& path) const
     // Built apart and put in place whole: the library writes its file without a way to replace
     // an existing one only when complete.
     const QByteArray bytes = readAll(built);
-    if (bytes.isEmpty() || !SaveFileSafely(path, bytes))
-        throw FileError(WriteFailedMessage(path));
+    WriteFailure failure;
+    if (bytes.isEmpty() || !SaveFileSafely(path, bytes, &failure))
+        throw FileError(WriteFailedMessage(path, failure));
 }

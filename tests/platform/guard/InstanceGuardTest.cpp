@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -191,51 +192,85 @@ TEST(InstanceGuard, TheDefaultScopeIsTheUsersIdNotTheEnvironmentsName)
     }
 }
 
-// Runs the probe's start once: "run" or "halt", or "no answer" when it did not say within a
-// generous time (it is then ended).
+// Starts the probe once and releases it: its outcome ("run" or "halt", or "no answer" when it did
+// not say within a generous time). The probe holds its registration until it is closed.
+struct ProbeStart {
+    std::unique_ptr<QProcess> probe = std::make_unique<QProcess>();
+    QString outcome = QStringLiteral("no answer");
+
+    ProbeStart(const QString& scope, const QString& title, const QStringList& lookedFor)
+    {
+        probe->start(QStringLiteral(VRF_GUARD_PROBE), QStringList{scope, title} + lookedFor);
+        if (probe->waitForReadyRead(10000) && probe->readLine().trimmed() == "ready") {
+            probe->write("go\n");
+            while (!probe->canReadLine() && probe->waitForReadyRead(10000)) {
+            }
+            if (probe->canReadLine())
+                outcome = QString::fromLatin1(probe->readLine().trimmed());
+        }
+    }
+    ~ProbeStart()
+    {
+        probe->closeWriteChannel();
+        if (!probe->waitForFinished(10000))
+            probe->kill();
+        probe->waitForFinished(10000);
+    }
+};
+
 QString probeStart(const QString& scope, const QString& title, const QStringList& lookedFor)
 {
-    QProcess probe;
-    probe.start(QStringLiteral(VRF_GUARD_PROBE), QStringList{scope, title} + lookedFor);
-    QString outcome = QStringLiteral("no answer");
-    if (probe.waitForReadyRead(10000) && probe.readLine().trimmed() == "ready") {
-        probe.write("go\n");
-        while (!probe.canReadLine() && probe.waitForReadyRead(10000)) {
-        }
-        if (probe.canReadLine())
-            outcome = QString::fromLatin1(probe.readLine().trimmed());
-    }
-    probe.closeWriteChannel();
-    if (!probe.waitForFinished(10000))
-        probe.kill();
-    probe.waitForFinished(10000);
-    return outcome;
+    return ProbeStart(scope, title, lookedFor).outcome;
 }
 
-// Pipes planted under the names of the start lock and of a registration (in a folder others may
-// write to, say) hold no start up: the start goes on without the locks, as when the folder
-// cannot take them.
-TEST(InstanceGuard, PipesUnderTheLocksNamesHoldNoStartUp)
+// Whatever stands under the names of the start lock and of a registration in the user's runtime
+// folder (a pipe, a link, a folder, another user's file) is put aside, kept under a name of its
+// own, and the locks are taken as usual: a second copy started while the first runs halts, and
+// no start waits for ever.
+TEST(InstanceGuard, ObjectsUnderTheLocksNamesArePutAside)
 {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    EnvironmentSetting folder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()).constData());
-    const QString scope = freshScope();
-    // A first start in the folder leaves the start lock's file there.
-    ASSERT_EQ(probeStart(scope, "QT MAX Planner", plannerLooksFor), QStringLiteral("run"));
-    QStringList names = QDir(runtime.path()).entryList(QDir::Files);
-    names << QFileInfo(InstanceGuard(scope).registrationPath("QT MAX Planner")).fileName();
-    ASSERT_GE(names.size(), 2);
-    for (const QString& name : names) {
-        const QByteArray path = QFile::encodeName(QDir(runtime.path()).filePath(name));
-        ::unlink(path.constData());
-        ASSERT_EQ(::mkfifo(path.constData(), 0600), 0) << path.constData();
+    QTemporaryDir elsewhere;
+    const QByteArray linked = QFile::encodeName(elsewhere.filePath(QStringLiteral("linked")));
+    QFile(elsewhere.filePath(QStringLiteral("linked"))).open(QIODevice::WriteOnly);
+    const struct {
+        const char* kind;
+        std::function<bool(const QByteArray& path)> plant;
+    } kinds[] = {
+        {"pipe", [](const QByteArray& path) { return ::mkfifo(path.constData(), 0600) == 0; }},
+        {"link", [&](const QByteArray& path) { return ::symlink(linked.constData(), path.constData()) == 0; }},
+        {"folder", [](const QByteArray& path) { return ::mkdir(path.constData(), 0700) == 0; }},
+        {"another user's file",
+         [](const QByteArray& path) {
+             QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly);
+             return ::chown(path.constData(), ::getuid() + 4321, ::getgid() + 4321) == 0;
+         }},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        QTemporaryDir runtime;
+        ASSERT_TRUE(runtime.isValid());
+        EnvironmentSetting folder("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()).constData());
+        const QString scope = freshScope();
+        // A first start in the folder leaves the start lock's file there.
+        ASSERT_EQ(probeStart(scope, "QT MAX Planner", plannerLooksFor), QStringLiteral("run"));
+        QStringList names = QDir(runtime.path()).entryList(QDir::Files);
+        names << QFileInfo(InstanceGuard(scope).registrationPath("QT MAX Planner")).fileName();
+        ASSERT_EQ(names.size(), 2);
+        for (const QString& name : names) {
+            const QByteArray path = QFile::encodeName(QDir(runtime.path()).filePath(name));
+            ::unlink(path.constData());
+            if (!k.plant(path))
+                GTEST_SKIP() << "cannot make " << k.kind << " here (another user's file needs root)";
+        }
+        {
+            const ProbeStart first(scope, "QT MAX Planner", plannerLooksFor);
+            EXPECT_EQ(first.outcome, QStringLiteral("run"));
+            EXPECT_EQ(probeStart(scope, "QT MAX Planner", plannerLooksFor), QStringLiteral("halt"));
+            EXPECT_TRUE(InstanceGuard(scope).anyRunning(plannerLooksFor));
+        }
+        EXPECT_EQ(QDir(runtime.path()).entryList({QStringLiteral("*.aside-*")}, QDir::AllEntries | QDir::System).size(), 2)
+            << "kept aside";
     }
-    ASSERT_EQ(probeStart(scope, "QT MAX Planner", plannerLooksFor), QStringLiteral("run"));
-    InstanceGuard starting(scope);
-    EXPECT_FALSE(starting.anyRunning(plannerLooksFor));
-    EXPECT_FALSE(starting.registerTitle("QT MAX Planner"));
-    EXPECT_TRUE(starting.claim(plannerLooksFor, "QT MAX Planner"));
 }
 
 }  // namespace
