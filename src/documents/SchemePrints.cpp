@@ -6,6 +6,7 @@
 #include <exception>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -68,9 +69,20 @@ PrintedScheme PrintScheme(const ReportContext& context, int system)
         DrawPipeSchemeToBitmap(context.catalogue, context.project, system, context.edition, context.numbers));
 }
 
+namespace {
+
+// Threads lettering at once for a document of `systems` systems.
+std::size_t letterersFor(std::size_t systems)
+{
+    return std::min<std::size_t>(WorkerPool::lasting().size(), systems);
+}
+
+}  // namespace
+
 SchemePrints::SchemePrints(const ReportContext& context)
     : project_(context.project), edition_(context.edition), numbers_(context.numbers),
-      letteredTexts_(context.project.Systems.size()), prints_(context.project.Systems.size())
+      letteredTexts_(context.project.Systems.size()), prints_(context.project.Systems.size()),
+      fontsLoaded_(std::ptrdiff_t(letterersFor(context.project.Systems.size())))
 {
     const int systems = int(context.project.Systems.size());
     for (int system = 0; system < systems; ++system) {
@@ -78,9 +90,8 @@ SchemePrints::SchemePrints(const ReportContext& context)
         lettered_.push_back(letteredTexts_[std::size_t(system)].get_future().share());
         taken_.push_back(prints_[std::size_t(system)].get_future());
     }
-    if (systems == 0)
-        return;
-    lettering_.emplace(WorkerPool::lasting().run([this] { letterInTurn(); }));
+    for (std::size_t k = 0; k < letterersFor(prints_.size()); ++k)
+        letterers_.push_back(WorkerPool::lasting().run([this] { letterInTurn(); }));
     WorkerPool& workers = WorkerPool::shared();
     const unsigned drawers = std::min(workers.size(), MostDrawers);
     for (unsigned k = 0; k < drawers && k < unsigned(systems); ++k)
@@ -90,20 +101,22 @@ SchemePrints::SchemePrints(const ReportContext& context)
 // The drawers stop taking systems, the lettering stops, and both are waited for.
 SchemePrints::~SchemePrints()
 {
+    nextLettered_ = prints_.size();
     next_ = prints_.size();
     stopping_ = true;
     drawers_.clear();
-    lettering_.reset();
+    letterers_.clear();
 }
 
-// The texts of every system in turn, each system's handed over as soon as they are lettered,
-// on the one thread that keeps the scheme's fonts: its first document loads them there, before
-// any picture is drawn, and none of the drawing threads ever loads one. A system the document no
-// longer waits for gets an error instead.
+// Each lettering thread takes the next system not yet taken by another and hands over its
+// texts as soon as they are lettered, with the scheme's fonts of that thread: a lasting thread
+// loads them for its first document, and none of the drawing threads ever loads one. A system
+// the document no longer waits for gets an error instead.
 void SchemePrints::letterInTurn()
 {
     SchemeTexts texts;
-    for (std::size_t system = 0; system < letteredTexts_.size(); ++system) {
+    bool first = true;
+    for (std::size_t system = nextLettered_++; system < letteredTexts_.size(); system = nextLettered_++) {
         try {
             if (stopping_)
                 throw std::runtime_error("the document was given up");
@@ -112,13 +125,19 @@ void SchemePrints::letterInTurn()
         } catch (...) {
             letteredTexts_[system].set_exception(std::current_exception());
         }
+        if (std::exchange(first, false))
+            fontsLoaded_.count_down();
     }
+    if (first)
+        fontsLoaded_.count_down();
 }
 
-// Each drawer takes the next system not yet taken by another, so that the pictures come in the
-// order the report asks for them, and draws it once its texts are lettered.
+// Each drawer, once every lettering thread has its fonts, takes the next system not yet taken by
+// another, so that the pictures come in the order the report asks for them, and draws it once
+// its texts are lettered.
 void SchemePrints::drawInTurn()
 {
+    fontsLoaded_.wait();
     for (std::size_t system = next_++; system < prints_.size(); system = next_++) {
         try {
             const LetteredTexts& texts = lettered_[system].get();

@@ -7,8 +7,8 @@
 #include <QImage>
 
 #include <atomic>
-#include <optional>
 #include <future>
+#include <latch>
 #include <vector>
 
 // A system's scheme as the piping scheme report prints it: its picture in black and white (one
@@ -25,9 +25,10 @@ PrintedScheme PrintScheme(const ReportContext& context, int system);
 // The printed schemes of every system of a document, drawn on a few threads of the shared worker
 // pool while the document's other reports are written. The catalogue is read here, before any
 // drawing starts; each picture's texts are measured and lettered with the scheme's fonts on the
-// one lasting worker thread that keeps them (WorkerPool::lasting) before the picture is drawn.
-// The drawing itself reads no catalogue and loads no font. An error of a lettering or a drawing
-// (no memory for a picture among them) reaches the caller of take().
+// lasting worker threads that keep them (WorkerPool::lasting) before the picture is drawn, and
+// no picture is drawn before each of the lettering threads has its fonts. The drawing itself
+// reads no catalogue and loads no font. An error of a lettering or a drawing (no memory for a
+// picture among them) reaches the caller of take().
 class SchemePrints {
 public:
     explicit SchemePrints(const ReportContext& context);
@@ -52,8 +53,12 @@ private:
     std::vector<std::shared_future<LetteredTexts>> lettered_;
     std::vector<std::promise<PrintedScheme>> prints_;
     std::vector<std::future<PrintedScheme>> taken_;
+    std::atomic<std::size_t> nextLettered_ = 0;
     std::atomic<std::size_t> next_ = 0;
     std::atomic<bool> stopping_ = false;
-    std::optional<Pending<void>> lettering_;
+    // Counted down by each lettering thread once it has lettered its first system (and with it
+    // loaded the fonts), or found none to letter.
+    std::latch fontsLoaded_;
+    std::vector<Pending<void>> letterers_;
     std::vector<Pending<void>> drawers_;
 };

@@ -58,7 +58,8 @@ WorkerPool& WorkerPool::shared()
 
 WorkerPool& WorkerPool::lasting()
 {
-    return sharedOne(lastingPool, 1, true);
+    constexpr int MostLasting = 4;
+    return sharedOne(lastingPool, unsigned(std::clamp(QThread::idealThreadCount(), 1, MostLasting)), true);
 }
 
 unsigned WorkerPool::size() const

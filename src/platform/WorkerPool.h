@@ -68,9 +68,10 @@ public:
     // processors, made at its first use. It ends, and its threads with it, when the application
     // object is destroyed (before Qt lets go of its fonts); a use after that makes it anew.
     static WorkerPool& shared();
-    // A pool of one thread, shared as well, whose thread does not end for want of work: what
-    // Qt loads for it (fonts) is loaded once and kept until the application object is destroyed,
-    // when the pool ends as the shared one does.
+    // A pool of a few threads (as many as the machine has processors, four at most), shared as
+    // well, whose threads do not end for want of work: what Qt loads for each of them (fonts) is
+    // loaded once and kept until the application object is destroyed, when the pool ends as the
+    // shared one does.
     static WorkerPool& lasting();
 
     unsigned size() const;

@@ -8,6 +8,8 @@
 #include "documents/PipingSchemeReport.h"
 #include "documents/ReportFrame.h"
 #include "piping/SchemeDrawing.h"
+#include "piping/SchemeLettering.h"
+#include "platform/WorkerPool.h"
 #include "platform/docx/WordDocument.h"
 
 #include <QJsonArray>
@@ -17,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -227,9 +230,10 @@ TEST_F(PipingSchemeReportTest, EachSystemShowsItsOwnScheme)
 }
 
 // The pictures of a document are drawn on several threads at once, and their texts lettered
-// before on one thread that keeps the scheme's fonts: the drawing threads load no font (a font
-// loaded where memory runs short fails inside the font library, beyond the reach of the
-// document's failure message), only that one thread does, and only the first time.
+// before on the lasting threads that keep the scheme's fonts: a picture drawn from lettered texts
+// loads no font (a font loaded where memory runs short fails inside the font library, beyond the
+// reach of the document's failure message); only the lettering threads do, and only the first
+// time.
 TEST_F(PipingSchemeReportTest, TheDrawingThreadsLoadNoFont)
 {
     Project project;
@@ -237,12 +241,28 @@ TEST_F(PipingSchemeReportTest, TheDrawingThreadsLoadNoFont)
         project.Systems.push_back(computedSystem(project, QStringLiteral("Этаж %1").arg(k + 1), {28, 56, 36},
                                                  enterEveryLength));
     const FontLoadsElsewhere loads;
+    {
+        const JointDesignations designations = ReadJointDesignations(catalogue_, project, 0);
+        SchemeTexts texts;
+        PrepareSchemeTexts(texts, designations, project, 0, EditionId::Planner, NumberFormat());
+        std::thread drawing([&] {
+            EXPECT_FALSE(DrawPipeSchemeToBitmap(designations, texts.lettered(), project, 0, EditionId::Planner,
+                                                NumberFormat())
+                             .image.isNull());
+        });
+        drawing.join();
+        EXPECT_EQ(loads.count(), 0) << "a picture drawn from lettered texts";
+    }
+    int loadsOfTheFirst = 0;
     for (int document = 0; document < 2; ++document) {
         SchemePrints prints(context(project));
         for (int system = 0; system < 8; ++system)
             EXPECT_FALSE(prints.take(system).image.isNull()) << system;
+        if (document == 0)
+            loadsOfTheFirst = loads.count();
     }
-    EXPECT_LE(loads.threads(), 1);
+    EXPECT_EQ(loads.count(), loadsOfTheFirst) << "the second document";
+    EXPECT_LE(loads.threads(), int(WorkerPool::lasting().size()));
 }
 
 // What EachSystemShowsItsOwnScheme expects of the document.
