@@ -61,10 +61,12 @@ qsizetype turnWheelOverPage(TForm1& form)
     return controls.size();
 }
 
-// With the focus the wheel steps the planned load.
+// With the focus the wheel steps the planned load. The focus is the window's once it is active,
+// which on a loaded machine may come a moment after it is asked for.
 void expectFocusedListTakesTheWheel(QComboBox& plannedLoad)
 {
     plannedLoad.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plannedLoad.hasFocus(); }));
     const int before = plannedLoad.currentIndex();
     TurnWheelOver(plannedLoad, 1);
     EXPECT_EQ(plannedLoad.currentIndex(), before - 1);

@@ -19,7 +19,7 @@ using Init = int (*)(z_streamp, int, int, int, int, int, const char*, int);
 extern "C" int deflateInit2_(z_streamp stream, int level, int method, int windowBits, int memLevel, int strategy,
                              const char* version, int streamSize)
 {
-    if (short_.load())
+    if (short_.load() && windowBits < 0)
         return Z_MEM_ERROR;
     static const auto library = reinterpret_cast<Init>(dlsym(RTLD_NEXT, "deflateInit2_"));
     return library ? library(stream, level, method, windowBits, memLevel, strategy, version, streamSize)

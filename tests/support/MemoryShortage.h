@@ -1,8 +1,10 @@
 #pragma once
 
-// While it lives, the compression library finds no memory for a new stream, as when the program
-// runs short of memory: zlib's deflateInit2 says Z_MEM_ERROR. It stands in for zlib's
-// deflateInit2_ in the test program that links it; one may live at a time.
+// While it lives, the compression library finds no memory for a new stream of raw deflate, the
+// kind a document's package is packed in, as when the program runs short of memory: zlib's
+// deflateInit2 says Z_MEM_ERROR. Streams with zlib's wrapper (those of PNG pictures) are left
+// alone: Qt's PNG writer does not free its row buffer when the PNG library fails. It stands in for
+// zlib's deflateInit2_ in the test program that links it; one may live at a time.
 class MemoryShortage {
 public:
     MemoryShortage();
