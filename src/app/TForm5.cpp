@@ -55,7 +55,7 @@ void TForm5::showEvent(QShowEvent* event)
     repaint();
 }
 
-MainWindowProgress::MainWindowProgress(QWidget& mainWindow)
+MainWindowProgress::MainWindowProgress(QWidget& mainWindow) : mainWindow_(&mainWindow)
 {
     input_.watch(mainWindow);
     showLater_.setSingleShot(true);
@@ -89,8 +89,12 @@ void MainWindowProgress::hideWindow()
 {
     showLater_.stop();
     input_.unblock();
-    if (window_)
-        window_->hide();
+    if (!window_)
+        return;
+    const bool active = window_->isActiveWindow();
+    window_->hide();
+    if (active && mainWindow_)
+        mainWindow_->activateWindow();
 }
 
 void MainWindowProgress::showNow()

@@ -36,7 +36,9 @@ protected:
 // operation has run for the show delay, at its next step or when the event loop runs again
 // meanwhile: a short operation shows nothing and its result is painted once. It shows the
 // operation's text ("Подождите, пожалуйста." with the label 465 pixels wide when the operation
-// names none) and the bar's last position; the operation's end hides it again.
+// names none) and the bar's last position; the operation's end hides it again and, where the
+// window had taken the activation, hands it back to the main window, so that the keys typed next
+// go where the focus was (not every desktop gives it back by itself).
 class MainWindowProgress : public NestedProgress {
 public:
     static constexpr std::chrono::milliseconds defaultShowDelay{150};
@@ -56,6 +58,7 @@ private:
     void showNow();
 
     InputBlocker input_;
+    QPointer<QWidget> mainWindow_;
     QPointer<TForm5> window_;
     std::chrono::milliseconds showDelay_ = defaultShowDelay;
     QElapsedTimer running_;

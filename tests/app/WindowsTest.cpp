@@ -108,6 +108,24 @@ TEST_F(MainWindowProgressTest, KeepsInputFromTheMainWindowUntilEveryPathOut)
     EXPECT_EQ(progress.depth(), 0);
 }
 
+// The progress window takes the activation when it shows; when it hides, the main window is
+// the active one again with the keyboard focus where it was, so that what the user types next
+// goes there (a desktop without a window manager, or one that passes the activation elsewhere,
+// would leave no window active).
+TEST_F(MainWindowProgressTest, GivesTheActivationBackToTheMainWindow)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    field.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return field.hasFocus(); }));
+    progress.setShowDelay(std::chrono::milliseconds(0));
+    {
+        ProgressScope scope(progress);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_TRUE(field.hasFocus());
+}
+
 // Busy for this long, as an operation keeps the GUI thread.
 void runFor(std::chrono::milliseconds time)
 {
