@@ -106,9 +106,15 @@ void ExpectSameUnits(const TSystema& a, const TSystema& b)
 
 void ClickTab(TForm1& form, QTabWidget& tabs, int index)
 {
+    // A page switch that takes a while shows the progress window, which gives the activation
+    // back to the main window when it hides: the next keys wait for it, as a user's would.
+    const bool active = form.isActiveWindow();
     QTabBar* bar = tabs.tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     ASSERT_EQ(tabs.currentIndex(), index);
+    if (active) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
     if (tabs.currentWidget() == form.TS23) {
         ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.Pic->isActive(); }));
     }
