@@ -128,6 +128,7 @@ void expectTabScrollsAndPagesShowWhereLeft(TForm1& form, QTabWidget& pages, int 
     const auto [from, hidden] = tabToHidden(form, *pages.widget(first));
     if (!hidden)
         GTEST_SKIP() << "the page shows whole on this screen";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));  // after the progress window of a long setup
     from->setFocus();
     QTest::keyClick(from, Qt::Key_Tab);
     QTest::qWait(20);

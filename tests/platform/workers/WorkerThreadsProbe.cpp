@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 
+#include <chrono>
 #include <iostream>
 #include <optional>
 #include <thread>
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
     const int withApplication = threadCount();
     const int height = WorkerPool::shared().run([] { return QFontMetrics(QFont(QStringLiteral("DejaVu Sans"))).height(); }).get();
     application.reset();
+    // A thread that has finished its work is gone from the process a moment later.
+    for (int waited = 0; waited < 2000 && threadCount() > withApplication; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::cout << withApplication << ' ' << threadCount() << ' ' << (height > 0) << std::endl;
     return 0;
 }
