@@ -142,6 +142,7 @@ TEST_F(PlannerGrids, OnlyTheUserPicksTheRoom)
 
     QWidget* after = nextControl(grid);
     ASSERT_NE(after, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));  // after the progress window of a long setup
     after->setFocus();
     QTest::keyClick(after, Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_TRUE(focusIn(grid));
