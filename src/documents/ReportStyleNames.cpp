@@ -59,7 +59,7 @@ const NamedLook Looks[] = {
     {"Отчёт: конец предложения", false, 1, false, false, Justify, 0, 0, 0, 1},
     // The paragraph that stands between the proposal's two price tables.
     {"Отчёт: стык таблиц", false, 1, false, false, Centre, 0, 0, 0, 0.05},
-    // The tables of the proposal, the specifications and the air exchange.
+    // The tables of the proposal, of the systems and options lists of equipment and of the air exchange.
     {"Отчёт: заголовок таблицы", true, 12, true, false, Centre},
     {"Отчёт: ячейка таблицы", true, 12, false, false, Left},
     {"Отчёт: ячейка, число", true, 12, false, false, Centre},
