@@ -387,7 +387,6 @@ TEST_F(DocumentLayoutTest, RoomSheetsKeepToOnePageWhateverTheHeader)
 // No document has an empty page: the documents with every report and the orders of the smallest
 // and of large projects of each edition, and the proposal and the quick editions' report of the
 // systems' equipment for projects around the size that fills its last page to its last line.
-// specification report for projects around the size that fills its last page to its last line.
 TEST_F(DocumentLayoutTest, NoDocumentHasAnEmptyPage)
 {
     if (!LibreOfficeWriterInstalled())
