@@ -55,8 +55,7 @@ protected:
         HeatGainTab& heat = *form().heatGainTab();
         heat.selectRoomRow(2);
         for (QLineEdit* edit : {heat.EGven, heat.Enp}) {
-            edit->setText(QStringLiteral("0"));
-            emit edit->editingFinished();
+            EnterInto(edit, QStringLiteral("0"));
         }
         ASSERT_EQ(form().project().Rooms[1].People, 0);
         form().PC1->setCurrentIndex(1);

@@ -64,8 +64,7 @@ void AddPlannerRooms(TForm1& form, const QStringList& areas)
         heat.StartPom->click();
         heat.tPom->setCurrentIndex(0);
         emit heat.tPom->activated(0);
-        heat.PlPom->setText(area);
-        emit heat.PlPom->editingFinished();
+        EnterInto(heat.PlPom, area);
     }
 }
 

@@ -69,8 +69,7 @@ protected:
     void typeArea(int row, const QString& area)
     {
         heat().SPom->setCurrentCell(row - 1, 1);
-        heat().PlPom->setText(area);
-        emit heat().PlPom->editingFinished();
+        EnterInto(heat().PlPom, area);
     }
 
     void save(const QString& path)
@@ -149,8 +148,7 @@ TEST_F(ProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
 
     // A changed room makes closing ask; Yes saves over the file.
     heat.SPom->setCurrentCell(1, 1);
-    heat.PlPom->setText(QStringLiteral("35,5"));
-    emit heat.PlPom->editingFinished();
+    EnterInto(heat.PlPom, QStringLiteral("35,5"));
     ASSERT_EQ(reopened.project().Rooms[1].Area, 35.5);
     const Project changed = reopened.project();
     {
@@ -452,8 +450,7 @@ TEST_F(ProjectFilesTest, WhatOpeningMakesOfTheFileIsNoChange)
     EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
 
     heat().SPom->setCurrentCell(0, 1);
-    heat().PlPom->setText(QStringLiteral("26"));
-    emit heat().PlPom->editingFinished();
+    EnterInto(heat().PlPom, QStringLiteral("26"));
     form().TButNew->click();
     EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
     EXPECT_EQ(form().project().Rooms[0].Area, 26);
@@ -471,8 +468,7 @@ TEST_F(ProjectFilesTest, CancelBeforeOpeningKeepsTheProject)
     makeProject();
     save(target(QStringLiteral("Kept.ppo")));
     heat().SPom->setCurrentCell(0, 1);
-    heat().PlPom->setText(QStringLiteral("26"));
-    emit heat().PlPom->editingFinished();
+    EnterInto(heat().PlPom, QStringLiteral("26"));
     const Project before = form().project();
     MessageBoxRecorder boxes;
     boxes.queueAnswer(MessageAnswer::Cancel);

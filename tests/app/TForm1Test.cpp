@@ -453,8 +453,7 @@ TEST(TForm1, TheHeatGainAndSelectionTabsWorkOnOneProject)
         heat.StartPom->click();
         heat.tPom->setCurrentIndex(0);
         emit heat.tPom->activated(0);
-        heat.PlPom->setText(QString::fromLatin1(area));
-        emit heat.PlPom->editingFinished();
+        EnterInto(heat.PlPom, QString::fromLatin1(area));
     }
     form.PC1->setCurrentIndex(1);
     ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.project().Systems.empty(); }));

@@ -67,6 +67,12 @@ void TypeInto(QLineEdit* edit, const QString& text)
     }
 }
 
+void EnterInto(QLineEdit* edit, const QString& text)
+{
+    TypeInto(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
 void WriteOldFile(const QString& path)
 {
     QFile old(path);

@@ -28,6 +28,9 @@ void ExpectWindowUsable(TForm1& form);
 // Latin ones), with the field focused.
 void TypeInto(QLineEdit* edit, const QString& text);
 
+// Types the text into the field as TypeInto does and presses Enter.
+void EnterInto(QLineEdit* edit, const QString& text);
+
 // Puts a small file of three bytes at the path, standing for a file the user already has.
 void WriteOldFile(const QString& path);
 

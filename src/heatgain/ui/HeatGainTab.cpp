@@ -5,6 +5,7 @@
 #include "HeatGainLinks.h"
 #include "heatgain/HeatGainGuard.h"
 #include "platform/Errors.h"
+#include "platform/ui/EntryFields.h"
 #include "platform/ui/KeyRuleValidator.h"
 #include "platform/ui/MessageBox.h"
 
@@ -117,7 +118,7 @@ void HeatGainTab::wireHandlers()
     connect(Instr, &QPushButton::clicked, this, [this] { links_.doHelp(); });
 
     filterEntryKeys(*PlPom);
-    connect(PlPom, &QLineEdit::editingFinished, this, [this] { guarded([this] { TemKeyPress(); }); });
+    ConnectEntry(*PlPom, [this] { guarded([this] { TemKeyPress(); }); });
     const std::pair<QLineEdit*, RoomEntry> parameters[] = {
         {EH, RoomEntry::Height},       {ETr, RoomEntry::RoomTemp}, {ETs, RoomEntry::OutdoorTemp},
         {EQeq, RoomEntry::Equipment},  {EQl, RoomEntry::Lighting}, {EGven, RoomEntry::FreshAir},
@@ -137,8 +138,7 @@ void HeatGainTab::connectEntry(QLineEdit* edit, RoomEntry entry, int wall)
 {
     edit->setProperty("wholeNumber", IsWholeNumberEntry(entry));
     filterEntryKeys(*edit);
-    connect(edit, &QLineEdit::editingFinished, this,
-            [this, edit, entry, wall] { guarded([this, edit, entry, wall] { EditKeyPress(*edit, entry, wall); }); });
+    ConnectEntry(*edit, [this, edit, entry, wall] { guarded([this, edit, entry, wall] { EditKeyPress(*edit, entry, wall); }); });
 }
 
 void HeatGainTab::filterEntryKeys(QLineEdit& edit)

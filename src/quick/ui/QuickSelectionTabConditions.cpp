@@ -2,6 +2,7 @@
 // humidity and the required capacity, and the temperatures stored when their edit is left.
 #include "QuickSelectionTab.h"
 
+#include "platform/ui/EntryFields.h"
 #include "platform/ui/KeyRuleValidator.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PressedLook.h"
@@ -208,7 +209,7 @@ void QuickSelectionTab::Edit4Exit(bool movesOn)
         return;
     if (panel_.typedFor(*Edit4, selection_.CurSys)) {
         leaveTemperature(*Edit4, system->OutdoorTemp, OutdoorTempMin, OutdoorTempMax, *TsEd, false);
-        Edit4->setModified(false);
+        MarkShown(*Edit4);
     }
     if (movesOn)
         Edit3->setFocus();
@@ -221,7 +222,7 @@ void QuickSelectionTab::Edit17Exit()
         VlazEdTimer();  // the humidity typed just before leaving is taken first
     if (!panel_.typedFor(*Edit17, selection_.CurSys))
         return;
-    Edit17->setModified(false);
+    MarkShown(*Edit17);
     indoorTemperatureLeft();
 }
 
@@ -229,7 +230,7 @@ void QuickSelectionTab::indoorTemperatureLeft()
 {
     if (TSystema* system = currentSystem())
         leaveTemperature(*Edit5, system->IndoorTemp, IndoorTempMin, IndoorTempMax, *TrEd, true);
-    Edit5->setModified(false);
+    MarkShown(*Edit5);
 }
 
 void QuickSelectionTab::VlazEdTimer()

@@ -13,7 +13,8 @@ class QLineEdit;
 class PanelSource {
 public:
     PanelSource() = default;
-    explicit PanelSource(QList<QLineEdit*> fields) : fields_(std::move(fields)) {}
+    // Watches the text each field shows (WatchShownText).
+    explicit PanelSource(QList<QLineEdit*> fields);
 
     // The panel now shows system `system` and its unit or slot `item`; nothing in it is typed.
     void filledFrom(int system, int item);
@@ -22,7 +23,7 @@ public:
     void forget();
 
     // Whether `field` holds text the user typed for system `system` (and, when given, for its
-    // unit or slot `item`).
+    // unit or slot `item`): a text other than the one it showed (ChangedFromShown).
     bool typedFor(const QLineEdit& field, int system) const;
     bool typedFor(const QLineEdit& field, int system, int item) const;
 

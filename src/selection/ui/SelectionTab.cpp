@@ -11,6 +11,7 @@
 #include "piping/PipeScheme.h"
 #include "piping/PipingState.h"
 #include "selection/SchemeMatrices.h"
+#include "platform/ui/EntryFields.h"
 #include "selection/SystemRecords.h"
 
 #include <QCheckBox>
@@ -129,7 +130,7 @@ void SelectionTab::wireHandlers()
         connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
             if (!slotTemperatureEntered || !panel_.typedFor(*edit, selection_.CurSys, selection_.CurSlot))
                 return;
-            edit->setModified(false);
+            MarkShown(*edit);
             slotTemperatureEntered(*edit, edit == Edit5);
         });
     }
