@@ -53,6 +53,7 @@ void ClearOptionList(TSystema& system)
     system.OptCodes.clear();
     system.OptQuantities.clear();
     system.OptTotal = 0;
+    system.OptItemsStale = false;
 }
 
 void OnProjectReplaced(Selection& selection)
@@ -103,9 +104,19 @@ bool OnOutdoorUnitChosen(TSystema& system, Selection& selection, const QString& 
     return true;
 }
 
-void OnPipingEdited(TSystema& system, Selection& selection)
+bool SchemeShapedAlike(const TSystema& a, const TSystema& b)
 {
-    invalidateOptions(system, selection);
+    return a.Links == b.Links && a.RowSlot == b.RowSlot && a.RowUnit == b.RowUnit && a.HLengths == b.HLengths
+           && a.VLengths == b.VLengths && a.MainLength == b.MainLength;
+}
+
+void OnPipingEdited(const TSystema& before, TSystema& system, Selection& selection)
+{
+    if (SchemeShapedAlike(before, system))
+        return;
+    selection.OptionsValid = false;
+    if (!system.OptCodes.isEmpty())
+        system.OptItemsStale = true;
 }
 
 bool OnIndoorUnitDeleted(TSystema& system, Selection& selection)

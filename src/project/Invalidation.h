@@ -8,9 +8,10 @@
 #include <functional>
 
 // What each kind of change to a system marks for rebuilding. Every change of a system's
-// indoor units, outdoor unit or piping empties its option list; a change of its units, or an
-// outdoor unit of another series, also marks its piping scheme, which loses the row order and
-// with it the entered lengths when the scheme is set up again.
+// indoor units or outdoor unit empties its option list; a change of its units, or an outdoor unit
+// of another series, also marks its piping scheme, which loses the row order and with it the
+// entered lengths when the scheme is set up again. A change of its piping keeps what the dealer
+// typed: only what the piping derives is marked to be derived again.
 //
 // Lengths the user typed are not thrown away unasked: a change that marks the scheme of a
 // system holding one (HoldsTypedLengths) first asks whether the lengths may go, through the
@@ -28,7 +29,7 @@ using ActionQuestion = std::function<bool(const QString& lengthsNote)>;
 // rows it belongs to are still in force: laying the scheme out anew would reset it.
 bool HoldsTypedLengths(const TSystema& system);
 
-// Empties the system's option list and total.
+// Empties the system's option list and total (nothing is left to derive again).
 void ClearOptionList(TSystema& system);
 
 // A new or opened project: no current item, nothing valid.
@@ -47,8 +48,16 @@ void OnRoomAddedToSystem(Selection& selection);
 // Series takes the new value. Another series than before also resets the piping layout.
 [[nodiscard]] bool OnOutdoorUnitChosen(TSystema& system, Selection& selection, const QString& newSeries);
 
-// An edit on the piping page: connections, unit order, segment, branch or main-line lengths.
-void OnPipingEdited(TSystema& system, Selection& selection);
+// Whether two states of a system's scheme differ in what the user shapes on the piping page:
+// the connections, the unit order and the lengths typed (segments and main line).
+bool SchemeShapedAlike(const TSystema& a, const TSystema& b);
+
+// An edit on the piping page: connections, unit order, segment, branch or main-line lengths;
+// `before` is the system as it was before the edit. An edit that changed nothing the user shapes
+// (SchemeShapedAlike) marks nothing. Otherwise the option list keeps every quantity the dealer
+// typed, and its kits and total are marked to be derived again from the next piping computation
+// (OptItemsStale); the options page is to be built again.
+void OnPipingEdited(const TSystema& before, TSystema& system, Selection& selection);
 
 // An indoor unit of the system is about to be deleted.
 [[nodiscard]] bool OnIndoorUnitDeleted(TSystema& system, Selection& selection);

@@ -167,9 +167,17 @@ struct TSystema {
     double MaxTotalLength = 0;        // m (column 42)
     double MaxOutdoorToFar = 0;       // m (column 43)
     double MaxBranchToFar = 0;        // m (column 44)
+    // The option list: what the dealer typed (or left at the catalogue's default) and what the
+    // program derives. The quantities of the kits, whose items the piping computation chooses
+    // (codes whose 7th character is '5'), and the total are derived; every other quantity is the
+    // dealer's.
     QString OptCodes;                 // 7-character codes joined by ';'
     QString OptQuantities;
     double OptTotal = 0;
+    // The kits and the total of the option list were derived from a scheme the dealer has since
+    // changed, and wait for its next piping computation. Not kept in the project file: the list is
+    // brought up to date before the dealer leaves the scheme.
+    bool OptItemsStale = false;
     double SysPrice = 0;
     QString ProjectText;
     QString CustomerText;

@@ -161,13 +161,15 @@ QString familyRowName(const QString& member, const QString& familyName)
 
 // Builds the rows of the page one after the other. In stored mode a place p walks through the
 // system's stored list: a row whose code is the stored code at p takes the stored quantity and
-// moves p on; any other row takes its default quantity.
+// moves p on; any other row takes its default quantity. With the kits taken from the piping
+// (`kitsFromPiping`), the stored kit rows are passed over and the piping's items take their place.
 class OptionRowsBuilder {
 public:
     OptionRowsBuilder(Catalogue& catalogue, const TSystema& system, const QString& schemeCodes,
-                      const QString& schemeQuantities, const NumberFormat& numbers)
+                      const QString& schemeQuantities, const NumberFormat& numbers, bool kitsFromPiping = false)
         : catalogue_(catalogue), system_(system), schemeCodes_(schemeCodes),
-          schemeQuantities_(schemeQuantities), numbers_(numbers), stored_(!system.OptCodes.isEmpty())
+          schemeQuantities_(schemeQuantities), numbers_(numbers), stored_(!system.OptCodes.isEmpty()),
+          kitsFromPiping_(kitsFromPiping || !stored_)
     {
     }
 
@@ -233,8 +235,9 @@ private:
         }
         kitCode_ = code;
         kitOption_.reset();
-        const std::optional<QString> kitQuantity =
-            stored_ ? takeStored(code) : schemeKitQuantity(code, schemeCodes_, schemeQuantities_);
+        std::optional<QString> kitQuantity = takeStored(code);
+        if (kitsFromPiping_)
+            kitQuantity = schemeKitQuantity(code, schemeCodes_, schemeQuantities_);
         if (kitQuantity)
             add(kitOption(), *kitQuantity);
         if (IsFamilyCode(code))
@@ -252,13 +255,14 @@ private:
 
     void familyRows(const QString& family)
     {
-        if (stored_) {
-            while (BelongsToFamily(storedCode(), family)) {
-                const QString member = storedCode();
-                addFamilyRow(kitOption(), member, *takeStored(member));
-            }
-            return;
+        while (stored_ && BelongsToFamily(storedCode(), family)) {
+            const QString member = storedCode();
+            const QString quantity = *takeStored(member);
+            if (!kitsFromPiping_)
+                addFamilyRow(kitOption(), member, quantity);
         }
+        if (!kitsFromPiping_)
+            return;
         for (const auto& [member, quantity] : familyMembers(family, schemeCodes_, schemeQuantities_))
             addFamilyRow(kitOption(), member, quantity);
     }
@@ -276,6 +280,7 @@ private:
     const QString& schemeQuantities_;
     const NumberFormat& numbers_;
     const bool stored_;
+    const bool kitsFromPiping_;
     int p_ = 1;
     QString kitCode_;
     std::optional<OptionData> kitOption_;
@@ -386,6 +391,23 @@ std::vector<OptionRow> BuildOptionRows(Catalogue& catalogue, const Project& proj
     int count = 0;
     const QString common = ObOp(catalogue, project, system, count);
     return OptionRowsBuilder(catalogue, *s, schemeCodes, schemeQuantities, numbers).build(common, count);
+}
+
+void RefreshPipingItems(Catalogue& catalogue, Project& project, int system, const QString& schemeCodes,
+                        const QString& schemeQuantities, const NumberFormat& numbers)
+{
+    const TSystema* s = systemAt(project, system);
+    if (s == nullptr || !s->OptItemsStale)
+        return;
+    TSystema& stale = project.Systems[static_cast<std::size_t>(system)];
+    if (!s->OptCodes.isEmpty() && hasUnits(*s) && !s->OutdoorModel.isEmpty()) {
+        int count = 0;
+        const QString common = ObOp(catalogue, project, system, count);
+        const std::vector<OptionRow> rows =
+            OptionRowsBuilder(catalogue, *s, schemeCodes, schemeQuantities, numbers, true).build(common, count);
+        SaveOptionRows(stale, rows, OptionsTotal(rows, numbers), numbers);
+    }
+    stale.OptItemsStale = false;
 }
 
 QString OptionRowSum(const QString& price, const QString& quantity, const NumberFormat& numbers)

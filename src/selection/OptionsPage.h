@@ -47,6 +47,15 @@ std::vector<OptionRow> BuildOptionRows(Catalogue& catalogue, const Project& proj
                                        const QString& schemeCodes, const QString& schemeQuantities,
                                        const NumberFormat& numbers);
 
+// Brings the option list of system `system` up to date after its piping was computed again
+// (schemeCodes / schemeQuantities are its items), when an edit of its scheme marked the list
+// (OptItemsStale): the kits take the items the piping chose now, the total follows, and every
+// other quantity stays as stored, rows and order as the page builds them. Clears the mark; an
+// unmarked list, or an empty one (the defaults come later), is left as it is. Throws
+// SelectionError with the list and the mark unchanged.
+void RefreshPipingItems(Catalogue& catalogue, Project& project, int system, const QString& schemeCodes,
+                        const QString& schemeQuantities, const NumberFormat& numbers);
+
 // The sum of an option row, Round(price × quantity × 10) / 10 from the cells' texts ("0" for an
 // empty quantity), and the page's total over the rows with a code and a sum.
 QString OptionRowSum(const QString& price, const QString& quantity, const NumberFormat& numbers);

@@ -59,8 +59,8 @@ TEST_F(PipingPageTest, TheSchemeIsDrawnOnceThePageShowsTheSystem)
     EXPECT_GT(system().NodeCount, 0);
 }
 
-// A length over the outdoor unit's limits is refused with its message; one within them is kept,
-// clears the options and redraws the pipe blue.
+// A length over the outdoor unit's limits is refused with its message; one within them is kept
+// and redraws the pipe blue.
 TEST_F(PipingPageTest, ASegmentLengthIsKeptWithinTheLimitsOnly)
 {
     const SchemeLayout layout = page().layout();
@@ -74,13 +74,11 @@ TEST_F(PipingPageTest, ASegmentLengthIsKeptWithinTheLimitsOnly)
     ASSERT_EQ(boxesShown(), shown + 1);
     EXPECT_TRUE(system().HLengths[0][1] == 0);
 
-    system().OptCodes = QStringLiteral("2200645");
     press(onUnitPipe);
     page().MaskEdit1->setText(QStringLiteral("5,5"));
     page().BitBtn1->click();
     EXPECT_EQ(boxesShown(), shown + 1);
     EXPECT_EQ(system().HLengths[0][1], 5.5);
-    EXPECT_TRUE(system().OptCodes.isEmpty());
     EXPECT_FALSE(page().Panel3->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return page().picture().pixelColor(onUnitPipe) == QColor(0, 0, 255); }));
 }

@@ -126,13 +126,10 @@ void ClickTab(TForm1& form, QTabWidget& tabs, int index)
     }
 }
 
-void TypeOptionQuantity(OptionsTab& options, const QString& quantity, QString* code)
+namespace {
+
+void typeQuantityInRow(QTableWidget& grid, int row, const QString& quantity)
 {
-    QTableWidget& grid = *options.StringGrid3;
-    int row = 0;
-    while (row < grid.rowCount() && !(grid.item(row, 4) && (grid.item(row, 4)->flags() & Qt::ItemIsEditable)))
-        ++row;
-    ASSERT_LT(row, grid.rowCount()) << "no quantity to type";
     grid.setCurrentCell(row, 4);
     grid.editItem(grid.item(row, 4));
     auto* editor = grid.findChild<QLineEdit*>();
@@ -141,8 +138,30 @@ void TypeOptionQuantity(OptionsTab& options, const QString& quantity, QString* c
     QTest::keyClicks(editor, quantity);
     QTest::keyClick(editor, Qt::Key_Return);
     ASSERT_EQ(grid.item(row, 4)->text(), quantity);
+}
+
+}  // namespace
+
+void TypeOptionQuantity(OptionsTab& options, const QString& quantity, QString* code)
+{
+    QTableWidget& grid = *options.StringGrid3;
+    int row = 0;
+    while (row < grid.rowCount() && !(grid.item(row, 4) && (grid.item(row, 4)->flags() & Qt::ItemIsEditable)))
+        ++row;
+    ASSERT_LT(row, grid.rowCount()) << "no quantity to type";
+    typeQuantityInRow(grid, row, quantity);
     if (code)
         *code = grid.item(row, 6)->text();
+}
+
+void TypeOptionQuantityOf(OptionsTab& options, const QString& code, const QString& quantity)
+{
+    QTableWidget& grid = *options.StringGrid3;
+    int row = 0;
+    while (row < grid.rowCount() && !(grid.item(row, 6) && grid.item(row, 6)->text() == code))
+        ++row;
+    ASSERT_LT(row, grid.rowCount()) << "no option " << code.toStdString();
+    typeQuantityInRow(grid, row, quantity);
 }
 
 QLineEdit* OpenFirstPipeLength(TForm1& form)

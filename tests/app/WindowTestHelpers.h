@@ -50,6 +50,8 @@ void ClickTab(TForm1& form, QTabWidget& tabs, int index);
 // Types a quantity into the first editable quantity cell of the options page, as the user does,
 // ending with Enter; `code`, when given, gets that option's code.
 void TypeOptionQuantity(OptionsTab& options, const QString& quantity, QString* code = nullptr);
+// Types a quantity into the quantity cell of the option of that code, as the user does.
+void TypeOptionQuantityOf(OptionsTab& options, const QString& code, const QString& quantity);
 
 // Opens the length panel of the pipe of the first unit row of the scheme page in front, as a
 // press on the pipe does, and gives its edit; null when no panel opened.

@@ -108,8 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"OutdoorUnitOtherSeries",
                    [](TSystema& s, Selection& sel) { EXPECT_TRUE(OnOutdoorUnitChosen(s, sel, QStringLiteral("QT MAX IV"))); },
                    F::Cleared, F::Set, true, true, F::Cleared, F::Unchanged, true},
-        ChangeCase{"PipingEdited", [](TSystema& s, Selection& sel) { OnPipingEdited(s, sel); },
-                   F::Unchanged, F::Unchanged, false, true, F::Cleared, F::Unchanged, false},
+        ChangeCase{"PipingEdited",
+                   [](TSystema& s, Selection& sel) {
+                       const TSystema before = s;
+                       s.MainLength = 12;
+                       OnPipingEdited(before, s, sel);
+                   },
+                   F::Unchanged, F::Unchanged, false, false, F::Cleared, F::Unchanged, false},
         ChangeCase{"IndoorUnitDeleted", [](TSystema& s, Selection& sel) { EXPECT_TRUE(OnIndoorUnitDeleted(s, sel)); },
                    F::Cleared, F::Set, true, true, F::Cleared, F::Unchanged, false},
         ChangeCase{"EmptyRoomSlotDeleted", [](TSystema& s, Selection& sel) { EXPECT_TRUE(OnRoomSlotDeleted(s, sel, false)); },
@@ -234,6 +239,51 @@ TEST(Invalidation, NothingIsAskedWhenNoTypedLengthWouldGo)
             EXPECT_EQ(notes, c.hasOwnQuestion ? QStringList{QString()} : QStringList{});
         }
     }
+}
+
+// What the dealer shapes on the piping page (connections, unit order, lengths) is what makes an
+// edit: the same again marks nothing; a change keeps the option list, whose kits and total it
+// marks to be derived again.
+TEST(Invalidation, APipingEditKeepsTheOptionListAndMarksWhatItDerives)
+{
+    const std::function<void(TSystema&)> edits[] = {
+        [](TSystema& s) { s.HLengths[1][0] = 8; },
+        [](TSystema& s) { s.MainLength = 3; },
+        [](TSystema& s) { s.RowSlot = {1, 0, 0}; },
+        [](TSystema& s) {
+            s.Links.resize(3, 2);
+            s.Links[2][1] = 1;
+        },
+    };
+    for (const auto& edit : edits) {
+        TSystema system = systemWithLayoutAndOptions();
+        Selection selection = selectionWith(true);
+        const TSystema before = system;
+        OnPipingEdited(before, system, selection);
+        EXPECT_EQ(system, before);
+        EXPECT_TRUE(selection.OptionsValid);
+
+        edit(system);
+        OnPipingEdited(before, system, selection);
+        EXPECT_FALSE(selection.OptionsValid);
+        EXPECT_TRUE(system.OptItemsStale);
+        EXPECT_EQ(system.OptCodes, before.OptCodes);
+        EXPECT_EQ(system.OptQuantities, before.OptQuantities);
+        EXPECT_EQ(system.OptTotal, before.OptTotal);
+    }
+
+    // Without a list there is nothing to derive again; a list emptied has nothing left stale.
+    TSystema system = systemWithLayoutAndOptions();
+    ClearOptionList(system);
+    Selection selection = selectionWith(true);
+    const TSystema before = system;
+    system.MainLength = 4;
+    OnPipingEdited(before, system, selection);
+    EXPECT_FALSE(system.OptItemsStale);
+    system.OptCodes = QStringLiteral("2500001");
+    system.OptItemsStale = true;
+    ClearOptionList(system);
+    EXPECT_FALSE(system.OptItemsStale);
 }
 
 }  // namespace

@@ -85,6 +85,14 @@ protected:
         return system;
     }
 
+    // A list stored in the system, as the page's "Сохранить" leaves it.
+    static void store(TSystema& system, const char* codes, const char* quantities, double total)
+    {
+        system.OptCodes = QString::fromUtf8(codes);
+        system.OptQuantities = QString::fromUtf8(quantities);
+        system.OptTotal = total;
+    }
+
     std::vector<OptionRow> rows(const char* codes = "", const char* quantities = "")
     {
         return BuildOptionRows(catalogue_, project_, 0, QString::fromUtf8(codes), QString::fromUtf8(quantities),
@@ -220,6 +228,40 @@ TEST_F(OptionsPage, StoredModeShowsNoKitRowTheListDoesNotHold)
     EXPECT_EQ(page[5].quantity, QStringLiteral("5"));
 }
 
+// A scheme edited since its list was stored: the kits (a joint, a family's members) come from the
+// piping as computed now, in the rows the page gives them, and the total follows; the quantities
+// typed stay. A list not marked, or an empty one, is left as it is.
+TEST_F(OptionsPage, PipingItemsAreDerivedAgainAndTypedQuantitiesKept)
+{
+    TSystema& system = addSystem("OUT-KF", {"IN-A"});
+    store(system, "2300105;2512105;2100001;1100001;1200001", "3;1;4;7;5", 1);
+    const TSystema unmarked = system;
+    RefreshPipingItems(catalogue_, project_, 0, QStringLiteral("2506105;2300105"), QStringLiteral("2;1"), numbers_);
+    EXPECT_EQ(project_.Systems[0], unmarked);
+
+    project_.Systems[0].OptItemsStale = true;
+    RefreshPipingItems(catalogue_, project_, 0, QStringLiteral("2506105;2300105;2508105"), QStringLiteral("2;1;6"),
+                       numbers_);
+    const TSystema& refreshed = project_.Systems[0];
+    EXPECT_EQ(refreshed.OptCodes, QStringLiteral("2300105;2506105;2508105;2100001;1100001;1200001"));
+    EXPECT_EQ(refreshed.OptQuantities, QStringLiteral("1;2;6;4;7;5"));
+    // 50 + 20 + 60 + 4 × 12,3 + 7 × 3 + 5 × 7,2
+    EXPECT_DOUBLE_EQ(refreshed.OptTotal, 236.2);
+    EXPECT_FALSE(refreshed.OptItemsStale);
+
+    // The piping chose no kit now: the kit rows go, the rest stays.
+    project_.Systems[0].OptItemsStale = true;
+    RefreshPipingItems(catalogue_, project_, 0, {}, {}, numbers_);
+    EXPECT_EQ(project_.Systems[0].OptCodes, QStringLiteral("2100001;1100001;1200001"));
+    EXPECT_EQ(project_.Systems[0].OptQuantities, QStringLiteral("4;7;5"));
+
+    TSystema& empty = addSystem("OUT-K", {"IN-A"});
+    empty.OptItemsStale = true;
+    RefreshPipingItems(catalogue_, project_, 1, QStringLiteral("2300105"), QStringLiteral("1"), numbers_);
+    EXPECT_TRUE(project_.Systems[1].OptCodes.isEmpty());
+    EXPECT_FALSE(project_.Systems[1].OptItemsStale);
+}
+
 TEST_F(OptionsPage, UnusableCatalogueDataStopsBeforeAnythingIsStored)
 {
     const struct {
@@ -259,9 +301,7 @@ TEST_F(OptionsPage, AKitThatGivesNoRowIsNotLookedUp)
 TEST_F(OptionsPage, SaveNeedsANumberForTheTotal)
 {
     TSystema& system = addSystem("OUT-K", {"IN-A"});
-    system.OptCodes = QStringLiteral("2100001");
-    system.OptQuantities = QStringLiteral("1");
-    system.OptTotal = 12.3;
+    store(system, "2100001", "1", 12.3);
     const TSystema before = system;
     const std::vector<OptionRow> page = rows();
     for (const char* total : {"", "12,3 у.е.", "abc"})

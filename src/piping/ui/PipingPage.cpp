@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowOnScreen.h"
 #include "project/Invalidation.h"
+#include "selection/OptionsPage.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -159,6 +160,8 @@ void PipingPage::drawScheme()
     try {
         ResetSchemeNodes(*system);
         BuildPipeScheme(project_, selection_, catalogue_, piping_, system->UnitCount, piping_.SchemeScale);
+        RefreshPipingItems(catalogue_, project_, selection_.CurSys, piping_.SchemeCodes, piping_.SchemeQuantities,
+                           numbers_);
         lastFailure_.clear();
     } catch (const UserError& error) {
         clearScheme();
@@ -210,12 +213,17 @@ void PipingPage::CheckBox2Click()
     drawScheme();
 }
 
-// Any edit of the scheme clears the system's option list.
-void PipingPage::edited()
+// An edit that changed the scheme (`before` is the system as it was) is computed and drawn at
+// once, and the option list's kits and total with it; the quantities the dealer typed stay. An
+// edit that changed nothing changes nothing.
+void PipingPage::edited(const TSystema& before)
 {
-    if (TSystema* system = currentSystem())
-        OnPipingEdited(*system, selection_);
+    TSystema* system = currentSystem();
+    if (!system || SchemeShapedAlike(before, *system))
+        return;
+    OnPipingEdited(before, *system, selection_);
     lastFailure_.clear();
+    drawScheme();
 }
 
 // A press on the scheme: a branch point, a unit box, a pipe or the main line.
@@ -239,13 +247,11 @@ void PipingPage::Image2MouseDown(QPoint at)
         Pic->start();
     }
     if (hit.kind == SchemeHit::Kind::BranchPoint && several) {
+        const TSystema before = *system;
         TurnRowUpInto(*system, hit.row, hit.column);
-        edited();
-        Pic->start();
+        edited(before);
     } else if (hit.kind == SchemeHit::Kind::UnitBox && several) {
         openUnitChooser(hit.row);
-        edited();
-        Pic->start();
     } else if (main) {
         showPanel(Panel5, MaskEdit3, at + QPoint(0, 5), LengthOf(*system, hit.target), false);
     } else if (length && hit.verticalPiece) {
@@ -295,11 +301,12 @@ void PipingPage::ComboBox7Change(int chosen)
     TSystema* system = currentSystem();
     if (!system)
         return;
-    edited();
+    const TSystema before = *system;
     if (chooserRow_ >= 0 && chosen >= 0)
         MoveUnitToRow(*system, chosen, chooserRow_);
     ComboBox7->hide();
     ResetSchemeNodes(*system);
+    edited(before);
     Pic->start();
 }
 
@@ -327,21 +334,23 @@ void PipingPage::BitBtn3Click()
 }
 
 // A length entered: kept when the outdoor unit's limits allow it, else taken back with the
-// message; an entry that is no number keeps the panel open.
+// message; an entry that is no number keeps the panel open. The same length again, or one taken
+// back, changes nothing.
 void PipingPage::storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget& target)
 {
     TSystema* system = currentSystem();
     if (!system)
         return;
-    edited();
     const std::optional<double> length = ReadLengthEntry(edit->text(), numbers_);
     if (!length) {
         ShowError(notANumber.arg(edit->text()), &page_);
         return;
     }
+    const TSystema before = *system;
     if (const std::optional<QString> refusal = StoreLength(*system, target, *length, edition_))
         ShowInformation(*refusal, &page_);
     closeLengthPanel(*panel);
+    edited(before);
 }
 
 // The panel goes and the focus goes back to the scheme the panel was opened on, also when a

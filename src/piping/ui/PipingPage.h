@@ -44,8 +44,9 @@ struct PipingPageContext {
 // limits. It takes over ScrollBox1 and Pic from the main window.
 //
 // Reads and writes the current system's scheme (links, row order, lengths) and its option list
-// (every edit clears it, OnPipingEdited); the scheme is computed (BuildPipeScheme) only by the
-// timer or the scale switch, never inside a paint event. A computation that fails shows its
+// (an edit that changes the scheme derives its kits and total again, OnPipingEdited and
+// RefreshPipingItems; a press that changes nothing changes nothing); the scheme is computed
+// (BuildPipeScheme) by the timer, the scale switch and an edit, never inside a paint event. A computation that fails shows its
 // message once; the same failure again shows nothing until the scheme changes.
 class PipingPage : public QObject {
     Q_OBJECT
@@ -98,7 +99,7 @@ private:
     void openUnitChooser(int row);
     void scrollByWheel(QPoint angle);
     SchemePixels pixelsAround(QPoint at) const;
-    void edited();
+    void edited(const TSystema& before);
     TSystema* currentSystem();
     const TSystema* currentSystem() const;
 

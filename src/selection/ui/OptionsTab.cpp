@@ -228,6 +228,8 @@ void OptionsTab::enterPage()
     ShowTr3();
     SetUpSchemeMatrices(system, SchemeSetUpMode::OptionsPage, selection_.SchemeDirty);
     BuildPipeScheme(project_, selection_, catalogue_, piping_, system.UnitCount, piping_.SchemeScale);
+    RefreshPipingItems(catalogue_, project_, selection_.CurSys, piping_.SchemeCodes, piping_.SchemeQuantities,
+                       numbers_);
     progress.step(25);
     if (!system.OptCodes.isEmpty()) {
         piping_.SchemeCodes.clear();

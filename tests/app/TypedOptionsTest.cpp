@@ -1,0 +1,195 @@
+// The option quantities the dealer typed survive every look at the scheme: a length confirmed
+// again, a panel or the unit chooser closed with Escape, a press that chooses nothing new change
+// nothing at all (and closing asks nothing); a real change of the piping derives the kits and the
+// total again and keeps every quantity typed, in all three programs.
+#include "PlannerProject.h"
+#include "QuickWindow.h"
+#include "WindowTestHelpers.h"
+#include "app/TForm1.h"
+#include "piping/PipingState.h"
+#include "piping/ui/PipingPage.h"
+#include "piping/ui/SchemeView.h"
+#include "platform/ui/FileDialogs.h"
+#include "selection/OptionLists.h"
+#include "selection/OptionsPage.h"
+#include "selection/ui/OptionsTab.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// The code and quantity of every item of a system's option list, kits or the others.
+std::vector<std::pair<QString, QString>> items(const TSystema& system, bool kits)
+{
+    const QStringList codes = system.OptCodes.split(QLatin1Char(';'));
+    const QStringList quantities = system.OptQuantities.split(QLatin1Char(';'));
+    std::vector<std::pair<QString, QString>> chosen;
+    for (qsizetype k = 0; k < codes.size(); ++k)
+        if (IsKitCode(codes[k]) == kits)
+            chosen.emplace_back(codes[k], quantities.value(k));
+    return chosen;
+}
+
+const QString Refrigerant = QStringLiteral("3101010");
+
+// How a program shows its scheme and options pages.
+struct Pages {
+    std::function<void()> scheme;
+    std::function<void()> options;
+};
+
+// The current system with a length typed for its first pipe and the refrigerant's quantity typed
+// on the options page, which the scheme page's coming stores.
+void typeLengthAndOptions(TForm1& form, const Pages& pages, QString& typedCode)
+{
+    pages.scheme();
+    TypeFirstPipeLength(form, QStringLiteral("4"));
+    pages.options();
+    TypeOptionQuantityOf(*form.optionsTab(), Refrigerant, QStringLiteral("2,375"));
+    typedCode = Refrigerant;
+    pages.scheme();
+    const TSystema& system = form.project().Systems[std::size_t(form.selection().CurSys)];
+    ASSERT_TRUE(system.OptQuantities.contains(QStringLiteral("2,375"))) << system.OptQuantities.toStdString();
+}
+
+void pressOnScheme(TForm1& form, QPoint at)
+{
+    QTest::mouseClick(form.pipingPage()->Image2, Qt::LeftButton, {}, at);
+}
+
+// Looks that change nothing: the same length confirmed, the panel closed with Escape, the unit
+// chooser opened and closed with Escape, a branch point pressed that the row already turns up to.
+void lookAtTheScheme(TForm1& form)
+{
+    PipingPage& page = *form.pipingPage();
+    TypeFirstPipeLength(form, QStringLiteral("4"));
+    QLineEdit* length = OpenFirstPipeLength(form);
+    ASSERT_NE(length, nullptr);
+    QTest::keyClick(length, Qt::Key_Escape);
+    const SchemeLayout layout = page.layout();
+    pressOnScheme(form, QPoint(layout.unitX() + layout.L / 2, layout.top(1) + layout.H / 2));
+    ASSERT_TRUE(page.ComboBox7->view()->isVisible());
+    QTest::keyClick(page.ComboBox7->view(), Qt::Key_Escape);
+    ASSERT_FALSE(page.ComboBox7->isVisible());
+    pressOnScheme(form, QPoint(layout.columnX(1), layout.y(1)));
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.Pic->isActive(); }));
+}
+
+void expectLooksChangeNothing(TForm1& form, const Pages& pages, const QString& file)
+{
+    QString typed;
+    typeLengthAndOptions(form, pages, typed);
+    FileDialogRecorder dialogs;
+    dialogs.queueAnswer(file);
+    form.TButSave->click();
+    ASSERT_FALSE(form.ProvIzm());
+    const Project saved = form.project();
+    const QString total = form.optionsTab()->Edit15->text();
+
+    lookAtTheScheme(form);
+    EXPECT_EQ(form.project().Systems, saved.Systems);
+    EXPECT_FALSE(form.ProvIzm());
+    pages.options();
+    EXPECT_EQ(form.optionsTab()->Edit15->text(), total);
+    EXPECT_EQ(form.project().Systems, saved.Systems);
+    ExpectWindowUsable(form);
+}
+
+// A longer first pipe: the kits (the pipes' metres among them) and the total come from the
+// piping as it is now, as a default list would have them; the refrigerant typed stays.
+void expectARealChangeKeepsTheTypedQuantities(TForm1& form, const Pages& pages)
+{
+    QString typed;
+    typeLengthAndOptions(form, pages, typed);
+    const int s = form.selection().CurSys;
+    const TSystema before = form.project().Systems[std::size_t(s)];
+
+    TypeFirstPipeLength(form, QStringLiteral("12"));
+    const TSystema& system = form.project().Systems[std::size_t(s)];
+    EXPECT_EQ(items(system, false), items(before, false));
+    Project defaults = form.project();
+    AvtoSaveOp(*form.catalogue(), defaults, s, form.piping().SchemeCodes, form.piping().SchemeQuantities,
+               form.numbers());
+    EXPECT_EQ(items(system, true), items(defaults.Systems[std::size_t(s)], true));
+    EXPECT_NE(items(system, true), items(before, true));
+    EXPECT_GT(system.OptTotal, before.OptTotal);
+
+    pages.options();
+    EXPECT_EQ(form.optionsTab()->Edit15->text(), form.numbers().toText(system.OptTotal));
+    EXPECT_TRUE(form.project().Systems[std::size_t(s)].OptQuantities.contains(QStringLiteral("2,375")));
+    ExpectWindowUsable(form);
+}
+
+class PlannerTypedOptions : public PlannerWindowTest {
+protected:
+    PlannerTypedOptions()
+        : PlannerWindowTest({QStringLiteral("24"), QStringLiteral("30"), QStringLiteral("18")}, 1, QStringLiteral("28"))
+    {
+    }
+
+    Pages pages()
+    {
+        return {[this] {
+                    ClickTab(form(), *form().PC1, 1);
+                    ClickTab(form(), *form().PC2, 2);
+                },
+                [this] {
+                    ClickTab(form(), *form().PC1, 1);
+                    ClickTab(form(), *form().PC2, 3);
+                }};
+    }
+};
+
+TEST_F(PlannerTypedOptions, LookingAtTheSchemeChangesNothing)
+{
+    QTemporaryDir folder;
+    expectLooksChangeNothing(form(), pages(), folder.filePath(QStringLiteral("Office.ppo")));
+}
+
+TEST_F(PlannerTypedOptions, ARealPipingChangeKeepsTheTypedQuantities)
+{
+    expectARealChangeKeepsTheTypedQuantities(form(), pages());
+}
+
+class QuickTypedOptions : public QuickWindowTest {
+protected:
+    void SetUp() override
+    {
+        QuickWindowTest::SetUp();
+        buildSystem();
+        pressCandidate(QString::fromUtf8(GetParam().unit1));
+    }
+
+    Pages pages()
+    {
+        return {[this] { showPage(1); }, [this] { showPage(2); }};
+    }
+};
+
+TEST_P(QuickTypedOptions, LookingAtTheSchemeChangesNothing)
+{
+    QTemporaryDir folder;
+    expectLooksChangeNothing(form(), pages(),
+                             folder.filePath(QStringLiteral("Shop") + QString::fromLatin1(GetParam().extension)));
+}
+
+TEST_P(QuickTypedOptions, ARealPipingChangeKeepsTheTypedQuantities)
+{
+    expectARealChangeKeepsTheTypedQuantities(form(), pages());
+}
+
+INSTANTIATE_TEST_SUITE_P(Quick, QuickTypedOptions, testing::ValuesIn(QuickEditions()), QuickEditionName);
+
+}  // namespace
