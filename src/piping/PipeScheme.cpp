@@ -71,3 +71,15 @@ void BuildPipeScheme(Project& project, const Selection& selection, Catalogue& ca
     ComputePipeScheme(system, catalogue, state);
     state.SchemeScale = scale;
 }
+
+std::optional<TSystema> ComputedCopy(const TSystema& system, Catalogue& catalogue, const NumberFormat& numbers)
+{
+    TSystema copy = system;
+    PipingState state(numbers);
+    try {
+        ComputePipeScheme(copy, catalogue, state);
+    } catch (const UserError&) {
+        return std::nullopt;
+    }
+    return copy;
+}

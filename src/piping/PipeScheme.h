@@ -4,6 +4,8 @@
 #include "project/Project.h"
 #include "project/Selection.h"
 
+#include <optional>
+
 class Catalogue;
 
 // The piping computation of one system. The caller has sized the system's scheme matrices for
@@ -24,3 +26,8 @@ void ComputePipeScheme(TSystema& system, Catalogue& catalogue, PipingState& stat
 // a picture at the given scale (1 full size, 2 half size).
 void BuildPipeScheme(Project& project, const Selection& selection, Catalogue& catalogue, PipingState& state,
                      int n, int scale);
+
+// The system as a computation of its scheme leaves it (its nodes, sizes and the lengths of the
+// segments it keeps), computed on a copy with a state of its own: the system and every other
+// state stay as they are. Nothing when the scheme cannot be computed.
+std::optional<TSystema> ComputedCopy(const TSystema& system, Catalogue& catalogue, const NumberFormat& numbers);

@@ -34,6 +34,18 @@ bool mayGoOn(const TSystema* marked, const Selection& selection, const ActionQue
     return selection.askLengthsReset(ProjectMessages::lengthsResetQuestion(system));
 }
 
+// Whether a length typed in `before` is 0 in `after`, the matrices being of one size.
+bool dropsLengths(const TMatrFloat& before, const TMatrFloat& after)
+{
+    if (before.rowCount() != after.rowCount() || before.columnCount() != after.columnCount())
+        return false;
+    for (int r = 0; r < before.rowCount(); ++r)
+        for (int c = 0; c < before.columnCount(); ++c)
+            if (before.at(r, c) != 0 && after.at(r, c) == 0)
+                return true;
+    return false;
+}
+
 }  // namespace
 
 bool HoldsTypedLengths(const TSystema& system)
@@ -117,6 +129,14 @@ void OnPipingEdited(const TSystema& before, TSystema& system, Selection& selecti
     selection.OptionsValid = false;
     if (!system.OptCodes.isEmpty())
         system.OptItemsStale = true;
+}
+
+bool OnBranchMoved(const TSystema& before, const TSystema& laidOut, const Selection& selection)
+{
+    const bool drops = dropsLengths(before.HLengths, laidOut.HLengths) || dropsLengths(before.VLengths, laidOut.VLengths);
+    if (!drops || !selection.askLengthsReset)
+        return true;
+    return selection.askLengthsReset(ProjectMessages::branchLengthsResetQuestion(before.Name.text()));
 }
 
 bool OnIndoorUnitDeleted(TSystema& system, Selection& selection)

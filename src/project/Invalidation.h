@@ -59,6 +59,12 @@ bool SchemeShapedAlike(const TSystema& a, const TSystema& b);
 // (OptItemsStale); the options page is to be built again.
 void OnPipingEdited(const TSystema& before, TSystema& system, Selection& selection);
 
+// A row's pipe is about to turn up into another branch column: `before` is the system as it is,
+// `laidOut` the system as the scheme's computation would lay it out with the new connections.
+// When that drops a length the user typed (a segment that no longer ends at a node), asks first
+// (askLengthsReset, naming the system); true when the change may go on.
+[[nodiscard]] bool OnBranchMoved(const TSystema& before, const TSystema& laidOut, const Selection& selection);
+
 // An indoor unit of the system is about to be deleted.
 [[nodiscard]] bool OnIndoorUnitDeleted(TSystema& system, Selection& selection);
 

@@ -127,6 +127,15 @@ inline QString lengthsResetQuestion(const QString& system)
     return lengthsResetNote(system) + QStringLiteral("\rПродолжить?");
 }
 
+// A row's pipe moved to another branch column drops the lengths of the segments that no longer
+// end at a branch.
+inline QString branchLengthsResetQuestion(const QString& system)
+{
+    return QStringLiteral("Длины трубопроводов, введённые для участков системы \"%1\", которые при переносе "
+                          "отвода перестанут заканчиваться разветвителем, будут сброшены.\rПродолжить?")
+        .arg(system);
+}
+
 inline QString withLengthsNote(const QString& question, const QString& note)
 {
     return note.isEmpty() ? question : question + QLatin1Char('\r') + note;

@@ -286,4 +286,30 @@ TEST(Invalidation, APipingEditKeepsTheOptionListAndMarksWhatItDerives)
     EXPECT_FALSE(system.OptItemsStale);
 }
 
+// A branch moved asks only when the layout that follows drops a length typed: a segment typed
+// before and 0 after.
+TEST(Invalidation, ABranchMovedAsksOnlyWhenATypedLengthGoes)
+{
+    TSystema before = systemWithLayoutAndOptions();
+    before.Name = QStringLiteral("Система2");
+    before.VLengths.resize(2, 2);
+    before.VLengths[0][0] = 0.8;
+    for (bool yes : {false, true}) {
+        Selection selection = selectionWith(true);
+        QStringList asked;
+        selection.askLengthsReset = [&](const QString& question) {
+            asked << question;
+            return yes;
+        };
+        TSystema kept = before;
+        kept.HLengths[0][0] = 3;  // a segment that gains no length is no loss
+        EXPECT_TRUE(OnBranchMoved(before, kept, selection));
+        EXPECT_TRUE(asked.isEmpty());
+        TSystema dropped = before;
+        dropped.VLengths[0][0] = 0;
+        EXPECT_EQ(OnBranchMoved(before, dropped, selection), yes);
+        EXPECT_EQ(asked, QStringList{ProjectMessages::branchLengthsResetQuestion(QStringLiteral("Система2"))});
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 #include "SchemeView.h"
 
 #include "piping/PipeScheme.h"
+#include "piping/SchemeEditing.h"
 #include "piping/PipingError.h"
 #include "piping/PipingState.h"
 #include "piping/SchemeDrawing.h"
@@ -247,9 +248,7 @@ void PipingPage::Image2MouseDown(QPoint at)
         Pic->start();
     }
     if (hit.kind == SchemeHit::Kind::BranchPoint && several) {
-        const TSystema before = *system;
-        TurnRowUpInto(*system, hit.row, hit.column);
-        edited(before);
+        moveBranch(hit.row, hit.column);
     } else if (hit.kind == SchemeHit::Kind::UnitBox && several) {
         openUnitChooser(hit.row);
     } else if (main) {
@@ -261,6 +260,23 @@ void PipingPage::Image2MouseDown(QPoint at)
         target3_ = hit.target;
         showPanel(Panel3, MaskEdit1, at + QPoint(0, 5), LengthOf(*system, hit.target), true);
     }
+}
+
+// A row's pipe turned up into another branch column; when the layout that follows would drop a
+// length the user typed, only after the user said yes.
+void PipingPage::moveBranch(int row, int column)
+{
+    TSystema* system = currentSystem();
+    const TSystema before = *system;
+    TSystema moved = before;
+    TurnRowUpInto(moved, row, column);
+    if (SchemeShapedAlike(before, moved))
+        return;
+    const std::optional<TSystema> laidOut = ComputedCopy(moved, catalogue_, numbers_);
+    if (laidOut && !OnBranchMoved(before, *laidOut, selection_))
+        return;
+    *currentSystem() = std::move(moved);
+    edited(before);
 }
 
 // The panel at the press point, in the scroll box's visible coordinates, with the cell's value

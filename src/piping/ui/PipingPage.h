@@ -97,6 +97,7 @@ private:
     void storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget& target);
     void closeLengthPanel(QWidget& panel);
     void openUnitChooser(int row);
+    void moveBranch(int row, int column);
     void scrollByWheel(QPoint angle);
     SchemePixels pixelsAround(QPoint at) const;
     void edited(const TSystema& before);

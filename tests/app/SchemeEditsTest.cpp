@@ -1,7 +1,9 @@
-// The option quantities the dealer typed survive every look at the scheme: a length confirmed
-// again, a panel or the unit chooser closed with Escape, a press that chooses nothing new change
-// nothing at all (and closing asks nothing); a real change of the piping derives the kits and the
-// total again and keeps every quantity typed, in all three programs.
+// The scheme page as the dealer uses it, in all three programs. Looking at the scheme changes
+// nothing: a length confirmed again, a length panel or the unit chooser closed with Escape, a
+// press that chooses nothing new keep everything (and closing asks nothing); a real change of the
+// piping derives the option list's kits and total again and keeps every quantity the dealer
+// typed. A press on a branch point that would drop a typed length asks first, and "Нет" leaves
+// the connections and lengths as they were.
 #include "PlannerProject.h"
 #include "QuickWindow.h"
 #include "WindowTestHelpers.h"
@@ -10,6 +12,7 @@
 #include "piping/ui/PipingPage.h"
 #include "piping/ui/SchemeView.h"
 #include "platform/ui/FileDialogs.h"
+#include "project/messages.h"
 #include "selection/OptionLists.h"
 #include "selection/OptionsPage.h"
 #include "selection/ui/OptionsTab.h"
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +33,63 @@
 #include <utility>
 
 namespace {
+
+
+TSystema& currentSystem(TForm1& form)
+{
+    return form.project().Systems[std::size_t(form.selection().CurSys)];
+}
+
+void pressOnScheme(TForm1& form, QPoint at)
+{
+    QTest::mouseClick(form.pipingPage()->Image2, Qt::LeftButton, {}, at);
+}
+
+QStringList questionsFrom(const MessageBoxRecorder& boxes, qsizetype from)
+{
+    return MessageTexts(boxes, from);
+}
+
+// The system's first two rows both turn up into the first branch column; the vertical segment
+// between them gets 0,8 m. Moving row 1's pipe to the second column leaves that segment without
+// its branch, so its length would go.
+void expectBranchMoveAsksFirst(TForm1& form, MessageBoxRecorder& boxes)
+{
+    PipingPage& page = *form.pipingPage();
+    const SchemeLayout layout = page.layout();
+    ASSERT_GE(layout.P, 2);
+    pressOnScheme(form, QPoint(layout.columnX(1), (layout.y(0) + layout.y(1)) / 2));
+    ASSERT_TRUE(page.Panel4->isVisible());
+    page.MaskEdit2->setText(QStringLiteral("0,8"));
+    page.BitBtn2->click();
+    ASSERT_EQ(currentSystem(form).VLengths[0][0], 0.8);
+    const TSystemas before = form.project().Systems;
+    const QString question = ProjectMessages::branchLengthsResetQuestion(currentSystem(form).Name.text());
+
+    qsizetype from = boxes.records().size();
+    boxes.queueAnswer(MessageAnswer::No);
+    pressOnScheme(form, QPoint(layout.columnX(2), layout.y(1)));
+    ASSERT_EQ(questionsFrom(boxes, from), QStringList{question});
+    EXPECT_EQ(boxes.records().back().defaultButton, MessageAnswer::No);
+    EXPECT_EQ(boxes.records().back().buttons, MessageButtons::YesNo);
+    ASSERT_TRUE(QTest::qWaitFor([&form] { return !form.Pic->isActive(); }));
+    EXPECT_EQ(form.project().Systems, before);
+
+    from = boxes.records().size();
+    boxes.queueAnswer(MessageAnswer::Yes);
+    pressOnScheme(form, QPoint(layout.columnX(2), layout.y(1)));
+    EXPECT_EQ(questionsFrom(boxes, from), QStringList{question});
+    EXPECT_EQ(currentSystem(form).Links[1][1], 1);
+    EXPECT_EQ(currentSystem(form).VLengths[0][0], 0);
+
+    // Back to the first column: no typed length goes, so nothing is asked.
+    from = boxes.records().size();
+    pressOnScheme(form, QPoint(layout.columnX(1), layout.y(1)));
+    EXPECT_TRUE(questionsFrom(boxes, from).isEmpty());
+    EXPECT_EQ(currentSystem(form).Links[1][0], 1);
+    ExpectWindowUsable(form);
+}
+
 
 // The code and quantity of every item of a system's option list, kits or the others.
 std::vector<std::pair<QString, QString>> items(const TSystema& system, bool kits)
@@ -62,11 +123,6 @@ void typeLengthAndOptions(TForm1& form, const Pages& pages, QString& typedCode)
     pages.scheme();
     const TSystema& system = form.project().Systems[std::size_t(form.selection().CurSys)];
     ASSERT_TRUE(system.OptQuantities.contains(QStringLiteral("2,375"))) << system.OptQuantities.toStdString();
-}
-
-void pressOnScheme(TForm1& form, QPoint at)
-{
-    QTest::mouseClick(form.pipingPage()->Image2, Qt::LeftButton, {}, at);
 }
 
 // Looks that change nothing: the same length confirmed, the panel closed with Escape, the unit
@@ -132,11 +188,18 @@ void expectARealChangeKeepsTheTypedQuantities(TForm1& form, const Pages& pages)
     ExpectWindowUsable(form);
 }
 
-class PlannerTypedOptions : public PlannerWindowTest {
+// Three offices of one unit each in one system, on the scheme page.
+class PlannerScheme : public PlannerWindowTest {
 protected:
-    PlannerTypedOptions()
+    PlannerScheme()
         : PlannerWindowTest({QStringLiteral("24"), QStringLiteral("30"), QStringLiteral("18")}, 1, QStringLiteral("28"))
     {
+    }
+
+    void SetUp() override
+    {
+        PlannerWindowTest::SetUp();
+        pages().scheme();
     }
 
     Pages pages()
@@ -152,24 +215,31 @@ protected:
     }
 };
 
-TEST_F(PlannerTypedOptions, LookingAtTheSchemeChangesNothing)
+TEST_F(PlannerScheme, LookingAtTheSchemeChangesNothing)
 {
     QTemporaryDir folder;
     expectLooksChangeNothing(form(), pages(), folder.filePath(QStringLiteral("Office.ppo")));
 }
 
-TEST_F(PlannerTypedOptions, ARealPipingChangeKeepsTheTypedQuantities)
+TEST_F(PlannerScheme, ARealPipingChangeKeepsTheTypedQuantities)
 {
     expectARealChangeKeepsTheTypedQuantities(form(), pages());
 }
 
-class QuickTypedOptions : public QuickWindowTest {
+TEST_F(PlannerScheme, ABranchMoveThatDropsATypedLengthAsksFirst)
+{
+    expectBranchMoveAsksFirst(form(), boxes_);
+}
+
+// The edition's system of three units, on the scheme page.
+class QuickScheme : public QuickWindowTest {
 protected:
     void SetUp() override
     {
         QuickWindowTest::SetUp();
         buildSystem();
         pressCandidate(QString::fromUtf8(GetParam().unit1));
+        pages().scheme();
     }
 
     Pages pages()
@@ -178,18 +248,23 @@ protected:
     }
 };
 
-TEST_P(QuickTypedOptions, LookingAtTheSchemeChangesNothing)
+TEST_P(QuickScheme, LookingAtTheSchemeChangesNothing)
 {
     QTemporaryDir folder;
     expectLooksChangeNothing(form(), pages(),
                              folder.filePath(QStringLiteral("Shop") + QString::fromLatin1(GetParam().extension)));
 }
 
-TEST_P(QuickTypedOptions, ARealPipingChangeKeepsTheTypedQuantities)
+TEST_P(QuickScheme, ARealPipingChangeKeepsTheTypedQuantities)
 {
     expectARealChangeKeepsTheTypedQuantities(form(), pages());
 }
 
-INSTANTIATE_TEST_SUITE_P(Quick, QuickTypedOptions, testing::ValuesIn(QuickEditions()), QuickEditionName);
+TEST_P(QuickScheme, ABranchMoveThatDropsATypedLengthAsksFirst)
+{
+    expectBranchMoveAsksFirst(form(), boxes_);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quick, QuickScheme, testing::ValuesIn(QuickEditions()), QuickEditionName);
 
 }  // namespace
