@@ -7,6 +7,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstddef>
 #include <vector>
@@ -336,8 +337,14 @@ QStringList UnitChoices(const Project& project, int system, EditionId edition)
     return items;
 }
 
+int LengthWholeDigits(LengthCell cell)
+{
+    return cell == LengthCell::Main ? 3 : 2;
+}
+
 std::optional<QChar> LengthEntryKey(QChar key, QStringView text, int wholeDigits, QChar separator)
 {
+    ++wholeDigits;  // one more than the panel holds: shown, and refused on entry
     const std::optional<QChar> put = NumberFieldKey(key, text, false, separator);
     if (!put || !put->isDigit())
         return put;
@@ -368,6 +375,8 @@ std::optional<QString> StoreLength(TSystema& system, const LengthTarget& target,
     double* cell = cellOf(system, target);
     if (!cell)
         return std::nullopt;
+    if (length >= std::pow(10.0, LengthWholeDigits(target.cell)))
+        return QString::fromUtf8(PipingMessages::LengthOverLimit);
     const double old = *cell;
     *cell = length;
     if (length <= old)

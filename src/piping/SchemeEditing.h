@@ -79,8 +79,14 @@ void MoveUnitToRow(TSystema& system, int from, int to);
 // an empty item, so that item r stays row r.
 QStringList UnitChoices(const Project& project, int system, EditionId edition);
 
+// The whole digits a length of the cell takes: 2 for a segment (up to 99.9 m), 3 for the main
+// line (up to 999.9 m); one decimal in both.
+int LengthWholeDigits(LengthCell cell);
+
 // The character a key puts into a length panel's edit holding `text` (the shared number key
-// filter, NumberFieldKey): at most `wholeDigits` digits before the separator and one after it.
+// filter, NumberFieldKey): one separator and one digit after it, and before it one digit more
+// than the panel's `wholeDigits`, so that a length too long for the panel shows as typed and is
+// refused when it is entered (StoreLength), never cut to another number.
 std::optional<QChar> LengthEntryKey(QChar key, QStringView text, int wholeDigits, QChar separator);
 
 // The length typed into a length panel: blanks around are dropped, blanks inside and positions
@@ -88,7 +94,9 @@ std::optional<QChar> LengthEntryKey(QChar key, QStringView text, int wholeDigits
 // Nothing when it is no number or holds anything but digits, blanks and a separator.
 std::optional<double> ReadLengthEntry(const QString& text, const NumberFormat& numbers);
 
-// Stores the length in the target and tests the outdoor unit's limits with it: the total length
+// Stores the length in the target and tests the outdoor unit's limits with it. A length longer
+// than its cell takes (LengthWholeDigits) is refused first with the limit message, the cell
+// untouched. Then the total length
 // with the main line against MaxTotalLength, the main line and the longest branch path against
 // MaxOutdoorToFar, the longest branch path against MaxBranchToFar. A measure over its limit
 // (compared to the millimetre, so that reaching a limit exactly is allowed) takes the length

@@ -9,6 +9,7 @@
 #include "WindowTestHelpers.h"
 #include "app/TForm1.h"
 #include "piping/PipingState.h"
+#include "piping/messages.h"
 #include "piping/ui/PipingPage.h"
 #include "piping/ui/SchemeView.h"
 #include "platform/ui/FileDialogs.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -188,6 +190,29 @@ void expectARealChangeKeepsTheTypedQuantities(TForm1& form, const Pages& pages)
     ExpectWindowUsable(form);
 }
 
+// The length of the first unit row's pipe: the one length the row holds.
+double firstRowLength(TForm1& form)
+{
+    const auto& row = currentSystem(form).HLengths[0];
+    return *std::max_element(row.begin(), row.end());
+}
+
+// "100" typed into a segment's panel stays "100" and is refused with the limit message when
+// entered: the length typed before stays.
+void expectTooLongRefused(TForm1& form, MessageBoxRecorder& boxes)
+{
+    TypeFirstPipeLength(form, QStringLiteral("4"));
+    QLineEdit* edit = OpenFirstPipeLength(form);
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, QStringLiteral("100"));
+    EXPECT_EQ(edit->text(), QStringLiteral("100"));
+    const qsizetype from = boxes.records().size();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(MessageTexts(boxes, from), QStringList{QString::fromUtf8(PipingMessages::LengthOverLimit)});
+    EXPECT_EQ(firstRowLength(form), 4);
+    ExpectWindowUsable(form);
+}
+
 // Three offices of one unit each in one system, on the scheme page.
 class PlannerScheme : public PlannerWindowTest {
 protected:
@@ -231,6 +256,11 @@ TEST_F(PlannerScheme, ABranchMoveThatDropsATypedLengthAsksFirst)
     expectBranchMoveAsksFirst(form(), boxes_);
 }
 
+TEST_F(PlannerScheme, ALengthTooLongForThePanelIsRefused)
+{
+    expectTooLongRefused(form(), boxes_);
+}
+
 // The edition's system of three units, on the scheme page.
 class QuickScheme : public QuickWindowTest {
 protected:
@@ -263,6 +293,11 @@ TEST_P(QuickScheme, ARealPipingChangeKeepsTheTypedQuantities)
 TEST_P(QuickScheme, ABranchMoveThatDropsATypedLengthAsksFirst)
 {
     expectBranchMoveAsksFirst(form(), boxes_);
+}
+
+TEST_P(QuickScheme, ALengthTooLongForThePanelIsRefused)
+{
+    expectTooLongRefused(form(), boxes_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickScheme, testing::ValuesIn(QuickEditions()), QuickEditionName);

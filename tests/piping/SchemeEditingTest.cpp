@@ -442,9 +442,9 @@ TEST(SchemeLengths, ReadingAnEntry)
     }
 }
 
-// A length panel takes at most its whole digits, then one separator (a separator key of either
-// keyboard layout) and one decimal digit: the keys typed one after the other, the refused ones
-// dropped.
+// A length panel takes one whole digit more than it holds (so that a length too long shows and is
+// refused on entry, never cut), then one separator (a separator key of either keyboard layout)
+// and one decimal digit: the keys typed one after the other, the refused ones dropped.
 TEST(SchemeLengths, KeysOfAnEntry)
 {
     const struct {
@@ -452,7 +452,7 @@ TEST(SchemeLengths, KeysOfAnEntry)
         int digits;
         const char* text;
     } cases[] = {
-        {u"5ю5", 2, "5,5"},  {u"12Б5", 2, "12,5"}, {u"999", 2, "99"},   {u"999", 3, "999"},
+        {u"5ю5", 2, "5,5"},  {u"12Б5", 2, "12,5"}, {u"9999", 2, "999"}, {u"99999", 3, "9999"},
         {u"1,23", 2, "1,2"}, {u"б5", 2, ",5"},     {u"5.,ю5", 2, "5,5"}, {u"a5 -e", 2, "5"},
     };
     for (const auto& c : cases) {
@@ -525,6 +525,22 @@ TEST_F(SchemeLengthLimits, EveryKindOfSegmentIsTested)
         EXPECT_EQ(LengthOf(s, c.target), old);
         EXPECT_EQ(StoreLength(s, c.target, c.accepted, EditionId::Planner), std::nullopt);
         EXPECT_EQ(LengthOf(s, c.target), c.accepted);
+    }
+}
+
+// A length the panel cannot hold (100 m for a segment, 1000 m for the main line) is refused with
+// the limit message whatever the outdoor unit allows; the most it holds is tested as any other.
+TEST_F(SchemeLengthLimits, ALengthTooLongForItsPanelIsRefused)
+{
+    s_.MaxTotalLength = s_.MaxOutdoorToFar = s_.MaxBranchToFar = 1e6;
+    for (const auto& [target, longest] : {std::pair{unitPipe_, 99.9}, std::pair{vertical(0, 0), 99.9},
+                                          std::pair{mainLine(), 999.9}}) {
+        const double old = LengthOf(s_, target);
+        EXPECT_EQ(StoreLength(s_, target, longest + 0.1, EditionId::Planner),
+                  QString::fromUtf8(PipingMessages::LengthOverLimit));
+        EXPECT_EQ(LengthOf(s_, target), old);
+        EXPECT_EQ(StoreLength(s_, target, longest, EditionId::Planner), std::nullopt);
+        EXPECT_EQ(LengthOf(s_, target), longest);
     }
 }
 

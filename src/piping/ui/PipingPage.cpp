@@ -80,9 +80,10 @@ PipingPage::PipingPage(QWidget& page, QScrollArea& scrollBox, QTimer& pic, const
     bold.setBold(true);
     ComboBox7->setFont(bold);
     ComboBox7->hide();
-    Panel3 = lengthPanel("Panel3", MaskEdit1, "MaskEdit1", BitBtn1, "BitBtn1", 2);
-    Panel4 = lengthPanel("Panel4", MaskEdit2, "MaskEdit2", BitBtn2, "BitBtn2", 2);
-    Panel5 = lengthPanel("Panel5", MaskEdit3, "MaskEdit3", BitBtn3, "BitBtn3", 3);
+    const int segment = LengthWholeDigits(LengthCell::Horizontal), mainLine = LengthWholeDigits(LengthCell::Main);
+    Panel3 = lengthPanel("Panel3", MaskEdit1, "MaskEdit1", BitBtn1, "BitBtn1", segment);
+    Panel4 = lengthPanel("Panel4", MaskEdit2, "MaskEdit2", BitBtn2, "BitBtn2", segment);
+    Panel5 = lengthPanel("Panel5", MaskEdit3, "MaskEdit3", BitBtn3, "BitBtn3", mainLine);
 
     connect(Pic, &QTimer::timeout, this, &PipingPage::PicTimer);
     connect(CheckBox2, &QCheckBox::clicked, this, &PipingPage::CheckBox2Click);
