@@ -19,6 +19,7 @@
 #include "selection/ui/OptionsTab.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -213,6 +214,34 @@ void expectTooLongRefused(TForm1& form, MessageBoxRecorder& boxes)
     ExpectWindowUsable(form);
 }
 
+// A length typed and not entered is entered by a page switch, a click on a page's tab or Ctrl+Tab,
+// as by Enter: kept within the limits, refused with the limit message beyond them.
+void expectPageSwitchTakesTheLength(TForm1& form, const Pages& pages, MessageBoxRecorder& boxes)
+{
+    const auto typeLength = [&form](const char* length) {
+        QLineEdit* edit = OpenFirstPipeLength(form);
+        ASSERT_NE(edit, nullptr);
+        QTest::keyClicks(edit, QString::fromLatin1(length));
+    };
+    typeLength("9,9");
+    pages.options();
+    EXPECT_EQ(firstRowLength(form), 9.9);
+
+    pages.scheme();
+    typeLength("7,7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(form.PC2->currentWidget(), form.TS24);
+    EXPECT_EQ(firstRowLength(form), 7.7);
+
+    pages.scheme();
+    typeLength("99");
+    const qsizetype from = boxes.records().size();
+    pages.options();
+    EXPECT_EQ(MessageTexts(boxes, from).size(), 1);  // the limit's message, as for Enter
+    EXPECT_EQ(firstRowLength(form), 7.7);
+    ExpectWindowUsable(form);
+}
+
 // Three offices of one unit each in one system, on the scheme page.
 class PlannerScheme : public PlannerWindowTest {
 protected:
@@ -261,6 +290,11 @@ TEST_F(PlannerScheme, ALengthTooLongForThePanelIsRefused)
     expectTooLongRefused(form(), boxes_);
 }
 
+TEST_F(PlannerScheme, APageSwitchTakesTheLengthTyped)
+{
+    expectPageSwitchTakesTheLength(form(), pages(), boxes_);
+}
+
 // The edition's system of three units, on the scheme page.
 class QuickScheme : public QuickWindowTest {
 protected:
@@ -298,6 +332,11 @@ TEST_P(QuickScheme, ABranchMoveThatDropsATypedLengthAsksFirst)
 TEST_P(QuickScheme, ALengthTooLongForThePanelIsRefused)
 {
     expectTooLongRefused(form(), boxes_);
+}
+
+TEST_P(QuickScheme, APageSwitchTakesTheLengthTyped)
+{
+    expectPageSwitchTakesTheLength(form(), pages(), boxes_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickScheme, testing::ValuesIn(QuickEditions()), QuickEditionName);

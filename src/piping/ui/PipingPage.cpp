@@ -7,6 +7,7 @@
 #include "piping/PipingState.h"
 #include "piping/SchemeDrawing.h"
 #include "platform/Errors.h"
+#include "platform/ui/EntryFields.h"
 #include "platform/ui/KeyRuleValidator.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowOnScreen.h"
@@ -14,8 +15,10 @@
 #include "selection/OptionsPage.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,9 +120,11 @@ QFrame* PipingPage::lengthPanel(const char* name, QLineEdit*& edit, const char* 
         return LengthEntryKey(key, text, digits, separator);
     });
     edit->installEventFilter(this);
+    WatchShownText(*edit);
     ok = new QPushButton(QStringLiteral("OK"), panel);
     ok->setObjectName(QLatin1String(okName));
     ok->setGeometry(editLeft + 54, 6, 46, 26);
+    ok->installEventFilter(this);
     connect(edit, &QLineEdit::returnPressed, ok, &QPushButton::click);
     panel->hide();
     return panel;
@@ -350,6 +355,27 @@ void PipingPage::BitBtn3Click()
     storeLength(Panel5, MaskEdit3, LengthTarget{LengthCell::Main, 0, 0});
 }
 
+// The focus left a length panel (its edit or OK) for a control outside the scheme, or for none
+// (a page switch, Save, closing: TakeTypedValue): a length typed there is entered as OK enters
+// it. A message box, another window or a press on the scheme (which hides the panel) takes
+// nothing.
+void PipingPage::panelLeft(QWidget& control, const QFocusEvent& event)
+{
+    auto* panel = qobject_cast<QFrame*>(control.parentWidget());
+    const Qt::FocusReason reason = event.reason();
+    if (!panel || !panel->isVisible() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    const QWidget* now = QApplication::focusWidget();
+    if (now && (now->window() != page_.window() || ScrollBox1->isAncestorOf(now)))
+        return;
+    if (panel == Panel3 && ChangedFromShown(*MaskEdit1))
+        BitBtn1Click();
+    else if (panel == Panel4 && ChangedFromShown(*MaskEdit2))
+        BitBtn2Click();
+    else if (panel == Panel5 && ChangedFromShown(*MaskEdit3))
+        BitBtn3Click();
+}
+
 // A length entered: kept when the outdoor unit's limits allow it, else taken back with the
 // message; an entry that is no number keeps the panel open. The same length again, or one taken
 // back, changes nothing.
@@ -426,6 +452,9 @@ bool PipingPage::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == &page_ && event->type() == QEvent::MouseMove)
         hideLengthPanels();
+    const QObject* panelControls[] = {MaskEdit1, BitBtn1, MaskEdit2, BitBtn2, MaskEdit3, BitBtn3};
+    if (event->type() == QEvent::FocusOut && std::ranges::find(panelControls, watched) != std::end(panelControls))
+        panelLeft(*static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event));
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
         && (watched == MaskEdit1 || watched == MaskEdit2 || watched == MaskEdit3)) {
         closeLengthPanel(*static_cast<QWidget*>(watched)->parentWidget());  // the length stays

@@ -17,6 +17,7 @@ class Catalogue;
 struct PipingState;
 class QCheckBox;
 class QComboBox;
+class QFocusEvent;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -96,6 +97,7 @@ private:
     void showPanel(QFrame* panel, QLineEdit* edit, QPoint at, double value, bool showZero);
     void storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget& target);
     void closeLengthPanel(QWidget& panel);
+    void panelLeft(QWidget& control, const QFocusEvent& event);
     void openUnitChooser(int row);
     void moveBranch(int row, int column);
     void scrollByWheel(QPoint angle);
