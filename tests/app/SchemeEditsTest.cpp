@@ -6,6 +6,7 @@
 // the connections and lengths as they were.
 #include "PlannerProject.h"
 #include "QuickWindow.h"
+#include "WheelTurn.h"
 #include "WindowTestHelpers.h"
 #include "app/TForm1.h"
 #include "piping/PipingState.h"
@@ -24,6 +25,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +37,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -242,11 +246,53 @@ void expectPageSwitchTakesTheLength(TForm1& form, const Pages& pages, MessageBox
     ExpectWindowUsable(form);
 }
 
+// A length panel opened on the pipe of row 3 stays beside it while the wheel scrolls the scheme,
+// and what is entered goes into that pipe.
+void expectPanelStaysBesideItsPipe(TForm1& form)
+{
+    PipingPage& page = *form.pipingPage();
+    const QScrollBar& down = *form.ScrollBox1->verticalScrollBar();
+    ASSERT_GT(down.maximum(), 100) << "the scheme fits its page";
+    const SchemeLayout layout = page.layout();
+    const QPoint pipe(layout.columnX(layout.P) + layout.C / 2, layout.y(3));
+    pressOnScheme(form, pipe);
+    ASSERT_TRUE(page.Panel3->isVisible());
+    QWidget* view = form.ScrollBox1->viewport();
+    const auto besidePipe = [&] { return page.Panel3->mapTo(view, QPoint()) - page.Image2->mapTo(view, pipe); };
+    const QPoint opened = besidePipe();
+    TurnWheelOver(*form.ScrollBox1, -1);
+    ASSERT_EQ(down.value(), 50);
+    EXPECT_EQ(besidePipe(), opened);
+    TypeInto(page.MaskEdit1, QStringLiteral("6"));
+    QTest::keyClick(page.MaskEdit1, Qt::Key_Return);
+    const auto& row = currentSystem(form).HLengths[3];
+    EXPECT_EQ(*std::max_element(row.begin(), row.end()), 6);
+    ExpectWindowUsable(form);
+}
+
+// The scheme scrolled down comes back where it was left after every other page was shown.
+void expectSchemeKeepsItsPlace(TForm1& form, const Pages& pages, const std::vector<std::function<void()>>& others)
+{
+    const QScrollBar& down = *form.ScrollBox1->verticalScrollBar();
+    ASSERT_GT(down.maximum(), 150) << "the scheme fits its page";
+    TurnWheelOver(*form.ScrollBox1, -3);
+    const int place = down.value();
+    ASSERT_EQ(place, 150);
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        SCOPED_TRACE(k);
+        others[k]();
+        pages.scheme();
+        EXPECT_EQ(down.value(), place);
+    }
+    ExpectWindowUsable(form);
+}
+
 // Three offices of one unit each in one system, on the scheme page.
 class PlannerScheme : public PlannerWindowTest {
 protected:
-    PlannerScheme()
-        : PlannerWindowTest({QStringLiteral("24"), QStringLiteral("30"), QStringLiteral("18")}, 1, QStringLiteral("28"))
+    explicit PlannerScheme(QStringList areas = {QStringLiteral("24"), QStringLiteral("30"), QStringLiteral("18")},
+                           int unitsPerRoom = 1)
+        : PlannerWindowTest(std::move(areas), unitsPerRoom, QStringLiteral("28"))
     {
     }
 
@@ -295,6 +341,33 @@ TEST_F(PlannerScheme, APageSwitchTakesTheLengthTyped)
     expectPageSwitchTakesTheLength(form(), pages(), boxes_);
 }
 
+// Seven offices of two units each: a scheme taller than its page.
+class PlannerLongScheme : public PlannerScheme {
+protected:
+    PlannerLongScheme()
+        : PlannerScheme({QStringLiteral("24"), QStringLiteral("30"), QStringLiteral("18"), QStringLiteral("24"),
+                         QStringLiteral("30"), QStringLiteral("18"), QStringLiteral("24")},
+                        2)
+    {
+    }
+};
+
+TEST_F(PlannerLongScheme, ALengthPanelStaysBesideItsPipe)
+{
+    expectPanelStaysBesideItsPipe(form());
+}
+
+TEST_F(PlannerLongScheme, TheSchemeIsShownWhereItWasLeft)
+{
+    expectSchemeKeepsItsPlace(form(), pages(),
+                              {[this] { ClickTab(form(), *form().PC2, 0); }, [this] { ClickTab(form(), *form().PC2, 1); },
+                               [this] { ClickTab(form(), *form().PC2, 3); },
+                               [this] {
+                                   ClickTab(form(), *form().PC1, 0);
+                                   ClickTab(form(), *form().PC1, 1);
+                               }});
+}
+
 // The edition's system of three units, on the scheme page.
 class QuickScheme : public QuickWindowTest {
 protected:
@@ -338,6 +411,31 @@ TEST_P(QuickScheme, APageSwitchTakesTheLengthTyped)
 {
     expectPageSwitchTakesTheLength(form(), pages(), boxes_);
 }
+
+// Ten more units: a scheme taller than its page.
+class QuickLongScheme : public QuickScheme {
+protected:
+    void SetUp() override
+    {
+        QuickScheme::SetUp();
+        showPage(0);
+        for (int k = 0; k < 10; ++k)
+            pressCandidate(QString::fromUtf8(GetParam().unit1));
+        pages().scheme();
+    }
+};
+
+TEST_P(QuickLongScheme, ALengthPanelStaysBesideItsPipe)
+{
+    expectPanelStaysBesideItsPipe(form());
+}
+
+TEST_P(QuickLongScheme, TheSchemeIsShownWhereItWasLeft)
+{
+    expectSchemeKeepsItsPlace(form(), pages(), {[this] { showPage(0); }, [this] { showPage(2); }, [this] { showPage(3); }});
+}
+
+INSTANTIATE_TEST_SUITE_P(Quick, QuickLongScheme, testing::ValuesIn(QuickEditions()), QuickEditionName);
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickScheme, testing::ValuesIn(QuickEditions()), QuickEditionName);
 

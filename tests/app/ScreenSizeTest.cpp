@@ -207,7 +207,8 @@ TEST_F(PlannerOnScreen, TheLengthPanelOpensInView)
     ExpectPageReachable(form(), *form().TS23, "scheme page");
     const QRect onScreen(panel.mapToGlobal(QPoint(0, 0)), panel.size());
     EXPECT_TRUE(availableArea(form()).contains(onScreen)) << text(onScreen);
-    EXPECT_TRUE(form().ScrollBox1->viewport()->rect().contains(panel.geometry())) << text(panel.geometry());
+    const QRect inView(panel.mapTo(form().ScrollBox1->viewport(), QPoint(0, 0)), panel.size());
+    EXPECT_TRUE(form().ScrollBox1->viewport()->rect().contains(inView)) << text(inView);
 }
 
 class QuickOnScreen : public QuickWindowTest {};

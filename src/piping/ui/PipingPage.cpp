@@ -75,7 +75,9 @@ PipingPage::PipingPage(QWidget& page, QScrollArea& scrollBox, QTimer& pic, const
     CheckBox2 = new QCheckBox(QStringLiteral("Масштаб 50%"), &page);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
     CheckBox2->setGeometry(700, 6, 140, 20);
-    auto* chooser = new ClosingComboBox(ScrollBox1->viewport());
+    // The unit chooser and the length panels stand on the scheme itself, so that they scroll with
+    // the unit box or pipe they belong to, and are hidden with it when it leaves the view.
+    auto* chooser = new ClosingComboBox(Image2);
     chooser->closedUp = [this] { ComboBox7CloseUp(); };
     ComboBox7 = chooser;
     ComboBox7->setObjectName(QStringLiteral("ComboBox7"));
@@ -104,7 +106,7 @@ PipingPage::PipingPage(QWidget& page, QScrollArea& scrollBox, QTimer& pic, const
 QFrame* PipingPage::lengthPanel(const char* name, QLineEdit*& edit, const char* editName, QPushButton*& ok,
                                 const char* okName, int digits)
 {
-    auto* panel = new QFrame(ScrollBox1->viewport());
+    auto* panel = new QFrame(Image2);
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setAutoFillBackground(true);
@@ -181,10 +183,43 @@ void PipingPage::drawScheme()
     layout_ = scheme.layout();
     Image2->setScheme(std::move(scheme));
     picture_ = QImage();
+    if (shownSystem_ != selection_.CurSys) {
+        shownSystem_ = selection_.CurSys;
+        returnToPlace(*system);
+    }
+}
+
+// The part of the scheme in view, kept for the system shown when another page or system takes
+// the page's place; the scheme laid out in another way since (other rows or connections) comes
+// back at its top.
+void PipingPage::keepPlace()
+{
+    const TSystema* shown = shownSystem_ >= 0 && std::size_t(shownSystem_) < project_.Systems.size()
+                                ? &project_.Systems[std::size_t(shownSystem_)]
+                                : nullptr;
+    if (!shown || Image2->scheme().isNull())
+        return;
+    const QPoint scrolled(ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value());
+    places_[shownSystem_] = {shown->Name.text(), shown->RowSlot, shown->RowUnit, shown->Links, scrolled};
+}
+
+void PipingPage::returnToPlace(const TSystema& system)
+{
+    const auto kept = places_.find(shownSystem_);
+    if (kept == places_.end())
+        return;
+    const SchemePlace& place = kept->second;
+    if (place.name != system.Name.text() || place.rows != system.RowSlot || place.units != system.RowUnit
+        || place.links != system.Links)
+        return;
+    ScrollBox1->horizontalScrollBar()->setValue(place.scrolled.x());
+    ScrollBox1->verticalScrollBar()->setValue(place.scrolled.y());
 }
 
 void PipingPage::clearScheme()
 {
+    keepPlace();
+    shownSystem_ = -1;
     Image2->setScheme(ScreenScheme());
     picture_ = QImage();
     layout_ = SchemeLayout();
@@ -285,15 +320,14 @@ void PipingPage::moveBranch(int row, int column)
     edited(before);
 }
 
-// The panel at the press point, in the scroll box's visible coordinates, with the cell's value
-// selected, so that what is typed replaces it.
+// The panel at the press point on the scheme, with the cell's value selected, so that what is
+// typed replaces it.
 void PipingPage::showPanel(QFrame* panel, QLineEdit* edit, QPoint at, double value, bool showZero)
 {
-    const QPoint scrolled(ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value());
     edit->clear();
     if (showZero || value != 0)
         edit->setText(numbers_.toText(value));
-    panel->move(at - scrolled);
+    panel->move(at);
     KeepInView(*panel);
     panel->show();
     panel->raise();
@@ -304,11 +338,9 @@ void PipingPage::showPanel(QFrame* panel, QLineEdit* edit, QPoint at, double val
 // The unit chooser over the unit box of `row`, open, one item per row.
 void PipingPage::openUnitChooser(int row)
 {
-    const QPoint scrolled(ScrollBox1->horizontalScrollBar()->value(), ScrollBox1->verticalScrollBar()->value());
     chooserRow_ = row;
     ComboBox7->clear();
-    ComboBox7->setGeometry(layout_.unitX() - scrolled.x() + 1, layout_.top(row) - scrolled.y() + 1, layout_.L - 2,
-                           layout_.H - 2);
+    ComboBox7->setGeometry(layout_.unitX() + 1, layout_.top(row) + 1, layout_.L - 2, layout_.H - 2);
     ComboBox7->addItems(UnitChoices(project_, selection_.CurSys, edition_));
     ComboBox7->setCurrentIndex(row);
     ComboBox7->show();
@@ -442,6 +474,11 @@ bool PipingPage::eventFilter(QObject* watched, QEvent* event)
     // the scroll box, away from the length panel the press opens: it is a press like the first.
     const bool press = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
     if (watched == Image2 && press) {
+        // A press on a panel or the chooser that they pass on is theirs, not one on the scheme.
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        for (const QWidget* over : std::initializer_list<const QWidget*>{Panel3, Panel4, Panel5, ComboBox7})
+            if (over->isVisible() && over->geometry().contains(at))
+                return true;
         ScrollBox1->setFocus();
         Image2MouseDown(static_cast<QMouseEvent*>(event)->position().toPoint());
         return true;

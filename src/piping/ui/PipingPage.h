@@ -12,6 +12,8 @@
 #include <QPoint>
 
 #include <functional>
+#include <map>
+#include <vector>
 
 class Catalogue;
 struct PipingState;
@@ -60,6 +62,8 @@ public:
     void drawScheme();
     // Shows no scheme (and takes no presses on one) until the next drawing: the page is not to
     // show a picture of a system other than the current one, nor of a computation that failed.
+    // The scheme shown before comes back where the dealer left it, per system, unless it was laid
+    // out anew meanwhile.
     void clearScheme();
     // The current system has an outdoor unit and indoor units, so a scheme to show.
     bool currentSystemHasScheme() const;
@@ -98,6 +102,8 @@ private:
     void storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget& target);
     void closeLengthPanel(QWidget& panel);
     void panelLeft(QWidget& control, const QFocusEvent& event);
+    void keepPlace();
+    void returnToPlace(const TSystema& system);
     void openUnitChooser(int row);
     void moveBranch(int row, int column);
     void scrollByWheel(QPoint angle);
@@ -120,4 +126,13 @@ private:
     int chooserRow_ = -1;
     QPoint wheelAngle_, wheelMoved_;  // the wheel's angle and pixels scrolled within the last notch
     QString lastFailure_;
+    // Where each system's scheme was left: the part in view, and the layout it was in.
+    struct SchemePlace {
+        QString name;
+        std::vector<std::int32_t> rows, units;
+        TMatrInt links;
+        QPoint scrolled;
+    };
+    std::map<int, SchemePlace> places_;
+    int shownSystem_ = -1;  // the system whose scheme is shown; −1 none
 };
