@@ -114,12 +114,14 @@ inline QString optionsKeptAsRead(const QStringList& systemLines)
         .arg(systemLines.join(QLatin1Char('\r')));
 }
 
-// A change that lays a system's piping scheme out anew resets the pipe lengths typed for it: the
-// sentence that says so, added to a question the change asks anyway, and the question asked when
-// there is none.
+// A change that lays a system's piping scheme out anew resets the pipe lengths typed for it (the
+// main line's is kept): the sentence that says so, added to a question the change asks anyway,
+// and the question asked when there is none.
 inline QString lengthsResetNote(const QString& system)
 {
-    return QStringLiteral("Длины трубопроводов, введённые для системы \"%1\", будут сброшены.").arg(system);
+    return QStringLiteral("Длины трубопроводов, введённые для системы \"%1\", будут сброшены; длина магистрали "
+                          "сохранится.")
+        .arg(system);
 }
 
 inline QString lengthsResetQuestion(const QString& system)
@@ -136,9 +138,20 @@ inline QString branchLengthsResetQuestion(const QString& system)
         .arg(system);
 }
 
+// A question the action asks anyway, with the lengths note when there is one: one question, its
+// statements first, then the note, then the sentence that asks, none of them centred with blanks
+// as the question alone may be.
 inline QString withLengthsNote(const QString& question, const QString& note)
 {
-    return note.isEmpty() ? question : question + QLatin1Char('\r') + note;
+    if (note.isEmpty())
+        return question;
+    QStringList statements, asks;
+    for (const QString& line : question.split(QLatin1Char('\r'))) {
+        const QString sentence = line.trimmed();
+        if (!sentence.isEmpty())
+            (sentence.endsWith(QLatin1Char('?')) ? asks : statements) << sentence;
+    }
+    return (statements << note << asks).join(QLatin1Char('\r'));
 }
 
 inline QString damagedFile(const QString& path, int line, const QString& what)

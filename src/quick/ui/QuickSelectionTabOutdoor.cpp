@@ -98,10 +98,12 @@ void QuickSelectionTab::doVib(int row)
         ShowInformation(*refusal, &unitsPage_);
         return;
     }
-    if (ShowsOilTrapNote(series, model, rules_))
-        ShowWarning(SelectionMessages::OilTraps, &unitsPage_);
+    // The note on oil traps follows the question whether typed lengths may go: it concerns a unit
+    // the user has chosen.
     if (!ApplyQuickOutdoorUnit(catalogue_, project_, selection_, model, rules_))
         return;
+    if (ShowsOilTrapNote(series, model, rules_))
+        ShowWarning(SelectionMessages::OilTraps, &unitsPage_);
     Label11->setText(RefrigerantLabel(currentSystem()->SysType.text()));
     ProgressScope progress(links_.progress());
     OtbrSys(selection_.CurSys, selection_.CurBlock);

@@ -130,10 +130,12 @@ void SelectionTab::doVib(int row)
         return;
     const QString series = outdoorRows_[std::size_t(row)].size() > 2 ? outdoorRows_[std::size_t(row)][2].toString()
                                                                       : QString();
-    if (WarnsAboutOilTraps(series))
-        ShowMessage(MessageKind::Warning, SelectionMessages::OilTraps, MessageButtons::Ok, &unitsPage_);
+    // The note on oil traps follows the question whether typed lengths may go: it concerns a unit
+    // the user has chosen.
     if (!ApplyOutdoorUnit(catalogue_, project_, selection_, GridCell(*NiceGrid1, 1, row + 1)))
         return;
+    if (WarnsAboutOilTraps(series))
+        ShowMessage(MessageKind::Warning, SelectionMessages::OilTraps, MessageButtons::Ok, &unitsPage_);
     system = currentSystem();
     Label361->setText(RefrigerantLabel(system->SysType.text()));
     const CalcBoxState box = CalcBoxFor(*system);
