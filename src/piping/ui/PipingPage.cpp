@@ -169,14 +169,9 @@ void PipingPage::drawScheme()
     try {
         ResetSchemeNodes(*system);
         BuildPipeScheme(project_, selection_, catalogue_, piping_, system->UnitCount, piping_.SchemeScale);
-        RefreshPipingItems(catalogue_, project_, selection_.CurSys, piping_.SchemeCodes, piping_.SchemeQuantities,
-                           numbers_);
-        lastFailure_.clear();
     } catch (const UserError& error) {
         clearScheme();
-        if (error.message() != lastFailure_)
-            ShowError(error.message(), &page_);
-        lastFailure_ = error.message();
+        reportFailure(error);
         return;
     }
     ScreenScheme scheme(project_, selection_.CurSys, piping_.JointNames, piping_.SchemeScale, edition_, numbers_);
@@ -187,6 +182,23 @@ void PipingPage::drawScheme()
         shownSystem_ = selection_.CurSys;
         returnToPlace(*system);
     }
+    // The option list follows the scheme an edit changed; an option the catalogue cannot price
+    // leaves the list as it was, to be tried again with the next computation.
+    try {
+        RefreshPipingItems(catalogue_, project_, selection_.CurSys, piping_.SchemeCodes, piping_.SchemeQuantities,
+                           numbers_);
+        lastFailure_.clear();
+    } catch (const UserError& error) {
+        reportFailure(error);
+    }
+}
+
+// A failure is shown once; the same failure again shows nothing until the scheme changes.
+void PipingPage::reportFailure(const UserError& error)
+{
+    if (error.message() != lastFailure_)
+        ShowError(error.message(), &page_);
+    lastFailure_ = error.message();
 }
 
 // The part of the scheme in view, kept for the system shown when another page or system takes

@@ -20,6 +20,7 @@ struct PipingState;
 class QCheckBox;
 class QComboBox;
 class QFocusEvent;
+class UserError;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -102,6 +103,7 @@ private:
     void storeLength(QFrame* panel, QLineEdit* edit, const LengthTarget& target);
     void closeLengthPanel(QWidget& panel);
     void panelLeft(QWidget& control, const QFocusEvent& event);
+    void reportFailure(const UserError& error);
     void keepPlace();
     void returnToPlace(const TSystema& system);
     void openUnitChooser(int row);
