@@ -48,7 +48,7 @@ void OnRoomAddedToSystem(Selection& selection);
 // Series takes the new value. Another series than before also resets the piping layout.
 [[nodiscard]] bool OnOutdoorUnitChosen(TSystema& system, Selection& selection, const QString& newSeries);
 
-// Whether two states of a system's scheme differ in what the user shapes on the piping page:
+// Whether two states of a system's scheme are alike in all the user shapes on the piping page:
 // the connections, the unit order and the lengths typed (segments and main line).
 bool SchemeShapedAlike(const TSystema& a, const TSystema& b);
 

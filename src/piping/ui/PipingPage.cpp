@@ -2,7 +2,6 @@
 #include "SchemeView.h"
 
 #include "piping/PipeScheme.h"
-#include "piping/SchemeEditing.h"
 #include "piping/PipingError.h"
 #include "piping/PipingState.h"
 #include "piping/SchemeDrawing.h"
@@ -328,7 +327,7 @@ void PipingPage::moveBranch(int row, int column)
     const std::optional<TSystema> laidOut = ComputedCopy(moved, catalogue_, numbers_);
     if (laidOut && !OnBranchMoved(before, *laidOut, selection_))
         return;
-    *currentSystem() = std::move(moved);
+    *system = std::move(moved);
     edited(before);
 }
 

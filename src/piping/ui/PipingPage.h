@@ -20,7 +20,6 @@ struct PipingState;
 class QCheckBox;
 class QComboBox;
 class QFocusEvent;
-class UserError;
 class QFrame;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +27,7 @@ class QScrollArea;
 class QTimer;
 class QWidget;
 class SchemeView;
+class UserError;
 
 // What the piping page works on, owned by the main window.
 struct PipingPageContext {
@@ -47,11 +47,14 @@ struct PipingPageContext {
 // opens its length panel), the unit order and the segment lengths against the outdoor unit's
 // limits. It takes over ScrollBox1 and Pic from the main window.
 //
-// Reads and writes the current system's scheme (links, row order, lengths) and its option list
-// (an edit that changes the scheme derives its kits and total again, OnPipingEdited and
-// RefreshPipingItems; a press that changes nothing changes nothing); the scheme is computed
-// (BuildPipeScheme) by the timer, the scale switch and an edit, never inside a paint event. A computation that fails shows its
-// message once; the same failure again shows nothing until the scheme changes.
+// Reads and writes the current system's scheme (links, row order, lengths) and its option list:
+// an edit that changes the scheme derives the list's kits and total again (OnPipingEdited,
+// RefreshPipingItems), a press that changes nothing changes nothing, and a branch moved that
+// would drop a typed length asks first (OnBranchMoved). The scheme is computed (BuildPipeScheme)
+// by the timer, the scale switch and an edit, never inside a paint event. A computation that
+// fails shows its message once; the same failure again shows nothing until the scheme changes.
+// The length panels and the unit chooser stand on the scheme and scroll with it; a length typed
+// into a panel is entered by Enter, OK, or the focus leaving the scheme (a page switch, Save).
 class PipingPage : public QObject {
     Q_OBJECT
 public:
