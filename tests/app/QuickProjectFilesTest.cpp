@@ -296,7 +296,7 @@ TEST_P(QuickProjectFilesTest, AnotherProgramsProjectIsRefusedAndTheProjectKept)
     ASSERT_EQ(form().ProjectName, QStringLiteral("Kept"));
     const bool pelora = GetParam().edition().id == EditionId::PeloraQuick;
     const QString otherQuickFile = pelora ? "projects/quick-slash.ppq" : "projects/quick-comma.rqk";
-    const QString otherQuick = pelora ? "QT MAX Quick" : "PELora Quick";
+    const QString otherQuick = pelora ? "QT MAX Quick" : "Pelora Quick";
     ExpectOtherProgramsFileRefused(form(), dialogs_, "projects/current-comma.ppo", out_.path(), "QT MAX Planner");
     ExpectOtherProgramsFileRefused(form(), dialogs_, otherQuickFile, out_.path(), otherQuick);
 }
