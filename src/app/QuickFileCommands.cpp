@@ -17,21 +17,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-namespace {
-
-// The test that a project without a file holds data: a system with conditions, an outdoor unit
-// price, a system price or an options total.
-bool holdsData(const Project& project)
-{
-    for (const TSystema& system : project.Systems)
-        if (system.IndoorTemp != 0 || system.OutdoorTemp != 0 || system.HumidityPct != 0 || system.OutdoorPrice > 0
-            || system.SysPrice > 0 || system.OptTotal > 0)
-            return true;
-    return false;
-}
-
-}  // namespace
-
 QString QuickFileCommands::extension() const
 {
     return QLatin1Char('.') + window().edition().projectExtension;
@@ -55,10 +40,12 @@ TextLines QuickFileCommands::projectLines() const
     return QuickProjectFile::ProjectText(window().project(), window().numbers());
 }
 
+// A project without a file asks only once the user changed it from what the start or New made:
+// its first system starts with conditions, which are no work of the user's.
 bool QuickFileCommands::needsSaving() const
 {
     if (window().ProjectName.isEmpty())
-        return holdsData(window().project());
+        return QuickProjectFile::DiffersFromNewProject(window().project(), window().numbers());
     try {
         return changedSinceSaved();
     } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 // opening from the command line and with the Open button, older versions and damaged files.
 #include "QuickWindow.h"
 #include "TemporaryHome.h"
+#include "TestPaths.h"
 #include "WindowTestHelpers.h"
 #include "app/TForm1.h"
 #include "app/messages.h"
@@ -147,8 +148,8 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     ShowMainWindow(*third.Form1);
     dialogs_.queueAnswer(path);
     MessageBoxRecorder boxes;
-    boxes.queueAnswer(MessageAnswer::No);  // the fresh window's first system is not saved
     third.Form1->TButOpen->click();
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
     QTest::qWait(30);
     expectSameRecords(third.Form1->project(), changed);
     EXPECT_EQ(third.Form1->quickSelectionTab()->ComboBox1->currentText(), saved.Systems[0].Name.text());
@@ -158,6 +159,59 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     EXPECT_FALSE(opened.OptCodes.isEmpty());
     EXPECT_GT(opened.OptTotal, 0);
     third.Form1->close();
+}
+
+// A project the user has not changed since the start or since New holds no work of the user's,
+// though its first system starts with conditions: New, Open and closing ask nothing, whichever
+// comes first, so that a user answering with Enter is never led to replace a file "Project1".
+// The first real change asks.
+TEST_P(QuickProjectFilesTest, AnUntouchedProjectAsksNothing)
+{
+    const TemporaryHome home;
+    const QString own = QDir(home.documents()).filePath(QStringLiteral("Project1") + extension());
+    const QStringList kept{QStringLiteral("keep")};
+    TextFile::writeLines(own, kept);
+    const QString opened = target(QStringLiteral("Opened") + extension());
+    ASSERT_TRUE(QFile::copy(TestPaths::fixture(QStringLiteral("projects/saved/window-made") + extension()), opened));
+    MessageBoxRecorder boxes;
+    boxes.answerWithEnter();
+    dialogs_.answerWithEnter();
+    const auto open = [this, &opened] {
+        dialogs_.queueAnswer(opened);
+        form().TButOpen->click();
+        EXPECT_EQ(form().ProjectPath, opened);
+    };
+    const auto startNew = [this] {
+        form().TButNew->click();
+        EXPECT_TRUE(form().ProjectName.isEmpty());
+        EXPECT_EQ(form().windowTitle(), title());
+        EXPECT_EQ(systems().size(), 1u);
+    };
+    open();      // the first action
+    startNew();  // after an Open
+    startNew();  // after New
+    open();
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
+
+    startNew();
+    TypeInto(page().Edit5, QStringLiteral("26"));
+    page().Edit4->setFocus();
+    ASSERT_EQ(systems()[0].IndoorTemp, 26);
+    boxes.queueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(form().close());
+    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+    boxes.queueAnswer(MessageAnswer::No);
+    startNew();
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(MessageTexts(boxes), QStringList(2, AppMessages::saveChanges));
+
+    // New as the first action of a fresh window, then closing it.
+    restartWithSeparator(separator_);
+    startNew();
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(boxes.records().size(), 2);
+    EXPECT_EQ(TextFile::readLines(own), kept);
+    EXPECT_EQ(dialogs_.records().size(), 2);  // the two open dialogs
 }
 
 // Cancel on the question before New or Open stops the command: the project and its name stay.
@@ -216,7 +270,6 @@ TEST_P(QuickProjectFilesTest, WhatOpeningMakesOfTheFileIsNoChange)
     form().TButNew->click();
     EXPECT_TRUE(form().ProjectName.isEmpty());
     EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
-    boxes.queueAnswer(MessageAnswer::No);  // the new project's first system, which has conditions
     open();
     const qsizetype opened = boxes.records().size();
     open();
@@ -337,8 +390,7 @@ TEST_P(QuickProjectFilesTest, AnEarlierReleaseIsSavedAgainWithItsAdapterCodes)
     EXPECT_EQ(dialogs_.records().back().kind, FileDialogRecorder::Kind::Save);
     EXPECT_EQ(TextFile::readLines(converted).first(), QStringLiteral("#1408"));
     EXPECT_EQ(second.Form1->ProjectName, QStringLiteral("Converted"));
-    // Only the question for the fresh window's first system, which starts with conditions.
-    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
 }
 
 // A file of an earlier release may hold an indoor temperature of 0 (not given): the capacities
