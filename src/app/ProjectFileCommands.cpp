@@ -98,6 +98,7 @@ void ProjectFileCommands::keepFileLines(const QString& path, std::optional<TextL
 {
     keptPath_ = lines ? path : QString();
     keptLines_ = lines ? std::move(*lines) : TextLines();
+    announcedRepair_ = false;
 }
 
 TextLines ProjectFileCommands::projectFileLines() const

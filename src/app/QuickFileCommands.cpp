@@ -30,9 +30,13 @@ QString QuickFileCommands::dialogFilter() const
 
 // ---- the change check ----
 
+// A repair that opening announced is a change of the project, until it is saved; what opening
+// makes of a file silently (the user's separator, a default option list, a place name cut to its
+// width) is not.
 bool QuickFileCommands::changedSinceSaved() const
 {
-    return QuickProjectFile::ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
+    return holdsAnnouncedRepair()
+           || QuickProjectFile::ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
 }
 
 TextLines QuickFileCommands::projectLines() const
@@ -147,6 +151,8 @@ void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
     reportPipingKeptAsRead(keptAsRead);
     reportUnpricedOptions(unpriced);
     keepOpenedProject(path, std::move(fileText));
+    if (repaired)
+        keepAnnouncedRepair();
     if (header.lacksAdapterCodes())
         save();  // once the window shows the project, so that the file holds what was read
 }

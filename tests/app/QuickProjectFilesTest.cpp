@@ -393,6 +393,53 @@ TEST_P(QuickProjectFilesTest, AnEarlierReleaseIsSavedAgainWithItsAdapterCodes)
     EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
 }
 
+// A file of the previous version whose unit carries a capacity index the catalogue no longer has:
+// the Open button repairs it and says so. That repair is a change of the project: New, Open and
+// closing offer to save it, and the save writes the current version, which a start with the file
+// on its command line then opens.
+TEST_P(QuickProjectFilesTest, ARepairAnnouncedOnOpeningIsOfferedForSaving)
+{
+    const QString path = target(QStringLiteral("Clinic") + extension());
+    ASSERT_NO_FATAL_FAILURE(saveBuiltSystem(path));
+    QStringList lines = TextFile::readLines(path);
+    const qsizetype model =
+        lines.indexOf(QRegularExpression(QStringLiteral("^%1(;.*)?$").arg(QString::fromUtf8(GetParam().unit1))));
+    ASSERT_GT(model, 0);
+    const QString index = lines[model + 2];
+    lines[0] = QStringLiteral("#1407");
+    lines[model + 2] = QStringLiteral("57");  // an index of an earlier catalogue
+    TextFile::writeLines(path, lines);
+
+    MessageBoxRecorder boxes;
+    boxes.setDefaultAnswer(MessageAnswer::Cancel);
+    dialogs_.queueAnswer(path);
+    form().TButOpen->click();
+    ASSERT_EQ(MessageTexts(boxes), QStringList{QuickMessages::RepairedPipes});
+    ASSERT_EQ(form().ProjectPath, path);
+    const auto dialogs = dialogs_.records().size();
+    form().TButNew->click();
+    form().TButOpen->click();
+    EXPECT_FALSE(form().close());
+    EXPECT_EQ(MessageTexts(boxes, 1), QStringList(3, AppMessages::saveChanges));
+    EXPECT_EQ(dialogs_.records().size(), dialogs);  // each Cancel kept the project
+    EXPECT_EQ(form().ProjectPath, path);
+
+    boxes.queueAnswer(MessageAnswer::Yes);  // save the changes
+    boxes.queueAnswer(MessageAnswer::Yes);  // over the file opened
+    dialogs_.queueAnswer(path);
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(MessageTexts(boxes, 4), QStringList({AppMessages::saveChanges, ProjectMessages::overwriteFile}));
+    lines = TextFile::readLines(path);
+    EXPECT_EQ(lines.first(), QStringLiteral("#1408"));
+    EXPECT_EQ(lines[model + 2], index);
+
+    ProgramWindows second = startWith(path);
+    ShowMainWindow(*second.Form1);
+    EXPECT_EQ(second.Form1->ProjectName, QStringLiteral("Clinic"));
+    EXPECT_EQ(boxes.records().size(), 6) << MessageTexts(boxes, 6).join('\n').toStdString();
+    EXPECT_TRUE(second.Form1->close());
+}
+
 // A file of an earlier release may hold an indoor temperature of 0 (not given): the capacities
 // at such conditions are shown as 0 at the least, never below, in the candidates and the units.
 TEST_P(QuickProjectFilesTest, AnIndoorTemperatureOfZeroFromAFileShowsNoNegativeCapacity)
