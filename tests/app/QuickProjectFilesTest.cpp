@@ -205,9 +205,11 @@ TEST_P(QuickProjectFilesTest, AnUntouchedProjectAsksNothing)
     EXPECT_TRUE(form().close());
     EXPECT_EQ(MessageTexts(boxes), QStringList(2, AppMessages::saveChanges));
 
-    // New as the first action of a fresh window, then closing it.
+    // New as the first action of a fresh window, then every page looked at, then closing it.
     restartWithSeparator(separator_);
     startNew();
+    for (int index : {1, 2, 3, 0})
+        showPage(index);
     EXPECT_TRUE(form().close());
     EXPECT_EQ(boxes.records().size(), 2);
     EXPECT_EQ(TextFile::readLines(own), kept);
