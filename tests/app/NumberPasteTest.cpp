@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,12 @@ TEST_P(QuickNumberPaste, EveryNumberFieldTakesAPasteAsTyped)
     page().Edit4->setFocus();
     QTest::qWait(30);
     EXPECT_EQ(systems()[0].IndoorTemp, 27);
+    // A requirement pasted over a typed one is stored as a typed one is, a moment later.
+    page().Tr->setCurrentItem(page().Tr->topLevelItem(0)->child(0)->child(0));  // the first unit
+    TypeInto(page().Edit2, QStringLiteral("25"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return systems()[0].Blocks[0].RequiredCap == 25; }));
+    paste(*page().Edit2, QStringLiteral("2,5\r\n"), Way::CtrlV);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return systems()[0].Blocks[0].RequiredCap == 2; }));
     // Longer than the four characters the field keeps: refused whole, said so.
     const auto before = boxes_.records().size();
     paste(*page().Edit5, QStringLiteral("26,55"), Way::CtrlV);
