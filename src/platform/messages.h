@@ -94,8 +94,9 @@ inline QString pasteRefused(const QString& quoted, bool wholeNumber, int wholeDi
         limits << upToDigits(wholeDigits) + (wholeNumber ? QString() : QStringLiteral(" в целой части"));
     if (!wholeNumber && decimals > 0)
         limits << upToDigits(decimals) + QStringLiteral(" в дробной части");
-    const QString takes = (wholeNumber ? QStringLiteral("целое число") : QStringLiteral("число"))
-                          + (limits.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(limits.join(QStringLiteral(" и "))));
+    QString takes = wholeNumber ? QStringLiteral("целое число") : QStringLiteral("число");
+    if (!limits.isEmpty())
+        takes += QStringLiteral(" (%1)").arg(limits.join(QStringLiteral(" и ")));
     return QStringLiteral("Вставить «%1» нельзя: в это поле вводится %2.").arg(quoted, takes);
 }
 

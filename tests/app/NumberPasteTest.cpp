@@ -46,7 +46,8 @@ void paste(QLineEdit& edit, const QString& text, Way way)
     case Way::CtrlV: QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier); break;
     case Way::ShiftInsert: QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier); break;
     case Way::ContextMenu: {
-        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, edit.rect().center(), edit.mapToGlobal(edit.rect().center()));
+        const QPoint at = edit.rect().center();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, edit.mapToGlobal(at));
         QApplication::sendEvent(&edit, &menuEvent);
         QMenu* menu = edit.findChild<QMenu*>();
         ASSERT_NE(menu, nullptr);
@@ -97,10 +98,12 @@ void expectPastesTaken(TForm1& form, const MessageBoxRecorder& boxes, std::initi
         const QString value = QString::fromUtf8(field.value);
         const QString shown = QString(value).replace(QLatin1Char('.'), separator);
         const auto before = boxes.records().size();
-        const std::pair<Way, QString> pastes[] = {{Way::CtrlV, value + QStringLiteral("\r\n")},
-                                                  {Way::ShiftInsert, value + QStringLiteral("\n")},
-                                                  {Way::ContextMenu, QStringLiteral(" ") + value + QStringLiteral("\t")},
-                                                  {Way::Drop, QStringLiteral("\n") + value + QStringLiteral(" \n")}};
+        const std::pair<Way, QString> pastes[] = {
+            {Way::CtrlV, value + QStringLiteral("\r\n")},
+            {Way::ShiftInsert, value + QStringLiteral("\n")},
+            {Way::ContextMenu, QStringLiteral(" ") + value + QStringLiteral("\t")},
+            {Way::Drop, QStringLiteral("\n") + value + QStringLiteral(" \n")},
+        };
         for (const auto& [way, text] : pastes) {
             SCOPED_TRACE(int(way));
             QLineEdit* edit = field.open(form);

@@ -62,8 +62,10 @@ void expectEnterKeeps(const QString& path, const QString& question, const std::f
 void expectDocumentsKept(TForm1& form, const QString& folder)
 {
     ReportsTab& reports = *form.reportsTab();
-    std::vector<std::pair<QPushButton*, QString>> writers = {{reports.Button2, QStringLiteral("Документ.docx")},
-                                                            {reports.ktBevelButton2, QStringLiteral("Заказ.docx")}};
+    std::vector<std::pair<QPushButton*, QString>> writers = {
+        {reports.Button2, QStringLiteral("Документ.docx")},
+        {reports.ktBevelButton2, QStringLiteral("Заказ.docx")},
+    };
     if (reports.ktBevelButton4)
         writers.emplace_back(reports.ktBevelButton4, QStringLiteral("Заказ.xlsx"));
     FileDialogRecorder dialogs;

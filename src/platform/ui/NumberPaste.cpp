@@ -16,7 +16,8 @@
 #include <QPointer>
 #include <QValidator>
 
-NumberPaste::NumberPaste(QLineEdit& edit, RefusalMessage refusal) : QObject(&edit), edit_(edit), refusal_(std::move(refusal))
+NumberPaste::NumberPaste(QLineEdit& edit, RefusalMessage refusal)
+    : QObject(&edit), edit_(edit), refusal_(std::move(refusal))
 {
     edit.installEventFilter(this);
 }
