@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -41,6 +42,16 @@ void HelpWindow::showContext(const QString& pagePath, int context)
     show();
     raise();
     activateWindow();
+}
+
+// Escape closes the window, as it closes the program's dialogs.
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::followLink(const QUrl& url)

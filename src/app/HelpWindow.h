@@ -27,6 +27,9 @@ public:
     // Opens a web link; the desktop's browser unless a test replaces it.
     std::function<void(const QUrl&)> openWebLink;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void followLink(const QUrl& url);
 

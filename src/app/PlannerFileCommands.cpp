@@ -136,8 +136,8 @@ void PlannerFileCommands::saveConvertedProject()
     for (;;) {
         path = AskSaveFileName(ProjectMessages::dialogFilter, path, &window()).value_or(path);
         if (!QFileInfo::exists(path)
-            || ShowMessage(MessageKind::Warning, ProjectMessages::overwriteConverted, MessageButtons::YesCancel,
-                           &window())
+            || AskQuestion(QuestionKind::Destroys, MessageKind::Warning, ProjectMessages::overwriteConverted,
+                           MessageButtons::YesCancel, &window())
                    == MessageAnswer::Yes)
             break;
     }
@@ -253,9 +253,9 @@ PlannerFileCommands::Acceptance PlannerFileCommands::acceptVersion(const Project
         return Acceptance::Taken;
     const QString question =
         ProjectMessages::oldVersionQuestion(window().supportEmail(), by == OpenedBy::CommandLine);
-    return ShowMessage(MessageKind::Warning, question, MessageButtons::OkCancel, &window()) == MessageAnswer::Ok
-               ? Acceptance::UnderNewName
-               : Acceptance::Refused;
+    const MessageAnswer answer =
+        AskQuestion(QuestionKind::GoesOn, MessageKind::Warning, question, MessageButtons::OkCancel, &window());
+    return answer == MessageAnswer::Ok ? Acceptance::UnderNewName : Acceptance::Refused;
 }
 
 // The steps between reading and taking over: the load components of the oldest files, the

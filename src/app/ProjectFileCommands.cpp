@@ -43,7 +43,8 @@ bool ProjectFileCommands::offerToSave()
 {
     if (!saveQuestionDue())
         return true;
-    switch (ShowMessage(MessageKind::Warning, AppMessages::saveChanges, MessageButtons::YesNoCancel, &window_)) {
+    switch (AskQuestion(QuestionKind::GoesOn, MessageKind::Warning, AppMessages::saveChanges,
+                        MessageButtons::YesNoCancel, &window_)) {
     case MessageAnswer::Yes:
         window_.SaveDone = false;
         save();
@@ -63,7 +64,8 @@ void ProjectFileCommands::saveWithDialog(const QString& filter, const QString& p
         return;
     const QString path = WithProjectExtension(*chosen, extension);
     if (QFileInfo::exists(path)
-        && ShowMessage(MessageKind::Warning, ProjectMessages::overwriteFile, MessageButtons::YesCancel, &window_)
+        && AskQuestion(QuestionKind::Destroys, MessageKind::Warning, ProjectMessages::overwriteFile,
+                       MessageButtons::YesCancel, &window_)
                != MessageAnswer::Yes)
         return;
     window_.SaveDone = true;
@@ -96,6 +98,7 @@ void ProjectFileCommands::keepFileLines(const QString& path, std::optional<TextL
 {
     keptPath_ = lines ? path : QString();
     keptLines_ = lines ? std::move(*lines) : TextLines();
+    announcedRepair_ = false;
 }
 
 TextLines ProjectFileCommands::projectFileLines() const

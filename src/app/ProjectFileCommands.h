@@ -67,11 +67,16 @@ protected:
     void forgetProjectFile();
     // The lines of a project file as this window read or wrote them, kept for the change check,
     // which then need not read and decode the file again. Nothing is kept for lines that would
-    // read back otherwise (std::nullopt); lines kept of another file are dropped.
+    // read back otherwise (std::nullopt); lines kept of another file are dropped, and so is a
+    // repair kept before.
     void keepFileLines(const QString& path, std::optional<TextLines> lines);
     // The lines of the project's file (ProjectPath): those kept of it, else the file read.
     // FileError when it cannot be read.
     TextLines projectFileLines() const;
+    // Counts the project just opened as changed from its file until a save writes it: a repair
+    // the program announced is a change, which closing, New and Open offer to save.
+    void keepAnnouncedRepair() { announcedRepair_ = true; }
+    bool holdsAnnouncedRepair() const { return announcedRepair_; }
     // Keeps, for the change check, the lines of the project just opened from the file at `path`
     // as the writer writes them, once the window shows it: what opening made of the file (the
     // piping computed again, a default option list, prices of today, texts cut to the width the
@@ -124,6 +129,7 @@ private:
     QString lastFolder_;  // of the last project file opened or saved
     QString keptPath_;    // the file whose lines are kept
     TextLines keptLines_;
+    bool announcedRepair_ = false;  // since the lines were kept
 };
 
 // The chosen path with `extension` at its end, unless its first `extension` already ends it.

@@ -17,21 +17,6 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
-namespace {
-
-// The test that a project without a file holds data: a system with conditions, an outdoor unit
-// price, a system price or an options total.
-bool holdsData(const Project& project)
-{
-    for (const TSystema& system : project.Systems)
-        if (system.IndoorTemp != 0 || system.OutdoorTemp != 0 || system.HumidityPct != 0 || system.OutdoorPrice > 0
-            || system.SysPrice > 0 || system.OptTotal > 0)
-            return true;
-    return false;
-}
-
-}  // namespace
-
 QString QuickFileCommands::extension() const
 {
     return QLatin1Char('.') + window().edition().projectExtension;
@@ -45,9 +30,13 @@ QString QuickFileCommands::dialogFilter() const
 
 // ---- the change check ----
 
+// A repair that opening announced is a change of the project, until it is saved; what opening
+// makes of a file silently (the user's separator, a default option list, a place name cut to its
+// width) is not.
 bool QuickFileCommands::changedSinceSaved() const
 {
-    return QuickProjectFile::ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
+    return holdsAnnouncedRepair()
+           || QuickProjectFile::ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
 }
 
 TextLines QuickFileCommands::projectLines() const
@@ -55,10 +44,12 @@ TextLines QuickFileCommands::projectLines() const
     return QuickProjectFile::ProjectText(window().project(), window().numbers());
 }
 
+// A project without a file asks only once the user changed it from what the start or New made:
+// its first system starts with conditions, which are no work of the user's.
 bool QuickFileCommands::needsSaving() const
 {
     if (window().ProjectName.isEmpty())
-        return holdsData(window().project());
+        return QuickProjectFile::DiffersFromNewProject(window().project(), window().numbers());
     try {
         return changedSinceSaved();
     } catch (const std::exception&) {
@@ -160,6 +151,8 @@ void QuickFileCommands::openProjectFile(const QString& path, OpenedBy by)
     reportPipingKeptAsRead(keptAsRead);
     reportUnpricedOptions(unpriced);
     keepOpenedProject(path, std::move(fileText));
+    if (repaired)
+        keepAnnouncedRepair();
     if (header.lacksAdapterCodes())
         save();  // once the window shows the project, so that the file holds what was read
 }

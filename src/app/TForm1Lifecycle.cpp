@@ -120,7 +120,8 @@ void TForm1::closeEvent(QCloseEvent* event)
     }
     TakeTypedValue(*this);
     if (projectNeedsSaving()) {
-        switch (ShowMessage(MessageKind::Warning, AppMessages::saveChanges, MessageButtons::YesNoCancel, this)) {
+        switch (AskQuestion(QuestionKind::GoesOn, MessageKind::Warning, AppMessages::saveChanges,
+                            MessageButtons::YesNoCancel, this)) {
         case MessageAnswer::Yes:
             SaveDone = false;
             TButSaveClick();

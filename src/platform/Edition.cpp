@@ -18,13 +18,14 @@ const Edition& Edition::planner()
     return edition;
 }
 
-// The application title is spelt "Pelora", the caption and the guard title "PELora".
+// The program is "Pelora Quick" in its title, its caption and its message boxes; only the guard
+// looks for the older program's "PELora Quick".
 const Edition& Edition::peloraQuick()
 {
     static const Edition edition{
         EditionId::PeloraQuick,
         QStringLiteral("Pelora Quick"),
-        QStringLiteral("PELora Quick"),
+        QStringLiteral("Pelora Quick"),
         QStringLiteral("Help/help_qck.html"),
         QStringLiteral("ppq.ini"),
         QStringLiteral("2.mdb"),

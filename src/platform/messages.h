@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 // Every text of the platform facilities that a user may see, kept in one place.
 namespace PlatformMessages {
@@ -74,6 +75,35 @@ inline QString characterNotSaved(char32_t character)
                               ? QStringLiteral("\"%1\" (%2)").arg(QString::fromUcs4(&character, 1), code)
                               : code;
     return QStringLiteral("Символ %1 не может быть сохранен в файле проекта.\rТекст не изменен.").arg(shown);
+}
+
+// "до n цифр" (genitive: "цифры" after 1, 21, 31, …).
+inline QString upToDigits(int n)
+{
+    const bool one = n % 10 == 1 && n % 100 != 11;
+    return QStringLiteral("до %1 %2").arg(n).arg(one ? QStringLiteral("цифры") : QStringLiteral("цифр"));
+}
+
+// A text pasted into a number field that refuses it (quoted as QuotedValue quotes it): what the
+// field takes instead, a whole number or one with a decimal separator, with the most digits of
+// its whole and its fractional part where the field has a limit of its own (a count above 0).
+inline QString pasteRefused(const QString& quoted, bool wholeNumber, int wholeDigits, int decimals)
+{
+    QStringList limits;
+    if (wholeDigits > 0)
+        limits << upToDigits(wholeDigits) + (wholeNumber ? QString() : QStringLiteral(" в целой части"));
+    if (!wholeNumber && decimals > 0)
+        limits << upToDigits(decimals) + QStringLiteral(" в дробной части");
+    QString takes = wholeNumber ? QStringLiteral("целое число") : QStringLiteral("число");
+    if (!limits.isEmpty())
+        takes += QStringLiteral(" (%1)").arg(limits.join(QStringLiteral(" и ")));
+    return QStringLiteral("Вставить «%1» нельзя: в это поле вводится %2.").arg(quoted, takes);
+}
+
+// A text pasted into a field that holds fewer characters.
+inline QString pasteTooLong(const QString& quoted, int length)
+{
+    return QStringLiteral("Вставить «%1» нельзя: в этом поле помещается не больше %2 знаков.").arg(quoted).arg(length);
 }
 
 }  // namespace PlatformMessages

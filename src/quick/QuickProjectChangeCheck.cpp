@@ -2,6 +2,7 @@
 
 #include "QuickProjectFileWriter.h"
 #include "QuickSchemeForSaving.h"
+#include "QuickSystems.h"
 
 #include <algorithm>
 
@@ -29,6 +30,16 @@ bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLine
 bool ProjectDiffersFromLines(const Project& project, const TextLines& fileLines, const NumberFormat& numbers)
 {
     return differs(project, fileLines, numbers);
+}
+
+bool DiffersFromNewProject(const Project& project, const NumberFormat& numbers)
+{
+    if (project.Systems.empty())
+        return false;
+    Project fresh;
+    Selection selection;
+    AppendQuickSystem(fresh, selection, QString());
+    return differs(project, ProjectText(fresh, numbers), numbers);
 }
 
 }  // namespace QuickProjectFile

@@ -19,4 +19,9 @@ namespace QuickProjectFile {
 bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers);
 bool ProjectDiffersFromLines(const Project& project, const TextLines& fileLines, const NumberFormat& numbers);
 
+// Whether a project without a file holds anything of the user's: whether it differs, as the change
+// check compares, from the project the start and New make, whose one system the unit page makes
+// with the default conditions. A project without systems holds nothing either.
+bool DiffersFromNewProject(const Project& project, const NumberFormat& numbers);
+
 }  // namespace QuickProjectFile

@@ -7,6 +7,8 @@
 #include "catalogue/CatalogueSql.h"
 #include "messages.h"
 #include "platform/NumberKeys.h"
+#include "platform/QuotedValue.h"
+#include "platform/messages.h"
 
 #include <QStringList>
 
@@ -448,6 +450,14 @@ QuantityText CheckQuantityText(QString& text, bool pieces, QChar separator)
     if (separators > (pieces ? 0 : 1) || digits[0] > QuantityWholeDigits || digits[1] > QuantityDecimals)
         return QuantityText::Refused;
     return separators == 1 && text.size() == 1 ? QuantityText::Partial : QuantityText::Complete;
+}
+
+QString QuantityPasteRefusal(const QString& value, bool pieces, QChar separator)
+{
+    QString asTyped = value;
+    if (pieces && CheckQuantityText(asTyped, false, separator) != QuantityText::Refused)
+        return SelectionMessages::WholePieces;
+    return PlatformMessages::pasteRefused(QuotedValue(value), pieces, QuantityWholeDigits, QuantityDecimals);
 }
 
 bool OptionsStoredOnLeaving(const Project& project, const Selection& selection, bool quickEdition)

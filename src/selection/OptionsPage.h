@@ -76,6 +76,11 @@ inline constexpr int QuantityDecimals = 3;
 enum class QuantityText { Complete, Partial, Refused };
 QuantityText CheckQuantityText(QString& text, bool pieces, QChar separator);
 
+// The message for a pasted quantity (blanks around it dropped) that a cell refuses: on a row
+// counted in pieces, where only its decimal separator is wrong, the one typing the separator gives;
+// else what the cell takes.
+QString QuantityPasteRefusal(const QString& value, bool pieces, QChar separator);
+
 // Whether leaving the options page stores it in the current system. The planner stores it once a
 // system was selected in the selection tab's set-up and when the system has units; the quick
 // editions, which have no such set-up, whenever the system has indoor units and an outdoor unit.

@@ -1,7 +1,9 @@
 // The number cells of the grids through the main windows, typed and pasted as the user does: the
 // room list's number cell follows the rule of the editor's whole-number fields, and an option's
 // quantity keeps to what the field can hold. What a cell shows is what the project keeps, and an
-// option's sum and the total stay quantity × price, never held at a limit.
+// option's sum and the total stay quantity × price, never held at a limit. A paste comes without
+// the blanks and line breaks around it (a cell copied from a spreadsheet), also with Ctrl+V on a
+// cell whose editor is closed, and a refused one is explained.
 #include "PlannerProject.h"
 #include "QtPrinters.h"
 #include "QuickWindow.h"
@@ -9,6 +11,9 @@
 #include "app/TForm1.h"
 #include "heatgain/messages.h"
 #include "heatgain/ui/HeatGainTab.h"
+#include "platform/QuotedValue.h"
+#include "platform/messages.h"
+#include "selection/messages.h"
 #include "selection/ui/OptionsTab.h"
 
 #include <QApplication>
@@ -36,7 +41,31 @@ struct CellEntry {
     const char* entry;
     bool pasted;
     const char* shown;  // what the cell shows after Enter
+    bool refused = false;  // a paste the cell refuses with a message
 };
+
+// The messages of the refused pastes among the entries, as a cell of that shape gives them.
+QStringList refusals(const std::vector<CellEntry>& entries, bool wholeNumber, int wholeDigits, int decimals)
+{
+    QStringList messages;
+    for (const CellEntry& entry : entries)
+        if (entry.refused)
+            messages << PlatformMessages::pasteRefused(QuotedValue(QString::fromUtf8(entry.entry).trimmed()),
+                                                       wholeNumber, wholeDigits, decimals);
+    return messages;
+}
+
+// Ctrl+V on the current cell with its editor closed, then Enter in the editor it opened, if any.
+void pasteOnClosedCell(QTableWidget& grid, int row, int column, const QString& text)
+{
+    grid.setFocus();
+    grid.setCurrentCell(row, column);
+    ASSERT_EQ(grid.indexWidget(grid.model()->index(row, column)), nullptr);
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+    if (QWidget* editor = grid.indexWidget(grid.model()->index(row, column)))
+        QTest::keyClick(editor, Qt::Key_Return);
+}
 
 void enter(QTableWidget& grid, int row, int column, const CellEntry& entry)
 {
@@ -59,18 +88,19 @@ protected:
 };
 
 // A room number is digits only, as in the editor's whole-number fields: a pasted unit, separator
-// or sign is refused whole and the cell keeps the room's number; typing stops at nine digits; an
-// emptied cell is refused at Enter and shows the stored number again.
+// or sign is refused whole, with a message, and the cell keeps the room's number; blanks and line
+// breaks around a pasted number go; typing stops at nine digits; Ctrl+V on the cell pastes into it
+// as into its editor; an emptied cell is refused at Enter and shows the stored number again.
 TEST_F(PlannerGridCells, TheRoomNumberCellTakesWholeNumbersOnly)
 {
     ClickTab(form(), *form().PC1, 0);
     QTableWidget& grid = *form().heatGainTab()->SPom;
     const TRoom& room = form().project().Rooms[0];
     const auto before = boxes_.records().size();
-    const CellEntry cases[] = {
-        {"12,5 кВт", true, "1"}, {"-5", true, "1"},        {"+5", true, "1"},
-        {"5 ", true, "1"},       {"17", true, "17"},       {"1234567890", true, "17"},
-        {"-8", false, "8"},      {"1234567890", false, "123456789"},
+    const std::vector<CellEntry> cases = {
+        {"12,5 кВт", true, "1", true}, {"-5", true, "1", true},      {"+5", true, "1", true},
+        {"5 ", true, "5"},             {"17\r\n", true, "17"},      {"1234567890", true, "17", true},
+        {"-8", false, "8"},            {"1234567890", false, "123456789"},
     };
     for (const CellEntry& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -78,10 +108,21 @@ TEST_F(PlannerGridCells, TheRoomNumberCellTakesWholeNumbersOnly)
         EXPECT_EQ(grid.item(0, 1)->text(), QString::fromUtf8(c.shown));
         EXPECT_EQ(QString::number(room.Number), QString::fromUtf8(c.shown));
     }
-    EXPECT_EQ(boxes_.records().size(), before) << MessageTexts(boxes_, before).join('\n').toStdString();
+    EXPECT_EQ(MessageTexts(boxes_, before), refusals(cases, true, 9, 0));
 
+    const auto closed = boxes_.records().size();
+    pasteOnClosedCell(grid, 0, 1, QStringLiteral("\t42\n"));
+    EXPECT_EQ(grid.item(0, 1)->text(), QStringLiteral("42"));
+    EXPECT_EQ(room.Number, 42);
+    pasteOnClosedCell(grid, 0, 1, QStringLiteral("4,2"));
+    EXPECT_EQ(grid.item(0, 1)->text(), QStringLiteral("42"));
+    EXPECT_EQ(room.Number, 42);
+    EXPECT_EQ(MessageTexts(boxes_, closed), refusals({{"4,2", true, "", true}}, true, 9, 0));
+    EXPECT_EQ(grid.indexWidget(grid.model()->index(0, 1)), nullptr);
+
+    const auto emptied = boxes_.records().size();
     enter(grid, 0, 1, {"", false, ""});  // the room takes 0 as the cell is emptied
-    EXPECT_EQ(MessageTexts(boxes_, before),
+    EXPECT_EQ(MessageTexts(boxes_, emptied),
               QStringList{QString::fromUtf8(HeatGainMessages::BadRoomNumber).arg(QString())});
     EXPECT_EQ(grid.item(0, 1)->text(), QString::number(room.Number));
     ExpectWindowUsable(form());
@@ -90,7 +131,7 @@ TEST_F(PlannerGridCells, TheRoomNumberCellTakesWholeNumbersOnly)
 // Pastes or types each quantity into the options page's first quantity in kilograms, then Enter;
 // the cell shows what it kept, the row's sum is quantity × price and the total the sum of the
 // sums, all to a tenth.
-void expectQuantitiesKeptToTheField(TForm1& form)
+void expectQuantitiesKeptToTheField(TForm1& form, const MessageBoxRecorder& boxes)
 {
     QTableWidget& grid = *form.optionsTab()->StringGrid3;
     int row = 0;
@@ -99,12 +140,15 @@ void expectQuantitiesKeptToTheField(TForm1& form)
     ASSERT_LT(row, grid.rowCount()) << "no option in kilograms";
     const NumberFormat& numbers = form.numbers();
     const long double price = numbers.toNumber(grid.item(row, 3)->text()).value();
-    const CellEntry cases[] = {
+    const auto asked = boxes.records().size();
+    const std::vector<CellEntry> cases = {
         {"2", true, "2"},
-        {"123456789012345678901234567890", true, "2"},
-        {"1234567", true, "2"},
-        {"1,2345", true, "2"},
+        {"123456789012345678901234567890", true, "2", true},
+        {"1234567", true, "2", true},
+        {"1,2345", true, "2", true},
         {"999999,999", true, "999999,999"},
+        {"5\n", true, "5"},
+        {" 1,5\r\n", true, "1,5"},
         {"12345678", false, "123456"},
         {"7,12345", false, "7,123"},
     };
@@ -121,6 +165,7 @@ void expectQuantitiesKeptToTheField(TForm1& form)
                 total += numbers.toNumber(grid.item(r, 5)->text()).value_or(0);
         EXPECT_EQ(form.optionsTab()->Edit15->text(), numbers.toText(RoundTo(total, 1)));
     }
+    EXPECT_EQ(MessageTexts(boxes, asked), refusals(cases, false, 6, 3));
     // A quantity typed and abandoned with Escape leaves the row's sum and the total as they were.
     const QString quantity = grid.item(row, 4)->text(), sum = grid.item(row, 5)->text(),
                   total = form.optionsTab()->Edit15->text();
@@ -131,6 +176,36 @@ void expectQuantitiesKeptToTheField(TForm1& form)
     EXPECT_EQ(grid.item(row, 4)->text(), quantity);
     EXPECT_EQ(grid.item(row, 5)->text(), sum);
     EXPECT_EQ(form.optionsTab()->Edit15->text(), total);
+    ExpectWindowUsable(form);
+}
+
+// On the options page's first quantity counted in pieces, a pasted quantity with a fraction is
+// refused with the message typing the separator gives, and the cell keeps its quantity; a whole
+// one comes without the line break after it, into the editor or with Ctrl+V on the closed cell. A
+// paste that is no quantity at all says what the cell takes.
+void expectPiecesTakeWholePastes(TForm1& form, const MessageBoxRecorder& boxes)
+{
+    QTableWidget& grid = *form.optionsTab()->StringGrid3;
+    int row = 0;
+    while (row < grid.rowCount()
+           && !(grid.item(row, 2) && grid.item(row, 2)->text() == QStringLiteral("шт")
+                && (grid.item(row, 4)->flags() & Qt::ItemIsEditable)))
+        ++row;
+    ASSERT_LT(row, grid.rowCount()) << "no option counted in pieces";
+    const auto before = boxes.records().size();
+    enter(grid, row, 4, {"3\n", true, "3"});
+    EXPECT_EQ(grid.item(row, 4)->text(), QStringLiteral("3"));
+    enter(grid, row, 4, {"0,5", true, "3"});
+    EXPECT_EQ(grid.item(row, 4)->text(), QStringLiteral("3"));
+    pasteOnClosedCell(grid, row, 4, QStringLiteral("4\r\n"));
+    EXPECT_EQ(grid.item(row, 4)->text(), QStringLiteral("4"));
+    pasteOnClosedCell(grid, row, 4, QStringLiteral("1,5\n"));
+    EXPECT_EQ(grid.item(row, 4)->text(), QStringLiteral("4"));
+    EXPECT_EQ(MessageTexts(boxes, before), QStringList(2, SelectionMessages::WholePieces));
+    pasteOnClosedCell(grid, row, 4, QStringLiteral("4 шт"));
+    EXPECT_EQ(grid.item(row, 4)->text(), QStringLiteral("4"));
+    EXPECT_EQ(grid.indexWidget(grid.model()->index(row, 4)), nullptr);
+    EXPECT_EQ(MessageTexts(boxes, before + 2), refusals({{"4 шт", true, "", true}}, true, 6, 3));
     ExpectWindowUsable(form);
 }
 
@@ -159,7 +234,8 @@ TEST_F(PlannerGridCells, AQuantityKeepsToWhatTheFieldCanHold)
 {
     ClickTab(form(), *form().PC1, 1);
     ClickTab(form(), *form().PC2, 3);
-    expectQuantitiesKeptToTheField(form());
+    expectQuantitiesKeptToTheField(form(), boxes_);
+    expectPiecesTakeWholePastes(form(), boxes_);
 }
 
 class QuickGridCells : public QuickWindowTest {};
@@ -168,7 +244,8 @@ TEST_P(QuickGridCells, AQuantityKeepsToWhatTheFieldCanHold)
 {
     buildSystem();
     showPage(2);
-    expectQuantitiesKeptToTheField(form());
+    expectQuantitiesKeptToTheField(form(), boxes_);
+    expectPiecesTakeWholePastes(form(), boxes_);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickGridCells, ::testing::ValuesIn(QuickEditions()), QuickEditionName);

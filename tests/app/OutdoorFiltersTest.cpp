@@ -1,7 +1,8 @@
 // The series and system-type lists over the outdoor grid of every edition, as a user meets them
 // with two systems of different types: choosing a system, opening the saved project and
 // deleting a system always leave the lists on the current system's own series and type, the
-// grid listing that type's units and "Сумма индексов" showing the current system's sum.
+// grid listing that type's units and "Сумма индексов" showing the current system's sum. A click
+// on a heading of the grid rates it again.
 #include "PlannerProject.h"
 #include "ProgramFolder.h"
 #include "QuickWindow.h"
@@ -15,8 +16,10 @@
 #include "selection/ui/SelectionTab.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -42,6 +45,29 @@ QStringList listedModels(const QTableWidget& grid)
     for (int row = 1; row <= grid.rowCount(); ++row)
         models << GridCell(grid, 1, row);
     return models;
+}
+
+// The outdoor list scrolled away from the row its rating chose and a heading clicked, as the user
+// does: the list is rated again and back at that row, with the "Выбрать" buttons over the rows in
+// view.
+void expectHeadingClickBringsBackTheBestRow(TForm1& form, QTableWidget& grid)
+{
+    QScrollBar& bar = *grid.verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0) << "the list fits without scrolling";
+    const int best = bar.value();
+    bar.setValue(best == 0 ? bar.maximum() : 0);
+    SetGridCell(grid, 2, 1, QString());
+    QHeaderView& headings = *grid.horizontalHeader();
+    QTest::mouseClick(headings.viewport(), Qt::LeftButton, {},
+                      QPoint(headings.sectionViewportPosition(1) + 5, headings.height() / 2));
+    EXPECT_EQ(bar.value(), best);
+    EXPECT_FALSE(GridCell(grid, 2, 1).isEmpty());
+    for (int row = grid.rowAt(0); row >= 0 && row <= grid.rowAt(grid.viewport()->height() - 1); ++row) {
+        const auto* button = form.findChild<QPushButton*>(QStringLiteral("Vib") + QString::number(row));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << "row " << row;
+    }
+    ExpectWindowUsable(form);
 }
 
 void expectShowsSystem(const OutdoorSide& side, const TSystema& system)
@@ -136,6 +162,12 @@ TEST_F(PlannerOutdoorFiltersTest, TheListsShowTheCurrentSystemsOwnTypeAndSeries)
     EXPECT_TRUE(form().isEnabled());
 }
 
+TEST_F(PlannerOutdoorFiltersTest, AHeadingClickRatesTheListAgain)
+{
+    MakePlannerSystem(form(), {QStringLiteral("24"), QStringLiteral("30")}, 1, QStringLiteral("28"));
+    expectHeadingClickBringsBackTheBestRow(form(), *page().NiceGrid1);
+}
+
 // ---- The quick editions ----------------------------------------------------------------------
 
 class QuickOutdoorFiltersTest : public QuickWindowTest {
@@ -201,6 +233,12 @@ TEST_P(QuickOutdoorFiltersTest, TheListsShowTheCurrentSystemsOwnTypeAndSeries)
     ASSERT_EQ(systems().size(), 1u);
     expectShowsSystem(side(), system(0));
     EXPECT_TRUE(form().isEnabled());
+}
+
+TEST_P(QuickOutdoorFiltersTest, AHeadingClickRatesTheListAgain)
+{
+    buildSystem();
+    expectHeadingClickBringsBackTheBestRow(form(), *page().NiceGrid1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quick, QuickOutdoorFiltersTest, testing::ValuesIn(QuickEditions()), QuickEditionName);

@@ -537,7 +537,7 @@ TEST_F(ProjectFilesTest, AnotherProgramsProjectIsRefusedAndTheProjectKept)
     makeProject();
     save(target(QStringLiteral("Kept.ppo")));
     ExpectOtherProgramsFileRefused(form(), dialogs_, QStringLiteral("projects/quick-comma.rqk"), out_.path(),
-                                   QStringLiteral("PELora Quick"));
+                                   QStringLiteral("Pelora Quick"));
     ExpectOtherProgramsFileRefused(form(), dialogs_, QStringLiteral("projects/quick-slash.ppq"), out_.path(),
                                    QStringLiteral("QT MAX Quick"));
 }

@@ -270,12 +270,11 @@ TEST_P(QuickRoundTrip, WhatWasSavedComesBackAndLookingChangesNothing)
             TForm1& opened = *windows.Form1;
             ShowMainWindow(opened);
             if (entry == Entry::OpenButton) {
-                boxes.queueAnswer(MessageAnswer::No);  // the fresh window's first system is not kept
                 dialogs_.queueAnswer(path);
                 opened.TButOpen->click();
             }
             const qsizetype asked = boxes.records().size();
-            EXPECT_EQ(asked, entry == Entry::OpenButton ? 1 : 0) << MessageTexts(boxes).join('\n').toStdString();
+            EXPECT_EQ(asked, 0) << MessageTexts(boxes).join('\n').toStdString();
             expectSameOptions(opened.project(), saved);
             EXPECT_EQ(opened.project().Systems[0].IndoorTemp, 26);
 

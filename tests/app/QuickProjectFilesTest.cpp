@@ -2,6 +2,7 @@
 // opening from the command line and with the Open button, older versions and damaged files.
 #include "QuickWindow.h"
 #include "TemporaryHome.h"
+#include "TestPaths.h"
 #include "WindowTestHelpers.h"
 #include "app/TForm1.h"
 #include "app/messages.h"
@@ -147,8 +148,8 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     ShowMainWindow(*third.Form1);
     dialogs_.queueAnswer(path);
     MessageBoxRecorder boxes;
-    boxes.queueAnswer(MessageAnswer::No);  // the fresh window's first system is not saved
     third.Form1->TButOpen->click();
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
     QTest::qWait(30);
     expectSameRecords(third.Form1->project(), changed);
     EXPECT_EQ(third.Form1->quickSelectionTab()->ComboBox1->currentText(), saved.Systems[0].Name.text());
@@ -158,6 +159,61 @@ TEST_P(QuickProjectFilesTest, SaveCloseAndOpenAgainKeepTheRecords)
     EXPECT_FALSE(opened.OptCodes.isEmpty());
     EXPECT_GT(opened.OptTotal, 0);
     third.Form1->close();
+}
+
+// A project the user has not changed since the start or since New holds no work of the user's,
+// though its first system starts with conditions: New, Open and closing ask nothing, whichever
+// comes first, so that a user answering with Enter is never led to replace a file "Project1".
+// The first real change asks.
+TEST_P(QuickProjectFilesTest, AnUntouchedProjectAsksNothing)
+{
+    const TemporaryHome home;
+    const QString own = QDir(home.documents()).filePath(QStringLiteral("Project1") + extension());
+    const QStringList kept{QStringLiteral("keep")};
+    TextFile::writeLines(own, kept);
+    const QString opened = target(QStringLiteral("Opened") + extension());
+    ASSERT_TRUE(QFile::copy(TestPaths::fixture(QStringLiteral("projects/saved/window-made") + extension()), opened));
+    MessageBoxRecorder boxes;
+    boxes.answerWithEnter();
+    dialogs_.answerWithEnter();
+    const auto open = [this, &opened] {
+        dialogs_.queueAnswer(opened);
+        form().TButOpen->click();
+        EXPECT_EQ(form().ProjectPath, opened);
+    };
+    const auto startNew = [this] {
+        form().TButNew->click();
+        EXPECT_TRUE(form().ProjectName.isEmpty());
+        EXPECT_EQ(form().windowTitle(), title());
+        EXPECT_EQ(systems().size(), 1u);
+    };
+    open();      // the first action
+    startNew();  // after an Open
+    startNew();  // after New
+    open();
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
+
+    startNew();
+    TypeInto(page().Edit5, QStringLiteral("26"));
+    page().Edit4->setFocus();
+    ASSERT_EQ(systems()[0].IndoorTemp, 26);
+    boxes.queueAnswer(MessageAnswer::Cancel);
+    EXPECT_FALSE(form().close());
+    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+    boxes.queueAnswer(MessageAnswer::No);
+    startNew();
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(MessageTexts(boxes), QStringList(2, AppMessages::saveChanges));
+
+    // New as the first action of a fresh window, then every page looked at, then closing it.
+    restartWithSeparator(separator_);
+    startNew();
+    for (int index : {1, 2, 3, 0})
+        showPage(index);
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(boxes.records().size(), 2);
+    EXPECT_EQ(TextFile::readLines(own), kept);
+    EXPECT_EQ(dialogs_.records().size(), 2);  // the two open dialogs
 }
 
 // Cancel on the question before New or Open stops the command: the project and its name stay.
@@ -216,7 +272,6 @@ TEST_P(QuickProjectFilesTest, WhatOpeningMakesOfTheFileIsNoChange)
     form().TButNew->click();
     EXPECT_TRUE(form().ProjectName.isEmpty());
     EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
-    boxes.queueAnswer(MessageAnswer::No);  // the new project's first system, which has conditions
     open();
     const qsizetype opened = boxes.records().size();
     open();
@@ -296,7 +351,7 @@ TEST_P(QuickProjectFilesTest, AnotherProgramsProjectIsRefusedAndTheProjectKept)
     ASSERT_EQ(form().ProjectName, QStringLiteral("Kept"));
     const bool pelora = GetParam().edition().id == EditionId::PeloraQuick;
     const QString otherQuickFile = pelora ? "projects/quick-slash.ppq" : "projects/quick-comma.rqk";
-    const QString otherQuick = pelora ? "QT MAX Quick" : "PELora Quick";
+    const QString otherQuick = pelora ? "QT MAX Quick" : "Pelora Quick";
     ExpectOtherProgramsFileRefused(form(), dialogs_, "projects/current-comma.ppo", out_.path(), "QT MAX Planner");
     ExpectOtherProgramsFileRefused(form(), dialogs_, otherQuickFile, out_.path(), otherQuick);
 }
@@ -337,8 +392,54 @@ TEST_P(QuickProjectFilesTest, AnEarlierReleaseIsSavedAgainWithItsAdapterCodes)
     EXPECT_EQ(dialogs_.records().back().kind, FileDialogRecorder::Kind::Save);
     EXPECT_EQ(TextFile::readLines(converted).first(), QStringLiteral("#1408"));
     EXPECT_EQ(second.Form1->ProjectName, QStringLiteral("Converted"));
-    // Only the question for the fresh window's first system, which starts with conditions.
-    EXPECT_EQ(MessageTexts(boxes), QStringList{AppMessages::saveChanges});
+    EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
+}
+
+// A file of the previous version whose unit carries a capacity index the catalogue no longer has:
+// the Open button repairs it and says so. That repair is a change of the project: New, Open and
+// closing offer to save it, and the save writes the current version, which a start with the file
+// on its command line then opens.
+TEST_P(QuickProjectFilesTest, ARepairAnnouncedOnOpeningIsOfferedForSaving)
+{
+    const QString path = target(QStringLiteral("Clinic") + extension());
+    ASSERT_NO_FATAL_FAILURE(saveBuiltSystem(path));
+    QStringList lines = TextFile::readLines(path);
+    const qsizetype model =
+        lines.indexOf(QRegularExpression(QStringLiteral("^%1(;.*)?$").arg(QString::fromUtf8(GetParam().unit1))));
+    ASSERT_GT(model, 0);
+    const QString index = lines[model + 2];
+    lines[0] = QStringLiteral("#1407");
+    lines[model + 2] = QStringLiteral("57");  // an index of an earlier catalogue
+    TextFile::writeLines(path, lines);
+
+    MessageBoxRecorder boxes;
+    boxes.setDefaultAnswer(MessageAnswer::Cancel);
+    dialogs_.queueAnswer(path);
+    form().TButOpen->click();
+    ASSERT_EQ(MessageTexts(boxes), QStringList{QuickMessages::RepairedPipes});
+    ASSERT_EQ(form().ProjectPath, path);
+    const auto dialogs = dialogs_.records().size();
+    form().TButNew->click();
+    form().TButOpen->click();
+    EXPECT_FALSE(form().close());
+    EXPECT_EQ(MessageTexts(boxes, 1), QStringList(3, AppMessages::saveChanges));
+    EXPECT_EQ(dialogs_.records().size(), dialogs);  // each Cancel kept the project
+    EXPECT_EQ(form().ProjectPath, path);
+
+    boxes.queueAnswer(MessageAnswer::Yes);  // save the changes
+    boxes.queueAnswer(MessageAnswer::Yes);  // over the file opened
+    dialogs_.queueAnswer(path);
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(MessageTexts(boxes, 4), QStringList({AppMessages::saveChanges, ProjectMessages::overwriteFile}));
+    lines = TextFile::readLines(path);
+    EXPECT_EQ(lines.first(), QStringLiteral("#1408"));
+    EXPECT_EQ(lines[model + 2], index);
+
+    ProgramWindows second = startWith(path);
+    ShowMainWindow(*second.Form1);
+    EXPECT_EQ(second.Form1->ProjectName, QStringLiteral("Clinic"));
+    EXPECT_EQ(boxes.records().size(), 6) << MessageTexts(boxes, 6).join('\n').toStdString();
+    EXPECT_TRUE(second.Form1->close());
 }
 
 // A file of an earlier release may hold an indoor temperature of 0 (not given): the capacities

@@ -43,7 +43,7 @@ struct EditionCase {
 
 const EditionCase editionCases[] = {
     {Edition::planner(), "QT MAX Planner", {"TS1", "TS2", "TabSheet2", "TS21", "TS22", "TS23", "TS24"}},
-    {Edition::peloraQuick(), "PELora Quick", {"TS21", "TS23", "TS24", "TabSheet1"}},
+    {Edition::peloraQuick(), "Pelora Quick", {"TS21", "TS23", "TS24", "TabSheet1"}},
     {Edition::qtmaxQuick(), "QT MAX Quick", {"TS21", "TS23", "TS24", "TabSheet1"}},
 };
 

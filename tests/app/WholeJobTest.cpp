@@ -540,7 +540,6 @@ TEST_P(QuickJob, ConditionsUnitsPipingOptionsOrdersAndTheFileBack)
     EXPECT_TRUE(all[0].Blocks.empty());
     checkViews("new project");
     dialogs_.queueAnswer(path);
-    boxes_.queueAnswer(MessageAnswer::No);  // the fresh first system is not saved
     form().TButOpen->click();
     QTest::qWait(30);
     checkViews("opened project");

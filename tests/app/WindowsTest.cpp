@@ -256,6 +256,28 @@ TEST(HelpWindow, OpensAtTheContextOfThePageInFront)
     EXPECT_TRUE(help->browser()->source().toLocalFile().endsWith("Help/help.html"));
 }
 
+// In each program the help window opened from the toolbar closes with Escape, as the dialogs do,
+// and the main window takes input again.
+TEST(HelpWindow, EscapeClosesIt)
+{
+    for (const Edition* edition : {&Edition::planner(), &Edition::peloraQuick(), &Edition::qtmaxQuick()}) {
+        SCOPED_TRACE(edition->applicationTitle.toStdString());
+        ProgramFolder folder(*edition);
+        MessageBoxRecorder boxes;
+        ProgramWindows windows = CreateProgramWindows(*edition, folder.environment());
+        TForm1& form = *windows.Form1;
+        ShowMainWindow(form);
+        QTest::mouseClick(form.TButHelp, Qt::LeftButton);
+        HelpWindow* help = form.helpWindow();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->browser(), Qt::Key_Escape);
+        EXPECT_FALSE(help->isVisible());
+        EXPECT_TRUE(boxes.records().isEmpty()) << MessageTexts(boxes).join('\n').toStdString();
+        ExpectWindowUsable(form);
+    }
+}
+
 TEST(HelpWindow, AMissingHelpPageIsReported)
 {
     ProgramFolder folder(Edition::qtmaxQuick());

@@ -22,7 +22,7 @@ TEST(EditionTest, EditionsDifferWhereTheyShould)
     const Case cases[] = {
         {Edition::planner(), EditionId::Planner, "QT MAX Planner", "QT MAX Planner", "ppo.ini",
          "1.mdb", {"QT MAX Planner", "Tarif_mod", "QT MAX Quick"}, "ppo", IndoorModelOrder::ByTypeAndIndex},
-        {Edition::peloraQuick(), EditionId::PeloraQuick, "Pelora Quick", "PELora Quick", "ppq.ini",
+        {Edition::peloraQuick(), EditionId::PeloraQuick, "Pelora Quick", "Pelora Quick", "ppq.ini",
          "2.mdb", {"kivquick", "Tarif_mod", "PELora Quick"}, "rqk", IndoorModelOrder::ByModel},
         {Edition::qtmaxQuick(), EditionId::QtMaxQuick, "QT MAX Quick", "QT MAX Quick", "ppq.ini",
          "1.mdb", {"QT MAX Planner", "Tarif_mod", "QT MAX Quick"}, "ppq", IndoorModelOrder::ByModel},

@@ -44,9 +44,40 @@ TEST(MessageBoxTest, RecorderKeepsBoxesAsGiven)
     EXPECT_EQ(error.buttons, MessageButtons::Ok);
     EXPECT_EQ(recorder.records()[1].kind, MessageKind::Question);
     EXPECT_EQ(recorder.records()[1].buttons, MessageButtons::YesNoCancel);
-    // the button Enter would press: the first unless another is asked for
-    EXPECT_EQ(recorder.records()[1].defaultButton, MessageAnswer::Yes);
+    // the button Enter would press: the one asked for, else the safe one
+    EXPECT_EQ(recorder.records()[1].defaultButton, MessageAnswer::Cancel);
     EXPECT_EQ(recorder.records()[2].defaultButton, MessageAnswer::No);
+}
+
+// Enter in a question answers "Да" ("OK") only where that goes on with what the user set out to
+// do; where it destroys, and in every box nobody gave a default, Enter gives the answer that
+// leaves everything as it was.
+TEST(MessageBoxTest, EnterGivesTheSafeAnswerUnlessTheQuestionGoesOn)
+{
+    struct Case {
+        QuestionKind question;
+        MessageButtons buttons;
+        MessageAnswer enter;
+    };
+    const Case cases[] = {
+        {QuestionKind::GoesOn, MessageButtons::YesNoCancel, MessageAnswer::Yes},
+        {QuestionKind::GoesOn, MessageButtons::OkCancel, MessageAnswer::Ok},
+        {QuestionKind::Destroys, MessageButtons::YesCancel, MessageAnswer::Cancel},
+        {QuestionKind::Destroys, MessageButtons::YesNo, MessageAnswer::No},
+        {QuestionKind::Destroys, MessageButtons::YesNoCancel, MessageAnswer::Cancel},
+        {QuestionKind::Destroys, MessageButtons::OkCancel, MessageAnswer::Cancel},
+    };
+    MessageBoxRecorder recorder;
+    recorder.answerWithEnter();
+    for (const Case& c : cases) {
+        EXPECT_EQ(AskQuestion(c.question, MessageKind::Warning, QStringLiteral("?"), c.buttons), c.enter);
+        EXPECT_EQ(recorder.records().last().defaultButton, c.enter);
+        EXPECT_EQ(ShowMessage(MessageKind::Warning, QStringLiteral("?"), c.buttons), closeAnswer(c.buttons));
+    }
+    // a queued answer comes first
+    recorder.queueAnswer(MessageAnswer::Yes);
+    EXPECT_EQ(AskQuestion(QuestionKind::Destroys, MessageKind::Warning, QStringLiteral("?"), MessageButtons::YesNo),
+              MessageAnswer::Yes);
 }
 
 TEST(MessageBoxTest, RecorderAnswersQueuedThenDefaultThenClose)
@@ -93,14 +124,18 @@ TEST(MessageBoxTest, BoxHasButtonsCaptionAndPlainText)
     const Case cases[] = {
         {MessageButtons::Ok, {}, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok},
         {MessageButtons::Ok, MessageAnswer::No, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, MessageAnswer::Ok},
-        {MessageButtons::OkCancel, {}, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok, QMessageBox::Cancel,
-         MessageAnswer::Cancel},
-        {MessageButtons::YesNo, {}, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, QMessageBox::No,
+        {MessageButtons::OkCancel, {}, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel,
+         QMessageBox::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::OkCancel, MessageAnswer::Ok, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok,
+         QMessageBox::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesNo, {}, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, QMessageBox::No,
          MessageAnswer::No},
         {MessageButtons::YesNo, MessageAnswer::No, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
          QMessageBox::No, MessageAnswer::No},
-        {MessageButtons::YesNoCancel, {}, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
-         QMessageBox::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesNoCancel, {}, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         QMessageBox::Cancel, QMessageBox::Cancel, MessageAnswer::Cancel},
+        {MessageButtons::YesNoCancel, MessageAnswer::Yes, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+         QMessageBox::Yes, QMessageBox::Cancel, MessageAnswer::Cancel},
         {MessageButtons::YesCancel, MessageAnswer::Cancel, QMessageBox::Yes | QMessageBox::Cancel,
          QMessageBox::Cancel, QMessageBox::Cancel, MessageAnswer::Cancel},
     };

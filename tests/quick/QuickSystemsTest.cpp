@@ -1,7 +1,10 @@
 #include "QuickFixtures.h"
+#include "quick/QuickProjectChangeCheck.h"
 #include "quick/QuickUnits.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -31,6 +34,32 @@ TEST_F(QuickSystems, ANewSystemHasTheDefaultConditionsAndNothingElse)
     EXPECT_EQ(system.CellNames.width(), TMatrName::QuickWidth);
     EXPECT_EQ(selection.CurSys, 0);
     EXPECT_EQ(selection.CurBlock, -1);
+}
+
+// A project without a file holds work of the user's once it differs from the one New makes: the
+// conditions its first system starts with are not the user's; anything the user changes is.
+TEST_F(QuickSystems, OnlyAChangedProjectDiffersFromANewOne)
+{
+    const NumberFormat numbers(QLatin1Char(','));
+    EXPECT_FALSE(QuickProjectFile::DiffersFromNewProject(project, numbers));  // before its first system
+    append();
+    EXPECT_FALSE(QuickProjectFile::DiffersFromNewProject(project, numbers));
+    const std::function<void(Project&)> changes[] = {
+        [](Project& p) { p.Systems[0].IndoorTemp = 26; },
+        [](Project& p) { p.Systems[0].HumidityPct = 55; },
+        [](Project& p) { p.Systems[0].Name = QStringLiteral("Офис"); },
+        [](Project& p) { p.Systems[0].ProjectText = QStringLiteral("Поликлиника"); },
+        [](Project& p) {
+            Selection s;
+            AppendQuickSystem(p, s, QString());
+        },
+    };
+    for (std::size_t k = 0; k < std::size(changes); ++k) {
+        SCOPED_TRACE(k);
+        Project changed = project;
+        changes[k](changed);
+        EXPECT_TRUE(QuickProjectFile::DiffersFromNewProject(changed, numbers));
+    }
 }
 
 TEST_F(QuickSystems, TheSecondSystemTakesTheReportTextsOfTheOneBefore)

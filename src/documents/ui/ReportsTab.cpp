@@ -263,7 +263,8 @@ std::optional<QString> ReportsTab::confirmedTarget(const QString& path)
         return std::nullopt;
     }
     if (target.exists()) {
-        if (ShowMessage(MessageKind::Warning, DocumentMessages::fileExists, MessageButtons::YesCancel, &page_)
+        if (AskQuestion(QuestionKind::Destroys, MessageKind::Warning, DocumentMessages::fileExists,
+                        MessageButtons::YesCancel, &page_)
             != MessageAnswer::Yes)
             return std::nullopt;
         if (!canReplace(path)) {

@@ -7,6 +7,7 @@
 #include "catalogue/CatalogueSql.h"
 #include "heatgain/RoomPlan.h"
 #include "platform/Errors.h"
+#include "platform/ui/CellPaste.h"
 #include "platform/ui/ImageFile.h"
 #include "platform/ui/WholeColumnTexts.h"
 #include "platform/ui/PressedLook.h"
@@ -165,6 +166,7 @@ void HeatGainTab::buildGrid(QWidget& page)
     SPom->setSelectionMode(QAbstractItemView::NoSelection);
     SPom->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                           | QAbstractItemView::EditKeyPressed);
+    PasteOpensCellEditors(*SPom);
     SPom->setItemDelegate(new RoomGridDelegate(
         SPom, [this](int column, int row, const QString& text) { gridCellTyped(column, row, text); },
         [this](int column, int row) { gridCellEntered(column, row); }));

@@ -71,5 +71,7 @@ FileDialogRecorder* FileDialogRecorder::current()
 std::optional<QString> FileDialogRecorder::record(Kind kind, const QString& filter, const QString& initialName)
 {
     records_.append(Record{kind, filter, initialName});
-    return queued_.isEmpty() ? std::nullopt : queued_.takeFirst();
+    if (!queued_.isEmpty())
+        return queued_.takeFirst();
+    return enter_ ? std::optional(initialName) : std::nullopt;
 }

@@ -22,7 +22,8 @@ std::optional<QString> AskOpenFileName(const QString& filter, const QString& ini
 QString qtFileFilter(const QString& filter);
 
 // For tests: while an instance lives, file dialogs are recorded instead of shown and answered
-// from the queued answers (a path, or nothing for Cancel), then with Cancel. A new recorder
+// from the queued answers (a path, or nothing for Cancel), then with Cancel, or, after
+// answerWithEnter(), with the name each dialog proposes, as a user pressing Enter. A new recorder
 // hides the previous one until it is destroyed.
 class FileDialogRecorder {
 public:
@@ -39,6 +40,7 @@ public:
     FileDialogRecorder& operator=(const FileDialogRecorder&) = delete;
 
     void queueAnswer(std::optional<QString> path) { queued_.append(std::move(path)); }
+    void answerWithEnter() { enter_ = true; }
     const QList<Record>& records() const { return records_; }
 
     static FileDialogRecorder* current();
@@ -48,4 +50,5 @@ private:
     FileDialogRecorder* previous_;
     QList<Record> records_;
     QList<std::optional<QString>> queued_;
+    bool enter_ = false;
 };

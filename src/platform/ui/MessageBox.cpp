@@ -12,7 +12,7 @@ MessageBoxRecorder* currentRecorder = nullptr;
 
 using ButtonAnswer = std::pair<QMessageBox::StandardButton, MessageAnswer>;
 
-// The buttons of a box, in the order shown; the first is the default one unless another is asked for.
+// The buttons of a box, in the order shown; the first is what a question that goes on defaults to.
 QList<ButtonAnswer> buttonsOf(MessageButtons buttons)
 {
     const ButtonAnswer ok{QMessageBox::Ok, MessageAnswer::Ok};
@@ -70,7 +70,7 @@ MessageAnswer defaultAnswer(MessageButtons buttons, std::optional<MessageAnswer>
 {
     if (defaultButton && offers(buttons, *defaultButton))
         return *defaultButton;
-    return buttonsOf(buttons).first().second;
+    return closeAnswer(buttons);
 }
 
 MessageAnswer closeAnswer(MessageButtons buttons)
@@ -110,6 +110,14 @@ MessageAnswer ShowMessage(MessageKind kind, const QString& text, MessageButtons 
     const std::unique_ptr<QMessageBox> box = createMessageBox(kind, text, buttons, parent, defaultButton);
     box->exec();
     return answerOf(buttons, box->standardButton(box->clickedButton()));
+}
+
+MessageAnswer AskQuestion(QuestionKind question, MessageKind kind, const QString& text, MessageButtons buttons,
+                          QWidget* parent)
+{
+    const MessageAnswer enter =
+        question == QuestionKind::GoesOn ? buttonsOf(buttons).first().second : closeAnswer(buttons);
+    return ShowMessage(kind, text, buttons, parent, enter);
 }
 
 void ShowError(const QString& text, QWidget* parent)
@@ -155,6 +163,8 @@ MessageAnswer MessageBoxRecorder::record(MessageKind kind, const QString& text,
             throw std::logic_error("MessageBoxRecorder: queued answer is not a button of the box");
         return answer;
     }
+    if (enter_)
+        return defaultButton;
     if (default_ && offers(buttons, *default_))
         return *default_;
     return closeAnswer(buttons);

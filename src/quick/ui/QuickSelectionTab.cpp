@@ -82,6 +82,7 @@ void QuickSelectionTab::wireHandlers()
         connect(filter, &QComboBox::activated, this, [this] { guarded([this] { ComboBox4Change(); }); });
     connect(Timer3, &QTimer::timeout, this, [this] { guarded([this] { Timer3Timer(); }); });
     ConnectModelPages(*this, *Ob, *NiceGrid1, links_);
+    ConnectOutdoorHeadings(*this, *NiceGrid1, [this] { guarded([this] { VneshCvt(); }); });
 }
 
 void QuickSelectionTab::guarded(const std::function<void()>& handler)

@@ -60,8 +60,8 @@ public:
             }
             return std::optional<QChar>();
         });
-        connect(&edit, &QLineEdit::textEdited, this, [this](const QString& text) {
-            if (startTimer && !isSeparatorTyped(text))
+        connect(&edit, &QLineEdit::textEdited, this, [this] {
+            if (startTimer && !insertingSeparator_)
                 startTimer();
         });
     }
@@ -84,15 +84,8 @@ protected:
     }
 
 private:
-    // The one change a typed key makes without storing: the decimal separator put in.
-    bool isSeparatorTyped(const QString& text) const
-    {
-        return text.size() == before_.size() + 1 && text.count(separator_) == before_.count(separator_) + 1;
-    }
-
     bool keyPressed(const QKeyEvent& key)
     {
-        before_ = edit_.text();
         if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             return false;  // shortcuts (paste among them) are the edit's; its validator checks the text
         if (key.key() == Qt::Key_Delete) {
@@ -110,15 +103,20 @@ private:
         const KeyResult result = filter_(typed, edit_.text());
         if (result.startsTimer && startTimer)
             startTimer();
-        if (result.verdict == KeyVerdict::InsertSeparator)
+        if (result.verdict == KeyVerdict::InsertSeparator) {
+            insertingSeparator_ = true;
             edit_.insert(QString(separator_));
+            insertingSeparator_ = false;
+        }
         return result.verdict != KeyVerdict::Pass;
     }
 
     QLineEdit& edit_;
     Filter filter_;
     QChar separator_;
-    QString before_;  // the text before the last key press
+    // While a typed separator key puts the separator in: whether that key starts the timer is its
+    // own verdict's to say; any other change, a paste whatever it puts in, starts it.
+    bool insertingSeparator_ = false;
 };
 
 }  // namespace

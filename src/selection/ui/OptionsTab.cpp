@@ -6,7 +6,9 @@
 #include "piping/PipeScheme.h"
 #include "piping/PipingState.h"
 #include "platform/NumberKeys.h"
+#include "platform/ui/CellPaste.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/NumberPaste.h"
 #include "platform/ui/ProgressScope.h"
 #include "platform/ui/TypedCellText.h"
 #include "selection/OptionLists.h"
@@ -74,6 +76,9 @@ public:
         const int row = index.row();
         editor->setProperty("row", row);
         editor->setValidator(new QuantityValidator(editor, pieces(row), separator_));
+        new NumberPaste(*editor, [pieces = pieces(row), separator = separator_](const QString& value) {
+            return QuantityPasteRefusal(value, pieces, separator);
+        });
         ReportCellTyping(*this, *editor, index.data().toString(), [this, row](const QString& text) { typed_(row, text); });
         return editor;
     }
@@ -103,8 +108,8 @@ protected:
             entered_(row);
             return true;
         }
-        // Shortcuts (paste among them) type no character: the editor takes them, and its
-        // validator judges what they bring.
+        // Shortcuts (paste among them) type no character: the editor takes them, its paste
+        // handler and its validator judging what they bring.
         const bool shortcut = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const QString text = key.text();
         if (shortcut || text.size() != 1 || !text[0].isPrint() || text[0].isDigit())
@@ -198,6 +203,7 @@ void OptionsTab::setUpGrid()
     StringGrid3->setSelectionMode(QAbstractItemView::NoSelection);
     StringGrid3->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                                  | QAbstractItemView::EditKeyPressed);
+    PasteOpensCellEditors(*StringGrid3);
     StringGrid3->setItemDelegate(new QuantityDelegate(
         *StringGrid3, numbers_.decimalSeparator(), [this](int row, const QString& text) { quantityTyped(row, text); },
         [this](int row) { quantityEntered(row); }));

@@ -25,19 +25,14 @@
 #include <QTableWidget>
 #include <QTimer>
 
-// The grid's nine columns, its header in navy; pressing the header lists the rows again.
+// The grid's nine columns, its header in navy; pressing the header rates the rows again.
 void SelectionTab::setUpOutdoorGrid()
 {
     SetUpOutdoorGrid(*NiceGrid1);
     QPalette palette = NiceGrid1->horizontalHeader()->palette();
     palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     NiceGrid1->horizontalHeader()->setPalette(palette);
-    connect(NiceGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
-        guarded([this] {
-            chooseButtons_->hideAll();
-            VneshCvt();
-        });
-    });
+    ConnectOutdoorHeadings(*this, *NiceGrid1, [this] { guarded([this] { VneshCvt(); }); });
 }
 
 // The series list ("все" and every series) and the system-type list, on the current system's own.

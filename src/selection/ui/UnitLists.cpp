@@ -7,6 +7,7 @@
 #include "SelectionLinks.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -121,6 +122,12 @@ UnitButtons MakeUnitButtons(QTableWidget& candidates, QTableWidget& outdoor, QWi
     buttons.choose = std::make_unique<RowButtons>(outdoor, page, QStringLiteral("Vib"), 0, 8,
                                                   QStringLiteral("Выбрать"), fontCorrection, std::move(choose));
     return buttons;
+}
+
+void ConnectOutdoorHeadings(QObject& context, QTableWidget& outdoor, std::function<void()> rate)
+{
+    QObject::connect(outdoor.horizontalHeader(), &QHeaderView::sectionClicked, &context,
+                     [rate = std::move(rate)] { rate(); });
 }
 
 void ConnectModelPages(QObject& context, QTableWidget& candidates, QTableWidget& outdoor, SelectionLinks& links)

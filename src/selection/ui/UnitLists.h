@@ -65,3 +65,7 @@ UnitButtons MakeUnitButtons(QTableWidget& candidates, QTableWidget& outdoor, QWi
 // A press on the first column opens the model's page: an outdoor row's model (column 1), a listed
 // candidate's model (column 2).
 void ConnectModelPages(QObject& context, QTableWidget& candidates, QTableWidget& outdoor, SelectionLinks& links);
+
+// A click on a heading of the outdoor list rates its rows again (`rate`, the page's VneshCvt),
+// which brings the list back to the best row with the "Выбрать" buttons over the rows in view.
+void ConnectOutdoorHeadings(QObject& context, QTableWidget& outdoor, std::function<void()> rate);

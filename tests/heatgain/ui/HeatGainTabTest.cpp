@@ -2,6 +2,7 @@
 #include "QtPrinters.h"
 
 #include "heatgain/messages.h"
+#include "platform/messages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -123,8 +124,9 @@ TEST_F(HeatGainTabTest, KeysOutsideANumberAreNotTyped)
 }
 
 // Text pasted into a number field (Ctrl+V, as QTest and some desktops send it, or the context
-// menu) is taken as if typed: a point becomes the separator, and a text with any other key is
-// refused whole, the field keeping what it held. Clearing a field is always allowed.
+// menu) is taken as if typed, without the blanks and line breaks around it: a point becomes the
+// separator, and a text with any other key is refused whole, the field keeping what it held, with
+// a message saying what the field takes. Clearing a field is always allowed.
 TEST_F(HeatGainTabTest, PastedTextIsTakenAsIfTyped)
 {
     addRoom(QStringLiteral("Офис"), QStringLiteral("40"));
@@ -134,27 +136,37 @@ TEST_F(HeatGainTabTest, PastedTextIsTakenAsIfTyped)
         const char* shown;  // nothing: refused, the field keeps its text
     };
     const Case cases[] = {
-        {tab().EH, "2.5", "2,5"},    {tab().EH, "abc", nullptr}, {tab().EH, "2,5,1", nullptr},
+        {tab().EH, "2.5", "2,5"},    {tab().EH, "abc", nullptr},  {tab().EH, "2,5,1", nullptr},
         {tab().EH, "-2", nullptr},   {tab().Enp, "2.5", nullptr}, {tab().Enp, "4", "4"},
+        {tab().EH, " 2,5\r\n", "2,5"}, {tab().Enp, "\t7\n", "7"}, {tab().Enp, "7 8", nullptr},
         {tab().PlPom, "12.5", "12,5"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
         const QString before = c.edit->text();
+        const auto boxes = boxes_.records().size();
         c.edit->setFocus();
         c.edit->selectAll();
         QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
         QTest::keyClick(c.edit, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(c.edit->text(), c.shown ? QString::fromUtf8(c.shown) : before) << c.pasted;
+        EXPECT_EQ(c.edit->text(), c.shown ? QString::fromUtf8(c.shown) : before);
+        const QString value = QString::fromUtf8(c.pasted).trimmed();
+        const QStringList refusal{PlatformMessages::pasteRefused(value, c.edit == tab().Enp, 0, 0)};
+        QStringList shown;
+        for (qsizetype k = boxes; k < boxes_.records().size(); ++k)
+            shown << boxes_.records()[k].text;
+        EXPECT_EQ(shown, c.shown ? QStringList() : refusal);
         if (c.edit != tab().PlPom)
             c.edit->setText(before);
     }
+    const auto boxes = boxes_.records().size();
     QTest::keyClick(tab().PlPom, Qt::Key_Return);
     EXPECT_EQ(room(0).Area, 12.5);
     EXPECT_EQ(cell(4, 1), QStringLiteral("12,5"));
     tab().EH->selectAll();
     QTest::keyClick(tab().EH, Qt::Key_Backspace);
     EXPECT_EQ(tab().EH->text(), QString());
-    EXPECT_TRUE(boxes_.records().isEmpty());
+    EXPECT_EQ(boxes_.records().size(), boxes);
 }
 
 // A text that is no number (the decimal separator alone) gives its message once and leaves the
