@@ -128,7 +128,9 @@ QLineEdit* pipeLengthEdit(TForm1& form)
     return page.Panel3->isVisible() ? page.MaskEdit1 : OpenFirstPipeLength(form);
 }
 
-const NumberField pipeLength{"pipe length", pipeLengthEdit, "12.5", refused("12.5", false, 2, 1)};
+// The panel takes a digit more than a segment can hold, so that a length too long is refused with
+// the limit message rather than cut; a paste is told what the panel takes.
+const NumberField pipeLength{"pipe length", pipeLengthEdit, "12.5", refused("12.5", false, 3, 1)};
 
 // A length pasted with its line break and confirmed is the pipe's.
 void expectPastedLengthStored(TForm1& form)
