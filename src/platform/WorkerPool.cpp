@@ -1,11 +1,150 @@
 #include "platform/WorkerPool.h"
 
+#include "platform/ThreadMemory.h"
+#include "platform/UsableProcessors.h"
+
 #include <QCoreApplication>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <vector>
+
+// The threads of one pool and the work queued for them, under one lock.
+class WorkerPool::Threads {
+public:
+    Threads(unsigned most, bool lasting) : most_(std::max(most, 1u)), lasting_(lasting) {}
+
+    ~Threads()
+    {
+        std::vector<std::unique_ptr<QThread>> ending;
+        {
+            const std::lock_guard lock(mutex_);
+            ending_ = true;
+            ending = takeAll();
+        }
+        workAdded_.notify_all();
+        join(ending);
+    }
+
+    unsigned most() const { return most_; }
+
+    // Queues the task for a thread of the pool, made for it when none is free, or runs it here
+    // when the pool has no thread and none can be made.
+    void post(std::unique_ptr<Task> task)
+    {
+        std::vector<std::unique_ptr<QThread>> ended;
+        {
+            std::unique_lock lock(mutex_);
+            ended.swap(ended_);
+            if (queue_.size() >= idle_ && running_.size() < most_)
+                startThread();
+            if (!running_.empty()) {
+                queue_.push_back(std::move(task));
+                lock.unlock();
+                workAdded_.notify_one();
+            }
+        }
+        join(ended);
+        if (task)
+            task->run();
+    }
+
+private:
+    class Worker final : public QThread {
+    public:
+        explicit Worker(Threads& threads) : threads_(threads) {}
+        void run() override { threads_.work(this); }
+
+    private:
+        Threads& threads_;
+    };
+
+    void startThread()
+    {
+        auto thread = std::make_unique<Worker>(*this);
+        thread->setStackSize(uint(ThreadStackSize));
+        thread->start();
+        // A thread the system refused is neither running nor finished.
+        if (thread->isRunning() || thread->isFinished())
+            running_.push_back(std::move(thread));
+    }
+
+    // A thread's life: the work queued, one piece after the other, until the pool ends or (unless
+    // the pool is lasting) no work came for a while.
+    void work(QThread* self)
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (!queue_.empty()) {
+                std::unique_ptr<Task> task = std::move(queue_.front());
+                queue_.pop_front();
+                lock.unlock();
+                task->run();
+                task.reset();  // what the work holds goes now, not with the next piece
+                lock.lock();
+                continue;
+            }
+            if (ending_ || !waitForWork(lock))
+                break;
+        }
+        if (!ending_)
+            retire(self);
+    }
+
+    // False when no work came within the expiry time of a pool that is not lasting.
+    bool waitForWork(std::unique_lock<std::mutex>& lock)
+    {
+        ++idle_;
+        const auto woken = [this] { return !queue_.empty() || ending_; };
+        bool found = true;
+        if (lasting_)
+            workAdded_.wait(lock, woken);
+        else
+            found = workAdded_.wait_for(lock, ExpiryTime, woken);
+        --idle_;
+        return found;
+    }
+
+    // A thread leaving for want of work is joined by the next post or by the pool's end.
+    void retire(QThread* self)
+    {
+        const auto found = std::find_if(running_.begin(), running_.end(), [self](const auto& t) { return t.get() == self; });
+        ended_.push_back(std::move(*found));
+        running_.erase(found);
+    }
+
+    std::vector<std::unique_ptr<QThread>> takeAll()
+    {
+        std::vector<std::unique_ptr<QThread>> all = std::move(running_);
+        std::move(ended_.begin(), ended_.end(), std::back_inserter(all));
+        running_.clear();
+        ended_.clear();
+        return all;
+    }
+
+    static void join(std::vector<std::unique_ptr<QThread>>& threads)
+    {
+        for (const auto& thread : threads)
+            thread->wait();
+        threads.clear();
+    }
+
+    static constexpr std::chrono::seconds ExpiryTime{30};
+
+    const unsigned most_;
+    const bool lasting_;
+    std::mutex mutex_;
+    std::condition_variable workAdded_;
+    std::deque<std::unique_ptr<Task>> queue_;
+    std::vector<std::unique_ptr<QThread>> running_;
+    std::vector<std::unique_ptr<QThread>> ended_;
+    std::size_t idle_ = 0;
+    bool ending_ = false;
+};
 
 namespace {
 
@@ -41,35 +180,32 @@ WorkerPool& sharedOne(WorkerPool*& pool, unsigned threads, bool lasting)
 
 }  // namespace
 
-WorkerPool::WorkerPool(unsigned threads, bool lasting) : threads_(std::make_unique<QThreadPool>())
+WorkerPool::WorkerPool(unsigned threads, bool lasting)
 {
-    threads_->setMaxThreadCount(int(std::max(threads, 1u)));
-    if (lasting)
-        threads_->setExpiryTimeout(-1);
+    BoundThreadMemory();
+    threads_ = std::make_unique<Threads>(threads, lasting);
 }
 
-// The pool's destructor waits for the work queued and for its threads to end.
+// The threads' destructor waits for the work queued and for the threads to end.
 WorkerPool::~WorkerPool() = default;
 
 WorkerPool& WorkerPool::shared()
 {
-    return sharedOne(sharedPool, unsigned(std::max(QThread::idealThreadCount(), 1)), false);
+    return sharedOne(sharedPool, UsableProcessors(), false);
 }
 
 WorkerPool& WorkerPool::lasting()
 {
-    constexpr int MostLasting = 4;
-    return sharedOne(lastingPool, unsigned(std::clamp(QThread::idealThreadCount(), 1, MostLasting)), true);
+    constexpr unsigned MostLasting = 4;
+    return sharedOne(lastingPool, std::min(UsableProcessors(), MostLasting), true);
 }
 
 unsigned WorkerPool::size() const
 {
-    return unsigned(threads_->maxThreadCount());
+    return threads_->most();
 }
 
-void WorkerPool::post(std::unique_ptr<QRunnable> task)
+void WorkerPool::post(std::unique_ptr<Task> task)
 {
-    task->setAutoDelete(true);
-    HandedOver(task.get());
-    threads_->start(task.release());
+    threads_->post(std::move(task));
 }
