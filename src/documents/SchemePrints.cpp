@@ -74,7 +74,7 @@ namespace {
 // Threads lettering at once for a document of `systems` systems.
 std::size_t letterersFor(std::size_t systems)
 {
-    return std::min<std::size_t>(WorkerPool::lasting().size(), systems);
+    return std::min<std::size_t>(WorkerPool::lasting(PrepareLetteringThread).size(), systems);
 }
 
 }  // namespace
@@ -84,6 +84,7 @@ SchemePrints::SchemePrints(const ReportContext& context)
       letteredTexts_(context.project.Systems.size()), prints_(context.project.Systems.size()),
       fontsLoaded_(std::ptrdiff_t(letterersFor(context.project.Systems.size())))
 {
+    LoadSchemeFonts();
     const int systems = int(context.project.Systems.size());
     for (int system = 0; system < systems; ++system) {
         designations_.push_back(ReadJointDesignations(context.catalogue, context.project, system));
@@ -91,7 +92,7 @@ SchemePrints::SchemePrints(const ReportContext& context)
         taken_.push_back(prints_[std::size_t(system)].get_future());
     }
     for (std::size_t k = 0; k < letterersFor(prints_.size()); ++k)
-        letterers_.push_back(WorkerPool::lasting().run([this] { letterInTurn(); }));
+        letterers_.push_back(WorkerPool::lasting(PrepareLetteringThread).run([this] { letterInTurn(); }));
     WorkerPool& workers = WorkerPool::shared();
     const unsigned drawers = std::min(workers.size(), MostDrawers);
     for (unsigned k = 0; k < drawers && k < unsigned(systems); ++k)
@@ -108,16 +109,25 @@ SchemePrints::~SchemePrints()
     letterers_.clear();
 }
 
-// Each lettering thread takes the next system not yet taken by another and hands over its
-// texts as soon as they are lettered, with the scheme's fonts of that thread: a lasting thread
-// loads them for its first document, and none of the drawing threads ever loads one. A system
-// the document no longer waits for gets an error instead.
+// Each lettering thread first loads the scheme's fonts of its own (a lasting thread for its first
+// document only), then takes the next system not yet taken by another and hands over its texts
+// as soon as they are lettered; none of the drawing threads ever loads a font. A system the
+// document no longer waits for gets an error instead, and so do all the systems left when the
+// fonts cannot be loaded.
 void SchemePrints::letterInTurn()
 {
     SchemeTexts texts;
-    bool first = true;
+    std::exception_ptr noFonts;
+    try {
+        LetterSchemeFonts(texts);
+    } catch (...) {
+        noFonts = std::current_exception();
+    }
+    fontsLoaded_.count_down();
     for (std::size_t system = nextLettered_++; system < letteredTexts_.size(); system = nextLettered_++) {
         try {
+            if (noFonts)
+                std::rethrow_exception(noFonts);
             if (stopping_)
                 throw std::runtime_error("the document was given up");
             PrepareSchemeTexts(texts, designations_[system], project_, int(system), edition_, numbers_);
@@ -125,11 +135,7 @@ void SchemePrints::letterInTurn()
         } catch (...) {
             letteredTexts_[system].set_exception(std::current_exception());
         }
-        if (std::exchange(first, false))
-            fontsLoaded_.count_down();
     }
-    if (first)
-        fontsLoaded_.count_down();
 }
 
 // Each drawer, once every lettering thread has its fonts, takes the next system not yet taken by

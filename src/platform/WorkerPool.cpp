@@ -16,7 +16,16 @@
 // The threads of one pool and the work queued for them, under one lock.
 class WorkerPool::Threads {
 public:
-    Threads(unsigned most, bool lasting) : most_(std::max(most, 1u)), lasting_(lasting) {}
+    Threads(unsigned most, bool lasting, void (*prepareThread)())
+        : most_(std::max(most, 1u)), lasting_(lasting), prepareThread_(prepareThread)
+    {
+        if (lasting_) {
+            std::unique_lock lock(mutex_);
+            for (unsigned k = 0; k < most_; ++k)
+                startThread();
+            threadPrepared_.wait(lock, [this] { return prepared_ >= running_.size(); });
+        }
+    }
 
     ~Threads()
     {
@@ -77,7 +86,15 @@ private:
     // the pool is lasting) no work came for a while.
     void work(QThread* self)
     {
+        if (prepareThread_) {
+            try {
+                prepareThread_();
+            } catch (...) {
+            }
+        }
         std::unique_lock lock(mutex_);
+        ++prepared_;
+        threadPrepared_.notify_all();
         for (;;) {
             if (!queue_.empty()) {
                 std::unique_ptr<Task> task = std::move(queue_.front());
@@ -137,8 +154,11 @@ private:
 
     const unsigned most_;
     const bool lasting_;
+    void (*const prepareThread_)();
     std::mutex mutex_;
     std::condition_variable workAdded_;
+    std::condition_variable threadPrepared_;
+    std::size_t prepared_ = 0;  // threads that have run prepareThread_ (or had none to run)
     std::deque<std::unique_ptr<Task>> queue_;
     std::vector<std::unique_ptr<QThread>> running_;
     std::vector<std::unique_ptr<QThread>> ended_;
@@ -167,23 +187,23 @@ void endSharedPools()
         delete pool;
 }
 
-WorkerPool& sharedOne(WorkerPool*& pool, unsigned threads, bool lasting)
+WorkerPool& sharedOne(WorkerPool*& pool, unsigned threads, bool lasting, void (*prepareThread)())
 {
     const std::lock_guard lock(sharedMutex);
     if (!pool) {
         if (!sharedPool && !lastingPool)
             qAddPostRoutine(endSharedPools);
-        pool = new WorkerPool(threads, lasting);
+        pool = new WorkerPool(threads, lasting, prepareThread);
     }
     return *pool;
 }
 
 }  // namespace
 
-WorkerPool::WorkerPool(unsigned threads, bool lasting)
+WorkerPool::WorkerPool(unsigned threads, bool lasting, void (*prepareThread)())
 {
     BoundThreadMemory();
-    threads_ = std::make_unique<Threads>(threads, lasting);
+    threads_ = std::make_unique<Threads>(threads, lasting, prepareThread);
 }
 
 // The threads' destructor waits for the work queued and for the threads to end.
@@ -191,13 +211,13 @@ WorkerPool::~WorkerPool() = default;
 
 WorkerPool& WorkerPool::shared()
 {
-    return sharedOne(sharedPool, UsableProcessors(), false);
+    return sharedOne(sharedPool, UsableProcessors(), false, nullptr);
 }
 
-WorkerPool& WorkerPool::lasting()
+WorkerPool& WorkerPool::lasting(void (*prepareThread)())
 {
     constexpr unsigned MostLasting = 4;
-    return sharedOne(lastingPool, std::min(UsableProcessors(), MostLasting), true);
+    return sharedOne(lastingPool, std::min(UsableProcessors(), MostLasting), true, prepareThread);
 }
 
 unsigned WorkerPool::size() const

@@ -44,8 +44,11 @@ private:
 // queued behind it would wait for ever. A pool ends after the work queued.
 class WorkerPool {
 public:
-    // `threads` at most; with `lasting`, a thread ends only with its pool.
-    explicit WorkerPool(unsigned threads, bool lasting = false);
+    // `threads` at most; with `lasting`, a thread ends only with its pool, and the threads are
+    // all made at once, the constructor returning once each has run `prepareThread`. Each thread
+    // runs `prepareThread`, when given, once as it starts, before any work (a failure of it is
+    // left to the work to meet again).
+    explicit WorkerPool(unsigned threads, bool lasting = false, void (*prepareThread)() = nullptr);
     ~WorkerPool();
 
     WorkerPool(const WorkerPool&) = delete;
@@ -57,10 +60,11 @@ public:
     // makes it anew.
     static WorkerPool& shared();
     // A pool of a few threads (as many as the process may use processors, four at most), shared
-    // as well, whose threads do not end for want of work: what Qt loads for each of them (fonts)
-    // is loaded once and kept until the application object is destroyed, when the pool ends as
-    // the shared one does.
-    static WorkerPool& lasting();
+    // as well, all made at its first use and none ending for want of work: what Qt loads for each
+    // of them (fonts, loaded by `prepareThread` as each starts) is loaded once and kept until the
+    // application object is destroyed, when the pool ends as the shared one does. The first use
+    // names `prepareThread`.
+    static WorkerPool& lasting(void (*prepareThread)() = nullptr);
 
     unsigned size() const;
 

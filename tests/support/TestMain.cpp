@@ -45,8 +45,10 @@ int main(int argc, char** argv)
     BoundThreadMemory();
     UseOffscreenDesktop();
     QApplication app(argc, argv);
-    KeepQtWorkerThreads();
     ::testing::InitGoogleTest(&argc, argv);
+    // As the programs do; not for a listing of the tests, which the build asks for.
+    if (!::testing::GTEST_FLAG(list_tests))
+        KeepQtWorkerThreads();
     ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedMessageBoxes);
     return RUN_ALL_TESTS();
 }
