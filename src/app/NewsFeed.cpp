@@ -1,7 +1,6 @@
 #include "NewsFeed.h"
 
 #include <QFile>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -149,7 +148,7 @@ void NewsFeed::getNews(std::chrono::milliseconds after)
 void NewsFeed::startDownload()
 {
     cancel_ = std::make_shared<DownloadCancel>();
-    fetch_.setFuture(QtConcurrent::run([url = url_, path = feedPath_, limits = limits_, cancel = cancel_] {
+    fetch_.setFuture(StartForFuture(transfers_, [url = url_, path = feedPath_, limits = limits_, cancel = cancel_] {
         return FetchNewsFeed(url, path, limits, cancel.get());
     }));
 }

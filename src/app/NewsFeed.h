@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WorkerPool.h"
 #include "platform/http/HttpDownload.h"
 
 #include <QByteArray>
@@ -86,6 +87,8 @@ private:
     std::shared_ptr<DownloadCancel> cancel_;
     QTimer delay_;
     QFutureWatcher<NewsDocument> fetch_;
+    // The download's own thread, apart from the documents' workers that it would hold up.
+    WorkerPool transfers_{1};
 };
 
 // How long the fetch at the start waits: until the main window is up, so that loading the

@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -143,7 +142,7 @@ void TForm7::Button1Click()
     const MailboxLetter letter = letterFromFields();
     const MailSettings settings = settings_;
     setSending(true);
-    sending_.setFuture(QtConcurrent::run([settings, letter] { return SendFromMailbox(settings, letter); }));
+    sending_.setFuture(StartForFuture(mailing_, [settings, letter] { return SendFromMailbox(settings, letter); }));
 }
 
 MailboxLetter TForm7::letterFromFields() const

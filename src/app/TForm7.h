@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/WorkerPool.h"
 #include "platform/mail/MailboxSending.h"
 
 #include <QDialog>
@@ -75,4 +76,6 @@ private:
     bool newOrder_ = false;
     bool sendingNow_ = false;
     QFutureWatcher<MailResult> sending_;
+    // The sending's own thread, apart from the documents' workers that it would hold up.
+    WorkerPool mailing_{1};
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFuture>
+#include <QPromise>
+
 #include <future>
 #include <memory>
 #include <type_traits>
@@ -79,6 +82,14 @@ public:
         return result;
     }
 
+    // Queues work whose end nobody waits for here (its own result goes where it says, a
+    // QPromise say); the pool's end waits for it.
+    template <class Work>
+    void start(Work&& work)
+    {
+        post(std::make_unique<Detached<std::decay_t<Work>>>(std::forward<Work>(work)));
+    }
+
     // A piece of work as the pool keeps it.
     struct Task {
         virtual ~Task() = default;
@@ -111,8 +122,31 @@ private:
         std::promise<Result> promise;
     };
 
+    template <class Work>
+    struct Detached final : Task {
+        explicit Detached(Work&& work) : work(std::move(work)) {}
+        void run() override { work(); }
+        Work work;
+    };
+
     void post(std::unique_ptr<Task> task);
 
     class Threads;
     std::unique_ptr<Threads> threads_;
 };
+
+// Runs the work on a thread of the pool and hands its result to a QFuture, for a QFutureWatcher
+// of the caller's thread to take.
+template <class Work>
+QFuture<std::invoke_result_t<Work&>> StartForFuture(WorkerPool& pool, Work work)
+{
+    using Result = std::invoke_result_t<Work&>;
+    QPromise<Result> promise;
+    QFuture<Result> future = promise.future();
+    pool.start([promise = std::move(promise), work = std::move(work)]() mutable {
+        promise.start();
+        promise.addResult(work());
+        promise.finish();
+    });
+    return future;
+}
