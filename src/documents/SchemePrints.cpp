@@ -1,6 +1,7 @@
 #include "SchemePrints.h"
 
 #include "piping/SchemeDrawing.h"
+#include "platform/AddressSpace.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,6 +13,10 @@ namespace {
 
 // Threads drawing at once: each holds a full-colour picture while it draws.
 constexpr unsigned MostDrawers = 4;
+
+// The address space that the lettering threads with their fonts (a copy of each font file for each
+// thread among them) and the first pictures need at least.
+constexpr std::size_t LetteringRoom = std::size_t(64) << 20;
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
@@ -77,14 +82,24 @@ std::size_t letterersFor(std::size_t systems)
     return std::min<std::size_t>(WorkerPool::lasting(PrepareLetteringThread).size(), systems);
 }
 
+// The same, once the scheme's fonts are loaded on this thread, before the lettering threads are
+// made (at the first document) and load their own. The font configuration library crashes where
+// memory runs out: a document that starts without room for them is refused instead.
+std::size_t letterersAfterFonts(std::size_t systems)
+{
+    if (!HasAddressSpace(LetteringRoom))
+        throw std::bad_alloc();
+    LoadSchemeFonts();
+    return letterersFor(systems);
+}
+
 }  // namespace
 
 SchemePrints::SchemePrints(const ReportContext& context)
     : project_(context.project), edition_(context.edition), numbers_(context.numbers),
       letteredTexts_(context.project.Systems.size()), prints_(context.project.Systems.size()),
-      fontsLoaded_(std::ptrdiff_t(letterersFor(context.project.Systems.size())))
+      fontsLoaded_(std::ptrdiff_t(letterersAfterFonts(context.project.Systems.size())))
 {
-    LoadSchemeFonts();
     const int systems = int(context.project.Systems.size());
     for (int system = 0; system < systems; ++system) {
         designations_.push_back(ReadJointDesignations(context.catalogue, context.project, system));
