@@ -4,13 +4,14 @@
 #include "platform/UsableProcessors.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 // The threads of one pool and the work queued for them, under one lock.
@@ -29,7 +30,7 @@ public:
 
     ~Threads()
     {
-        std::vector<std::unique_ptr<QThread>> ending;
+        std::vector<std::thread> ending;
         {
             const std::lock_guard lock(mutex_);
             ending_ = true;
@@ -45,7 +46,7 @@ public:
     // when the pool has no thread and none can be made.
     void post(std::unique_ptr<Task> task)
     {
-        std::vector<std::unique_ptr<QThread>> ended;
+        std::vector<std::thread> ended;
         {
             std::unique_lock lock(mutex_);
             ended.swap(ended_);
@@ -63,28 +64,18 @@ public:
     }
 
 private:
-    class Worker final : public QThread {
-    public:
-        explicit Worker(Threads& threads) : threads_(threads) {}
-        void run() override { threads_.work(this); }
-
-    private:
-        Threads& threads_;
-    };
-
+    // A thread the system refuses (too many threads, no memory for its stack) is not made.
     void startThread()
     {
-        auto thread = std::make_unique<Worker>(*this);
-        thread->setStackSize(uint(ThreadStackSize));
-        thread->start();
-        // A thread the system refused is neither running nor finished.
-        if (thread->isRunning() || thread->isFinished())
-            running_.push_back(std::move(thread));
+        try {
+            running_.emplace_back([this] { work(); });
+        } catch (const std::system_error&) {
+        }
     }
 
     // A thread's life: the work queued, one piece after the other, until the pool ends or (unless
     // the pool is lasting) no work came for a while.
-    void work(QThread* self)
+    void work()
     {
         if (prepareThread_) {
             try {
@@ -109,7 +100,7 @@ private:
                 break;
         }
         if (!ending_)
-            retire(self);
+            retire();
     }
 
     // False when no work came within the expiry time of a pool that is not lasting.
@@ -127,26 +118,27 @@ private:
     }
 
     // A thread leaving for want of work is joined by the next post or by the pool's end.
-    void retire(QThread* self)
+    void retire()
     {
-        const auto found = std::find_if(running_.begin(), running_.end(), [self](const auto& t) { return t.get() == self; });
-        ended_.push_back(std::move(*found));
-        running_.erase(found);
+        const auto self = std::find_if(running_.begin(), running_.end(),
+                                       [](const std::thread& t) { return t.get_id() == std::this_thread::get_id(); });
+        ended_.push_back(std::move(*self));
+        running_.erase(self);
     }
 
-    std::vector<std::unique_ptr<QThread>> takeAll()
+    std::vector<std::thread> takeAll()
     {
-        std::vector<std::unique_ptr<QThread>> all = std::move(running_);
+        std::vector<std::thread> all = std::move(running_);
         std::move(ended_.begin(), ended_.end(), std::back_inserter(all));
         running_.clear();
         ended_.clear();
         return all;
     }
 
-    static void join(std::vector<std::unique_ptr<QThread>>& threads)
+    static void join(std::vector<std::thread>& threads)
     {
-        for (const auto& thread : threads)
-            thread->wait();
+        for (std::thread& thread : threads)
+            thread.join();
         threads.clear();
     }
 
@@ -160,8 +152,8 @@ private:
     std::condition_variable threadPrepared_;
     std::size_t prepared_ = 0;  // threads that have run prepareThread_ (or had none to run)
     std::deque<std::unique_ptr<Task>> queue_;
-    std::vector<std::unique_ptr<QThread>> running_;
-    std::vector<std::unique_ptr<QThread>> ended_;
+    std::vector<std::thread> running_;
+    std::vector<std::thread> ended_;
     std::size_t idle_ = 0;
     bool ending_ = false;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QFuture>
-#include <QPromise>
-
+#include <chrono>
 #include <future>
 #include <memory>
 #include <type_traits>
@@ -25,6 +23,8 @@ public:
     // The work's result, or what it threw; once.
     T get() { return future_.get(); }
     void wait() const { future_.wait(); }
+    // Whether the result (or what the work threw) is there, without waiting.
+    bool ready() const { return future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
 private:
     void finish()
@@ -36,9 +36,9 @@ private:
     std::future<T> future_;
 };
 
-// A few worker threads that take pieces of work in the order they are handed over. They are Qt's
-// threads (QThread), so that each frees what Qt keeps for it (fonts, text shaping) when it ends:
-// a thread ends after some time without work, and every thread ends with its pool. A thread is
+// A few worker threads that take pieces of work in the order they are handed over. Qt frees what
+// it keeps for each of them (fonts, text shaping) when the thread ends: a thread ends after some
+// time without work, and every thread ends with its pool, which joins it. A thread is
 // made when work finds none free, up to the pool's size; when the system refuses a new thread
 // (too many processes or threads, no memory for its stack), the work waits for one of the
 // pool's threads that exist, or, when there is none, runs on the caller before run() returns.
@@ -134,19 +134,3 @@ private:
     class Threads;
     std::unique_ptr<Threads> threads_;
 };
-
-// Runs the work on a thread of the pool and hands its result to a QFuture, for a QFutureWatcher
-// of the caller's thread to take.
-template <class Work>
-QFuture<std::invoke_result_t<Work&>> StartForFuture(WorkerPool& pool, Work work)
-{
-    using Result = std::invoke_result_t<Work&>;
-    QPromise<Result> promise;
-    QFuture<Result> future = promise.future();
-    pool.start([promise = std::move(promise), work = std::move(work)]() mutable {
-        promise.start();
-        promise.addResult(work());
-        promise.finish();
-    });
-    return future;
-}
