@@ -210,8 +210,9 @@ TEST_F(ReportsTabTest, WhatCannotBeReplacedIsNamedWithWhy)
         boxes_.queueAnswer(MessageAnswer::Yes);
         const QStringList texts = generate(path);
         ASSERT_EQ(texts.size(), 2);
-        EXPECT_EQ(texts[1], QStringLiteral("Не возможно удалить существующий файл\rФайл \"%1\".\r%2")
-                                .arg(QDir::toNativeSeparators(path), why));
+        EXPECT_EQ(texts[1].toStdString(), QStringLiteral("Не возможно удалить существующий файл\rФайл \"%1\".\r%2")
+                                              .arg(QDir::toNativeSeparators(path), why)
+                                              .toStdString());
         EXPECT_EQ(boxes_.records().last().kind, MessageKind::Error);
     }
     EXPECT_TRUE(QFileInfo(folder).isDir());
