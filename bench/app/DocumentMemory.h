@@ -2,8 +2,10 @@
 
 // The program's memory over a day of documents: "Сгенерировать" with every report ticked,
 // fifteen times in a row, each run timed as the other actions are, and the program's resident
-// size before the first run, after the first and after the fifteenth, and the highest it reached
-// during the first run (read from /proc/self on Linux; 0 where it cannot be read).
+// size before the first run, after the first and after the fifteenth, the highest it reached
+// during the first run, and the most address space the program had reserved by the end of the
+// first run, the making of the project included (read from /proc/self on Linux; 0 where it
+// cannot be read). document_memory_probe gives the peaks of the documents alone.
 
 #include "WindowJob.h"
 
@@ -40,6 +42,7 @@ inline void MeasureDocumentMemory(benchmark::State& state, WindowJob& job, const
     TimeAllDocuments(state, job, showReports, [&state](int run) {
         if (run == 1) {
             state.counters["peak_of_first_MB"] = StatusMegabytes("VmHWM");
+            state.counters["address_space_peak_MB"] = StatusMegabytes("VmPeak");
             state.counters["resident_after_first_MB"] = StatusMegabytes("VmRSS");
         }
     });

@@ -1,7 +1,6 @@
 #include "NewsFeed.h"
 
 #include <QFile>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QUrl>
 #include <QXmlStreamReader>
 
@@ -121,7 +120,6 @@ NewsDocument FetchNewsFeed(const QString& url, const QString& feedPath, const Ht
 NewsFeed::NewsFeed(QString url, QString feedPath, HttpLimits limits)
     : url_(std::move(url)), feedPath_(std::move(feedPath)), limits_(limits)
 {
-    connect(&fetch_, &QFutureWatcher<NewsDocument>::finished, this, &NewsFeed::takeFetched);
     delay_.setSingleShot(true);
     connect(&delay_, &QTimer::timeout, this, &NewsFeed::startDownload);
 }
@@ -130,7 +128,6 @@ NewsFeed::~NewsFeed()
 {
     if (cancel_)
         cancel_->cancel();
-    fetch_.waitForFinished();
 }
 
 void NewsFeed::getNews(std::chrono::milliseconds after)
@@ -149,15 +146,14 @@ void NewsFeed::getNews(std::chrono::milliseconds after)
 void NewsFeed::startDownload()
 {
     cancel_ = std::make_shared<DownloadCancel>();
-    fetch_.setFuture(QtConcurrent::run([url = url_, path = feedPath_, limits = limits_, cancel = cancel_] {
+    fetch_.start([url = url_, path = feedPath_, limits = limits_, cancel = cancel_] {
         return FetchNewsFeed(url, path, limits, cancel.get());
-    }));
+    });
 }
 
-void NewsFeed::takeFetched()
+void NewsFeed::takeFetched(NewsDocument document)
 {
     fetching_ = false;
-    NewsDocument document = fetch_.result();
     if (document.status == NewsStatus::Ok) {
         NewsItems_ = std::move(document.items);
         NewsNodeCount = document.nodeCount;

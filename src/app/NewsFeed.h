@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/BackgroundWork.h"
 #include "platform/http/HttpDownload.h"
 
 #include <QByteArray>
-#include <QFutureWatcher>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -76,7 +76,7 @@ signals:
 
 private:
     void startDownload();
-    void takeFetched();
+    void takeFetched(NewsDocument document);
 
     QString url_;
     QString feedPath_;
@@ -85,7 +85,8 @@ private:
     bool fetching_ = false;
     std::shared_ptr<DownloadCancel> cancel_;
     QTimer delay_;
-    QFutureWatcher<NewsDocument> fetch_;
+    // On a thread of its own, apart from the documents' workers that it would hold up.
+    BackgroundWork<NewsDocument> fetch_{[this](NewsDocument document) { takeFetched(std::move(document)); }};
 };
 
 // How long the fetch at the start waits: until the main window is up, so that loading the

@@ -8,6 +8,8 @@
 #include "TForm5.h"
 #include "TForm7.h"
 #include "platform/Edition.h"
+#include "platform/QtWorkerThreads.h"
+#include "platform/ThreadMemory.h"
 #include "platform/KeptMemory.h"
 #include "platform/InstanceGuard.h"
 
@@ -38,7 +40,9 @@ ProgramWindows CreateProgramWindows(const Edition& edition, const StartupEnviron
 
 int ProgramMain(const Edition& edition, int argc, char** argv)
 {
+    BoundThreadMemory();  // before Qt makes its first threads
     ProgramApplication application(argc, argv);
+    KeepQtWorkerThreads();
     // The name only: a display name would be added to every window title after the caption.
     QApplication::setApplicationName(edition.applicationTitle);
     InstallQtRussianTexts();

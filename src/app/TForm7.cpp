@@ -13,7 +13,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -36,7 +35,6 @@ TForm7::TForm7(QWidget* parent) : QDialog(parent)
     buildControls();
     connect(Button1, &QPushButton::clicked, this, &TForm7::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm7::Button2Click);
-    connect(&sending_, &QFutureWatcher<MailResult>::finished, this, &TForm7::sendingDone);
 }
 
 // A sending still running works on copies of its letter and settings; it ends by its time limits.
@@ -143,7 +141,7 @@ void TForm7::Button1Click()
     const MailboxLetter letter = letterFromFields();
     const MailSettings settings = settings_;
     setSending(true);
-    sending_.setFuture(QtConcurrent::run([settings, letter] { return SendFromMailbox(settings, letter); }));
+    sending_.start([settings, letter] { return SendFromMailbox(settings, letter); });
 }
 
 MailboxLetter TForm7::letterFromFields() const
@@ -159,10 +157,9 @@ MailboxLetter TForm7::letterFromFields() const
     return letter;
 }
 
-void TForm7::sendingDone()
+void TForm7::sendingDone(const MailResult& result)
 {
     setSending(false);
-    const MailResult result = sending_.result();
     if (result.sent()) {
         ShowWarning(AppMessages::orderMailSent, this);
         hide();

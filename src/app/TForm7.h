@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/BackgroundWork.h"
 #include "platform/mail/MailboxSending.h"
 
 #include <QDialog>
-#include <QFutureWatcher>
 #include <QString>
 
 class QComboBox;
@@ -67,12 +67,13 @@ private:
     void clearFields();
     MailboxLetter letterFromFields() const;
     void setSending(bool sending);
-    void sendingDone();
+    void sendingDone(const MailResult& result);
     QString failureText(const MailResult& result) const;
 
     MailSettings settings_;
     QString attachmentPath_;
     bool newOrder_ = false;
     bool sendingNow_ = false;
-    QFutureWatcher<MailResult> sending_;
+    // On a thread of its own, apart from the documents' workers that it would hold up.
+    BackgroundWork<MailResult> sending_{[this](MailResult result) { sendingDone(result); }};
 };

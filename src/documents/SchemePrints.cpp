@@ -1,6 +1,7 @@
 #include "SchemePrints.h"
 
 #include "piping/SchemeDrawing.h"
+#include "platform/AddressSpace.h"
 
 #include <algorithm>
 #include <exception>
@@ -12,6 +13,10 @@ namespace {
 
 // Threads drawing at once: each holds a full-colour picture while it draws.
 constexpr unsigned MostDrawers = 4;
+
+// The address space that the lettering threads with their fonts (a copy of each font file for each
+// thread among them) and the first pictures need at least.
+constexpr std::size_t LetteringRoom = std::size_t(64) << 20;
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
@@ -74,7 +79,18 @@ namespace {
 // Threads lettering at once for a document of `systems` systems.
 std::size_t letterersFor(std::size_t systems)
 {
-    return std::min<std::size_t>(WorkerPool::lasting().size(), systems);
+    return std::min<std::size_t>(WorkerPool::lasting(PrepareLetteringThread).size(), systems);
+}
+
+// The same, once the scheme's fonts are loaded on this thread, before the lettering threads are
+// made (at the first document) and load their own. The font configuration library crashes where
+// memory runs out: a document that starts without room for them is refused instead.
+std::size_t letterersAfterFonts(std::size_t systems)
+{
+    if (!HasAddressSpace(LetteringRoom))
+        throw std::bad_alloc();
+    LoadSchemeFonts();
+    return letterersFor(systems);
 }
 
 }  // namespace
@@ -82,7 +98,7 @@ std::size_t letterersFor(std::size_t systems)
 SchemePrints::SchemePrints(const ReportContext& context)
     : project_(context.project), edition_(context.edition), numbers_(context.numbers),
       letteredTexts_(context.project.Systems.size()), prints_(context.project.Systems.size()),
-      fontsLoaded_(std::ptrdiff_t(letterersFor(context.project.Systems.size())))
+      fontsLoaded_(std::ptrdiff_t(letterersAfterFonts(context.project.Systems.size())))
 {
     const int systems = int(context.project.Systems.size());
     for (int system = 0; system < systems; ++system) {
@@ -91,7 +107,7 @@ SchemePrints::SchemePrints(const ReportContext& context)
         taken_.push_back(prints_[std::size_t(system)].get_future());
     }
     for (std::size_t k = 0; k < letterersFor(prints_.size()); ++k)
-        letterers_.push_back(WorkerPool::lasting().run([this] { letterInTurn(); }));
+        letterers_.push_back(WorkerPool::lasting(PrepareLetteringThread).run([this] { letterInTurn(); }));
     WorkerPool& workers = WorkerPool::shared();
     const unsigned drawers = std::min(workers.size(), MostDrawers);
     for (unsigned k = 0; k < drawers && k < unsigned(systems); ++k)
@@ -108,16 +124,25 @@ SchemePrints::~SchemePrints()
     letterers_.clear();
 }
 
-// Each lettering thread takes the next system not yet taken by another and hands over its
-// texts as soon as they are lettered, with the scheme's fonts of that thread: a lasting thread
-// loads them for its first document, and none of the drawing threads ever loads one. A system
-// the document no longer waits for gets an error instead.
+// Each lettering thread first loads the scheme's fonts of its own (a lasting thread for its first
+// document only), then takes the next system not yet taken by another and hands over its texts
+// as soon as they are lettered; none of the drawing threads ever loads a font. A system the
+// document no longer waits for gets an error instead, and so do all the systems left when the
+// fonts cannot be loaded.
 void SchemePrints::letterInTurn()
 {
     SchemeTexts texts;
-    bool first = true;
+    std::exception_ptr noFonts;
+    try {
+        LetterSchemeFonts(texts);
+    } catch (...) {
+        noFonts = std::current_exception();
+    }
+    fontsLoaded_.count_down();
     for (std::size_t system = nextLettered_++; system < letteredTexts_.size(); system = nextLettered_++) {
         try {
+            if (noFonts)
+                std::rethrow_exception(noFonts);
             if (stopping_)
                 throw std::runtime_error("the document was given up");
             PrepareSchemeTexts(texts, designations_[system], project_, int(system), edition_, numbers_);
@@ -125,11 +150,7 @@ void SchemePrints::letterInTurn()
         } catch (...) {
             letteredTexts_[system].set_exception(std::current_exception());
         }
-        if (std::exchange(first, false))
-            fontsLoaded_.count_down();
     }
-    if (first)
-        fontsLoaded_.count_down();
 }
 
 // Each drawer, once every lettering thread has its fonts, takes the next system not yet taken by

@@ -23,12 +23,15 @@ struct PrintedScheme {
 PrintedScheme PrintScheme(const ReportContext& context, int system);
 
 // The printed schemes of every system of a document, drawn on a few threads of the shared worker
-// pool while the document's other reports are written. The catalogue is read here, before any
-// drawing starts; each picture's texts are measured and lettered with the scheme's fonts on the
+// pool while the document's other reports are written. The catalogue is read here, and the
+// scheme's fonts loaded on the caller's thread (LoadSchemeFonts, a failure of which fails the
+// document), before any lettering or drawing starts; each picture's texts are measured and lettered with the scheme's fonts on the
 // lasting worker threads that keep them (WorkerPool::lasting) before the picture is drawn, and
 // no picture is drawn before each of the lettering threads has its fonts. The drawing itself
 // reads no catalogue and loads no font. An error of a lettering or a drawing (no memory for a
-// picture among them) reaches the caller of take().
+// picture among them) reaches the caller of take(). Where the system refuses the worker threads,
+// the lettering and the drawing run on the caller's thread instead (WorkerPool): the document
+// never waits for work that no thread takes.
 class SchemePrints {
 public:
     explicit SchemePrints(const ReportContext& context);
@@ -56,8 +59,7 @@ private:
     std::atomic<std::size_t> nextLettered_ = 0;
     std::atomic<std::size_t> next_ = 0;
     std::atomic<bool> stopping_ = false;
-    // Counted down by each lettering thread once it has lettered its first system (and with it
-    // loaded the fonts), or found none to letter.
+    // Counted down by each lettering thread once it has loaded the scheme's fonts (or failed to).
     std::latch fontsLoaded_;
     std::vector<Pending<void>> letterers_;
     std::vector<Pending<void>> drawers_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/QuotedValue.h"
+#include "platform/messages.h"
 
 #include <QDir>
 #include <QString>
@@ -17,7 +18,11 @@ inline QString unbalancedSystem(const QString& systemName)
 }
 
 inline const QString fileExists = QStringLiteral("Файл с таким именем существует.\r      Перезаписать файл?");
-inline const QString cannotDeleteFile = QStringLiteral("Не возможно удалить существующий файл");
+// An existing file that cannot be replaced: the file and why (a sentence) after the words of old.
+inline QString cannotDeleteFile(const QString& path, const QString& reason)
+{
+    return PlatformMessages::failedFile(QStringLiteral("Не возможно удалить существующий файл"), path, reason);
+}
 inline const QString programFile =
     QStringLiteral("Этот файл принадлежит программе и не может быть заменен.\rВыберите другое имя или другую папку.");
 inline const QString waitNoWord = QStringLiteral("Подождите, пожалуйста. Не пользуйтесь MS Word.");

@@ -1,9 +1,14 @@
 #include "SchemeLettering.h"
 
+#include "SchemeLayout.h"
+#include "messages.h"
+#include "platform/Errors.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 
@@ -126,6 +131,38 @@ LetteredTexts::Text SchemeTexts::letter(const LetteredTexts::Font& entry, const 
             std::fill_n(reinterpret_cast<QRgb*>(bits + y * scratch_.bytesPerLine()) + ink.left(), ink.width(), QRgb(0));
     }
     return result;
+}
+
+// ---- LoadSchemeFonts --------------------------------------------------------------------------
+
+void LetterSchemeFonts(SchemeTexts& texts)
+{
+    // Latin, Cyrillic and figures, as the schemes' texts have them.
+    const QString sample = QStringLiteral("Mм0");
+    for (QFont font : {SchemeFont(), SchemeLabelFont()})
+        for (const bool bold : {false, true}) {
+            font.setBold(bold);
+            if (texts.addText(font, sample).ink.isNull())
+                throw UserError(QString::fromUtf8(PipingMessages::SchemeFontsNotLoaded));
+        }
+}
+
+void PrepareLetteringThread()
+{
+    SchemeTexts texts;
+    LetterSchemeFonts(texts);
+}
+
+void LoadSchemeFonts()
+{
+    static std::mutex loading;
+    static bool loaded = false;
+    const std::lock_guard lock(loading);
+    if (loaded)
+        return;
+    SchemeTexts texts;
+    LetterSchemeFonts(texts);
+    loaded = true;
 }
 
 // ---- PainterLettering ------------------------------------------------------------------------

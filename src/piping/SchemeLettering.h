@@ -75,6 +75,21 @@ private:
     QString painterFont_;
 };
 
+
+// Letters a sample in each font of the scheme pictures into `texts`, which loads the fonts on the
+// calling thread. Throws UserError (PipingMessages::SchemeFontsNotLoaded) when a font gives no
+// letters, std::bad_alloc when there is no memory for them.
+void LetterSchemeFonts(SchemeTexts& texts);
+
+// The same for a thread that will letter scheme texts, as it starts: the fonts it loads stay with
+// it. A failure is left to the lettering to meet again.
+void PrepareLetteringThread();
+
+// The same on the calling thread once per program (again after a call that failed): the font
+// configuration and Qt's font database find the scheme's fonts here, where a failure reaches the
+// caller, so that the threads that letter scheme texts afterwards only make their own copies.
+void LoadSchemeFonts();
+
 // How a scheme picture measures and writes its texts in its current font.
 class SchemeLettering {
 public:

@@ -24,6 +24,8 @@ inline constexpr char AdapterCodeTooShort[] = "Код переходника \"%
 inline constexpr char NoChargeClass[] =
     "Диаметр жидкостной трубы %1 мм не относится ни к одному классу дозаправки хладагента.";
 inline constexpr char UnitRowOutOfRange[] = "В схеме трубопровода нет строки %1.";
+// The fonts of the scheme pictures could not be loaded (not installed, or no memory for them).
+inline constexpr char SchemeFontsNotLoaded[] = "Не удалось загрузить шрифты схемы трубопровода.";
 
 // A segment length refused because the scheme would exceed a pipe-length limit of the outdoor
 // unit. The long texts are for the longest branch of the system types that allow 90 m under

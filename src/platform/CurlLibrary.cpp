@@ -27,6 +27,6 @@ void resolveAll(LazyLibrary& library, CurlLibrary& curl)
 
 const CurlLibrary* CurlLibrary::get()
 {
-    static const std::optional<CurlLibrary> loaded = LoadCalls<CurlLibrary>(QStringLiteral("curl"), 4, resolveAll);
-    return loaded ? &*loaded : nullptr;
+    static OnDemandLibrary<CurlLibrary> library(QStringLiteral("curl"), 4, resolveAll);
+    return library.get();
 }

@@ -22,7 +22,7 @@ struct CurlLibrary {
     curl_slist* (*slist_append)(curl_slist*, const char*);
     void (*slist_free_all)(curl_slist*);
 
-    // The library, loaded on the first call (from any thread); null when it or one of its calls
-    // cannot be found.
+    // The library, loaded by the first call that finds it (from any thread); null when it or one
+    // of its calls cannot be found, and the next call tries again.
     static const CurlLibrary* get();
 };

@@ -1,6 +1,9 @@
 #include "FailureReason.h"
 
 #include "Errors.h"
+#include "messages.h"
+
+#include <QFileInfo>
 
 #include <cerrno>
 #include <new>
@@ -49,6 +52,23 @@ QString SystemErrorReason(int errorNumber)
     default:
         return QStringLiteral("системная ошибка с кодом %1").arg(errorNumber);
     }
+}
+
+QString SystemErrorSentence(int errorNumber)
+{
+    return sentence(SystemErrorReason(errorNumber));
+}
+
+QString ReplaceRefusal(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.isDir())
+        return SystemErrorSentence(EISDIR);
+    if (!file.isFile())
+        return sentence(QStringLiteral("это не обычный файл"));
+    if (!QFileInfo(file.absolutePath()).isWritable())
+        return sentence(PlatformMessages::folderNotWritable);
+    return {};
 }
 
 QString FileErrorReason(QFileDevice::FileError error)

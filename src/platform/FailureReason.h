@@ -13,6 +13,14 @@
 // места"); a number it does not know is named by its code.
 QString SystemErrorReason(int errorNumber);
 
+// The same as a sentence of its own ("На диске нет места.").
+QString SystemErrorSentence(int errorNumber);
+
+// Why an existing file cannot be replaced by a new one of that name, as a sentence: a folder or
+// something else that is no ordinary file stands there, or its folder takes no new file; empty
+// when it can be replaced.
+QString ReplaceRefusal(const QString& path);
+
 // The reason of Qt's file error, for where the system's error number is not known; empty for
 // NoError.
 QString FileErrorReason(QFileDevice::FileError error);

@@ -1,25 +1,9 @@
 #pragma once
 
-#include <QRunnable>
-
+#include <chrono>
 #include <future>
 #include <memory>
 #include <type_traits>
-
-class QThreadPool;
-
-// Qt hands work to its threads under locks of its own, which the thread sanitizer does not see
-// (Qt is not built with it); a build with the sanitizer tells it of each hand-over itself, so that
-// it knows what the caller wrote before handing work over to be seen by the work.
-#if defined(__SANITIZE_THREAD__)
-extern "C" void __tsan_acquire(void* address);
-extern "C" void __tsan_release(void* address);
-inline void HandedOver(void* work) { __tsan_release(work); }
-inline void TakenOver(void* work) { __tsan_acquire(work); }
-#else
-inline void HandedOver(void*) {}
-inline void TakenOver(void*) {}
-#endif
 
 // The result of work handed to a WorkerPool. Dropping it waits for the work, as a future of
 // std::async does, so that work never outlives the data it was handed by reference.
@@ -39,6 +23,8 @@ public:
     // The work's result, or what it threw; once.
     T get() { return future_.get(); }
     void wait() const { future_.wait(); }
+    // Whether the result (or what the work threw) is there, without waiting.
+    bool ready() const { return future_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
 private:
     void finish()
@@ -50,29 +36,38 @@ private:
     std::future<T> future_;
 };
 
-// A few worker threads, Qt's own (a QThreadPool), that take pieces of work in the order they
-// are handed over. Being Qt's threads, each frees what Qt keeps for it (fonts, text shaping)
-// when it ends: a thread ends after some time without work, and every thread ends with its pool.
+// A few worker threads that take pieces of work in the order they are handed over. Qt frees what
+// it keeps for each of them (fonts, text shaping) when the thread ends: a thread ends after some
+// time without work, and every thread ends with its pool, which joins it. A thread is
+// made when work finds none free, up to the pool's size; when the system refuses a new thread
+// (too many processes or threads, no memory for its stack), the work waits for one of the
+// pool's threads that exist, or, when there is none, runs on the caller before run() returns.
+// Work handed over therefore always runs, and the next piece tries again for a new thread.
 // Work handed over must not wait for other work of the same pool: a worker waiting for work
 // queued behind it would wait for ever. A pool ends after the work queued.
 class WorkerPool {
 public:
-    // `threads` at most; with `lasting`, a thread ends only with its pool.
-    explicit WorkerPool(unsigned threads, bool lasting = false);
+    // `threads` at most; with `lasting`, a thread ends only with its pool, and the threads are
+    // all made at once, the constructor returning once each has run `prepareThread`. Each thread
+    // runs `prepareThread`, when given, once as it starts, before any work (a failure of it is
+    // left to the work to meet again).
+    explicit WorkerPool(unsigned threads, bool lasting = false, void (*prepareThread)() = nullptr);
     ~WorkerPool();
 
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    // The pool the program's background work shares: as many threads as the machine has
-    // processors, made at its first use. It ends, and its threads with it, when the application
-    // object is destroyed (before Qt lets go of its fonts); a use after that makes it anew.
+    // The pool the program's background work shares: as many threads as the process may use
+    // processors (UsableProcessors), made at its first use. It ends, and its threads with it, when
+    // the application object is destroyed (before Qt lets go of its fonts); a use after that
+    // makes it anew.
     static WorkerPool& shared();
-    // A pool of a few threads (as many as the machine has processors, four at most), shared as
-    // well, whose threads do not end for want of work: what Qt loads for each of them (fonts) is
-    // loaded once and kept until the application object is destroyed, when the pool ends as the
-    // shared one does.
-    static WorkerPool& lasting();
+    // A pool of a few threads (as many as the process may use processors, four at most), shared
+    // as well, all made at its first use and none ending for want of work: what Qt loads for each
+    // of them (fonts, loaded by `prepareThread` as each starts) is loaded once and kept until the
+    // application object is destroyed, when the pool ends as the shared one does. The first use
+    // names `prepareThread`.
+    static WorkerPool& lasting(void (*prepareThread)() = nullptr);
 
     unsigned size() const;
 
@@ -87,10 +82,23 @@ public:
         return result;
     }
 
-private:
-    // The pool deletes a task once it has run.
+    // Queues work whose end nobody waits for here (its own result goes where it says, a
+    // QPromise say); the pool's end waits for it.
     template <class Work>
-    struct TaskFor final : QRunnable {
+    void start(Work&& work)
+    {
+        post(std::make_unique<Detached<std::decay_t<Work>>>(std::forward<Work>(work)));
+    }
+
+    // A piece of work as the pool keeps it.
+    struct Task {
+        virtual ~Task() = default;
+        virtual void run() = 0;
+    };
+
+private:
+    template <class Work>
+    struct TaskFor final : Task {
         using Result = std::invoke_result_t<Work&>;
 
         explicit TaskFor(Work&& work) : work(std::move(work)) {}
@@ -98,7 +106,6 @@ private:
 
         void run() override
         {
-            TakenOver(this);
             try {
                 if constexpr (std::is_void_v<Result>) {
                     work();
@@ -115,7 +122,15 @@ private:
         std::promise<Result> promise;
     };
 
-    void post(std::unique_ptr<QRunnable> task);
+    template <class Work>
+    struct Detached final : Task {
+        explicit Detached(Work&& work) : work(std::move(work)) {}
+        void run() override { work(); }
+        Work work;
+    };
 
-    std::unique_ptr<QThreadPool> threads_;
+    void post(std::unique_ptr<Task> task);
+
+    class Threads;
+    std::unique_ptr<Threads> threads_;
 };

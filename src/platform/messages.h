@@ -60,11 +60,18 @@ inline QString fileTooLargeToWrite(const QString& path, qint64 limitBytes)
         .arg(limitBytes / (1024 * 1024));
 }
 
-// A library that a task needs (loaded when the task first needs it) could not be loaded.
-inline QString libraryNotLoaded(const QString& library)
+// A library that a task needs (loaded when the task first needs it) could not be loaded, and why
+// (one of the reasons below), when that is known.
+inline QString libraryNotLoaded(const QString& library, const QString& reason = {})
 {
-    return QStringLiteral("Не удалось загрузить библиотеку %1.").arg(library);
+    if (reason.isEmpty())
+        return QStringLiteral("Не удалось загрузить библиотеку %1.").arg(library);
+    return QStringLiteral("Не удалось загрузить библиотеку %1: %2.").arg(library, reason);
 }
+
+inline const QString libraryNotInstalled = QStringLiteral("библиотека не установлена");
+inline const QString libraryNoMemory = QStringLiteral("недостаточно памяти");
+inline const QString libraryIncompatible = QStringLiteral("библиотека повреждена или не подходит к программе");
 
 // A character typed or pasted into a text field whose text goes into the project file, which the
 // file cannot hold: named as it looks, when it can be seen, and by its code.

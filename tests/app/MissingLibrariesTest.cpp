@@ -29,6 +29,7 @@
 namespace {
 
 constexpr char HiddenMark[] = "VRF_DOCUMENT_LIBRARIES_HIDDEN";
+constexpr char BrokenFolder[] = "VRF_DOCUMENT_LIBRARIES_FOLDER";
 
 bool librariesHidden()
 {
@@ -50,6 +51,7 @@ void runWithLibrariesHidden()
     environment.insert(QStringLiteral("LD_LIBRARY_PATH"),
                        searched.isEmpty() ? folder.path() : folder.path() + QLatin1Char(':') + searched);
     environment.insert(QString::fromLatin1(HiddenMark), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(BrokenFolder), folder.path());
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -73,10 +75,11 @@ void expectHidden()
     EXPECT_FALSE(QLibrary(QStringLiteral("xlsxwriter"), 4).load());
 }
 
+// The broken copies are files the loader finds but cannot load.
 QString failure(const char* library)
 {
     return DocumentMessages::creationFailed + QLatin1Char('\r') +
-           PlatformMessages::libraryNotLoaded(QLatin1String(library));
+           PlatformMessages::libraryNotLoaded(QLatin1String(library), PlatformMessages::libraryIncompatible);
 }
 
 // Presses each button: its failure message alone, no file asked for (but where the command asks
@@ -124,6 +127,29 @@ TEST_F(PlannerWithoutLibraries, EveryDocumentCommandNamesTheLibrary)
                     {reports.ktBevelButton3, failure("libzip")}});
     ClickTab(form(), *form().PC1, 0);
     expectFailures(form(), boxes_, path, {{form().heatGainTab()->Otchet, failure("libzip")}});
+}
+
+// Once the library can be loaded (the broken copies gone), the next document is written, without
+// the program being started again.
+TEST_F(PlannerWithoutLibraries, TheNextDocumentLoadsTheLibraryOnceItCanBeLoaded)
+{
+    if (!librariesHidden())
+        return runWithLibrariesHidden();
+    QTemporaryDir out;
+    const QString path = QDir(out.path()).filePath(QStringLiteral("Документ.docx"));
+    ReportsTab& reports = *form().reportsTab();
+    ClickTab(form(), *form().PC1, 2);
+    expectFailures(form(), boxes_, path, {{reports.Button2, failure("libzip")}});
+    const QDir broken(qEnvironmentVariable(BrokenFolder));
+    for (const char* name : {"libzip.so.4", "libzip.so"})
+        ASSERT_TRUE(QFile::remove(broken.filePath(QString::fromLatin1(name))));
+    FileDialogRecorder dialogs;
+    dialogs.queueAnswer(path);
+    const auto from = boxes_.records().size();
+    reports.Button2->click();
+    EXPECT_EQ(MessageTexts(boxes_, from), QStringList());
+    EXPECT_TRUE(QFile::exists(path));
+    ExpectWindowUsable(form());
 }
 
 class QuickWithoutLibraries : public QuickWindowTest {};

@@ -35,6 +35,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 
 class ReportsTabTest : public ::testing::Test {
@@ -189,6 +191,33 @@ TEST_F(ReportsTabTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(generate(path).size(), 1);
     EXPECT_GT(QFile(path).size(), 3);
     EXPECT_EQ(shown(), QStringList{path});
+}
+
+// What stands under the chosen name and cannot be replaced by the document (a folder, a pipe) is
+// kept, and the message names it and why, after the words the user knows.
+TEST_F(ReportsTabTest, WhatCannotBeReplacedIsNamedWithWhy)
+{
+    makeProject();
+    const QString folder = target(QStringLiteral("folder.docx"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pipe = target(QStringLiteral("pipe.docx"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::pair<QString, QString> cases[] = {
+        {folder, QStringLiteral("Под этим именем находится папка.")},
+        {pipe, QStringLiteral("Это не обычный файл.")},
+    };
+    for (const auto& [path, why] : cases) {
+        boxes_.queueAnswer(MessageAnswer::Yes);
+        const QStringList texts = generate(path);
+        ASSERT_EQ(texts.size(), 2);
+        EXPECT_EQ(texts[1].toStdString(), QStringLiteral("Не возможно удалить существующий файл\rФайл \"%1\".\r%2")
+                                              .arg(QDir::toNativeSeparators(path), why)
+                                              .toStdString());
+        EXPECT_EQ(boxes_.records().last().kind, MessageKind::Error);
+    }
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(form().isEnabled());
 }
 
 // A file of the program's own folder (the document template among them) is never offered for

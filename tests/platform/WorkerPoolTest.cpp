@@ -1,11 +1,14 @@
 // The fixed pool of worker threads: every piece of work runs once on one of its own threads, its
 // result or failure reaches the caller, and no work outlives what it was handed.
+#include "Deadline.h"
+#include "ThreadStartRefusal.h"
 #include "platform/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -89,6 +92,48 @@ TEST(WorkerPool, WorkLetsGoOfItsDataOnceItHasRun)
     pool.run([] {}).wait();  // the one worker has finished with the first piece
     EXPECT_TRUE(watched.expired());
     EXPECT_EQ(size.get(), std::size_t(1) << 20);
+}
+
+// Work handed over while the system refuses to make threads (a process limit reached, no memory
+// for a stack) still runs: on the caller when the pool has no thread, and the next piece, once
+// threads may be made again, gets one.
+TEST(WorkerPool, WorkRunsOnTheCallerWhenNoThreadCanBeMade)
+{
+    const Deadline deadline(std::chrono::seconds(60), "work handed over with threads refused");
+    WorkerPool pool(3);
+    const auto where = [] { return std::this_thread::get_id(); };
+    {
+        const ThreadStartRefusal refusal;
+        EXPECT_EQ(pool.run(where).get(), std::this_thread::get_id());
+        EXPECT_EQ(pool.run([] { return 5; }).get(), 5);
+        EXPECT_GT(refusal.refused(), 0);
+    }
+    EXPECT_NE(pool.run(where).get(), std::this_thread::get_id());
+}
+
+// With some of its threads made, a pool refused more queues the work for the threads it has.
+TEST(WorkerPool, WorkWaitsForTheThreadsThatExistWhenNoMoreCanBeMade)
+{
+    const Deadline deadline(std::chrono::seconds(60), "work handed over with threads refused");
+    WorkerPool pool(3);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::promise<std::thread::id> started;
+    Pending<void> holding = pool.run([&started, released] {
+        started.set_value(std::this_thread::get_id());
+        released.wait();
+    });
+    const std::thread::id worker = started.get_future().get();
+    std::vector<Pending<std::thread::id>> queued;
+    {
+        const ThreadStartRefusal refusal;
+        for (int k = 0; k < 4; ++k)
+            queued.push_back(pool.run([] { return std::this_thread::get_id(); }));
+        release.set_value();
+        for (Pending<std::thread::id>& piece : queued)
+            EXPECT_EQ(piece.get(), worker);
+        EXPECT_GT(refusal.refused(), 0);
+    }
 }
 
 }  // namespace

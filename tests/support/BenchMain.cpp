@@ -1,4 +1,6 @@
 #include "OffscreenDesktop.h"
+#include "platform/QtWorkerThreads.h"
+#include "platform/ThreadMemory.h"
 
 #include <QApplication>
 
@@ -9,8 +11,10 @@
 // Google Benchmark.
 int main(int argc, char** argv)
 {
+    BoundThreadMemory();
     UseOffscreenDesktop();
     QApplication application(argc, argv);
+    KeepQtWorkerThreads();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

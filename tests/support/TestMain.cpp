@@ -1,6 +1,8 @@
 #include "OffscreenDesktop.h"
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/QtWorkerThreads.h"
+#include "platform/ThreadMemory.h"
 
 #include <QApplication>
 
@@ -40,9 +42,13 @@ class UnexpectedMessageBoxes : public ::testing::EmptyTestEventListener {
 // size (1600 x 1000) unless the platform is named with a screen of its own.
 int main(int argc, char** argv)
 {
+    BoundThreadMemory();
     UseOffscreenDesktop();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // As the programs do; not for a listing of the tests, which the build asks for.
+    if (!::testing::GTEST_FLAG(list_tests))
+        KeepQtWorkerThreads();
     ::testing::UnitTest::GetInstance()->listeners().Append(new UnexpectedMessageBoxes);
     return RUN_ALL_TESTS();
 }

@@ -63,13 +63,6 @@ QString templateIn(const QString& programDir)
     return QDir(programDir).filePath(QStringLiteral("1.docx"));
 }
 
-// An existing file can be replaced when it is a file and its folder takes a new one.
-bool canReplace(const QString& path)
-{
-    const QFileInfo file(path);
-    return file.isFile() && QFileInfo(file.absolutePath()).isWritable();
-}
-
 }  // namespace
 
 ReportsTab::ReportsTab(QWidget& page, const ReportsTabContext& context, ReportsLinks& links)
@@ -267,8 +260,8 @@ std::optional<QString> ReportsTab::confirmedTarget(const QString& path)
                         MessageButtons::YesCancel, &page_)
             != MessageAnswer::Yes)
             return std::nullopt;
-        if (!canReplace(path)) {
-            ShowError(DocumentMessages::cannotDeleteFile, &page_);
+        if (const QString refusal = ReplaceRefusal(path); !refusal.isEmpty()) {
+            ShowError(DocumentMessages::cannotDeleteFile(path, refusal), &page_);
             return std::nullopt;
         }
     }

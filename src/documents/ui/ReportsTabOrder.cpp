@@ -6,6 +6,7 @@
 #include "documents/ReportFrame.h"
 #include "documents/messages.h"
 #include "platform/Errors.h"
+#include "platform/FailureReason.h"
 #include "platform/docx/DocumentViewer.h"
 #include "platform/docx/DocxPackage.h"
 #include "platform/docx/WordApplication.h"
@@ -18,6 +19,9 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -108,8 +112,9 @@ void ReportsTab::ktBevelButton3Click()
         ShowError(DocumentMessages::creationFailed, &page_);
         return;
     }
-    if (QFile::exists(path) && !QFile::remove(path)) {
-        ShowError(DocumentMessages::cannotDeleteFile, &page_);
+    std::error_code removal;
+    if (std::filesystem::remove(QFile::encodeName(path).toStdString(), removal); removal) {
+        ShowError(DocumentMessages::cannotDeleteFile(path, SystemErrorSentence(removal.value())), &page_);
         return;
     }
     writeOrder(path, [this](const WordDocument& document) { links_.showOrderMailDialog(document.FullName()); });

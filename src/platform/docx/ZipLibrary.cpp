@@ -69,12 +69,13 @@ void resolveAll(LazyLibrary& library, ZipCalls& zip)
         .resolve("zip_stat_init", zip.stat_init);
 }
 
-// The library, loaded on the first call (from any thread). When it cannot be loaded, the first
-// call, which comes before any archive exists, fails with a message for the user.
+// The library, loaded by the first call that finds it (from any thread). When it cannot be
+// loaded, the first call of a document, which comes before any archive exists, fails with a
+// message for the user saying why, and the next document tries again.
 const ZipCalls& zipLibrary()
 {
-    static const std::optional<ZipCalls> loaded = LoadCalls<ZipCalls>(QStringLiteral("zip"), 4, resolveAll);
-    return RequiredCalls(loaded, "libzip");
+    static OnDemandLibrary<ZipCalls> library(QStringLiteral("zip"), 4, resolveAll);
+    return library.required("libzip");
 }
 
 }  // namespace

@@ -27,12 +27,13 @@ void resolveAll(LazyLibrary& library, XlsxWriterCalls& calls)
         .resolve("worksheet_write_string", calls.worksheet_write_string);
 }
 
-// The library, loaded on the first call (from any thread). When it cannot be loaded, the first
-// call, which comes before any workbook exists, fails with a message for the user.
+// The library, loaded by the first call that finds it (from any thread). When it cannot be
+// loaded, the first call of an order, which comes before any workbook exists, fails with a
+// message for the user saying why, and the next order tries again.
 const XlsxWriterCalls& xlsxWriter()
 {
-    static const std::optional<XlsxWriterCalls> loaded = LoadCalls<XlsxWriterCalls>(QStringLiteral("xlsxwriter"), 4, resolveAll);
-    return RequiredCalls(loaded, "libxlsxwriter");
+    static OnDemandLibrary<XlsxWriterCalls> library(QStringLiteral("xlsxwriter"), 4, resolveAll);
+    return library.required("libxlsxwriter");
 }
 
 }  // namespace
