@@ -61,14 +61,13 @@ struct PictureRoom {
     double smallestPart;
 };
 
-PictureRoom pictureRoom(ReportContext& context, double headerValueSize, const QString& systemLine,
-                        const QString& charge)
+PictureRoom pictureRoom(ReportContext& context, const QString& systemLine, const QString& charge)
 {
     const WordPageSetup page = context.document.Selection().PageSetup();
     const double width = page.TextWidth();
     const double heading = ParagraphHeight(systemLine, width, BodyFontSize);
     const double usable = page.TextHeight() - PictureParagraphSpacing;
-    return {usable - ReportHeaderBlockHeight(context, width, Title, headerValueSize)
+    return {usable - ReportHeaderBlockHeight(context, width, Title, context.headerValueSize)
                 - ParagraphHeight(QString(), width, BodyFontSize) - heading,
             usable - heading,
             2 * ParagraphHeight(QString(), width, BodyFontSize) + MeasuredParagraphHeight(charge, width, BodyFontSize)
@@ -268,7 +267,6 @@ void writeSchemeReport(ReportContext& context, int& TableCount, int system,
 {
     const TSystema& s = context.project.Systems.at(std::size_t(system));
     ReportHeaderBlock(context, TableCount, WdOrientation::Portrait, Title);
-    const double headerValueSize = ShrinkHeaderValues(context, TableCount, 0);
     WordSelection& selection = context.document.Selection();
     FinishReportTitle(selection);
     NewParagraph(selection);
@@ -285,7 +283,7 @@ void writeSchemeReport(ReportContext& context, int& TableCount, int system,
         SumPipeLengthsByDiameter(s, table);
         charge = chargeLine(context.numbers, table);
     }
-    insertPicture(context, print(), systemLine, pictureRoom(context, headerValueSize, systemLine, charge));
+    insertPicture(context, print(), systemLine, pictureRoom(context, systemLine, charge));
 
     // The closing lines stay on the page of the picture's last part, kept with it.
     openParagraphAtEnd(selection, BodyFontSize);

@@ -93,15 +93,12 @@ double HeaderExcessHeight(const ReportContext& context, double textWidth, double
     return HeaderTableHeight(context.header, logo, textWidth, valueFontSize) - usual;
 }
 
-double ShrinkHeaderValues(ReportContext& context, int headerTable, double allowance)
+double HeaderValueSize(const ReportContext& context, double textWidth, double allowance)
 {
     constexpr double SmallestValueSize = 8;
-    const double width = context.document.Selection().PageSetup().TextWidth();
     double valueSize = HeaderFontSize;
-    while (valueSize > SmallestValueSize && HeaderExcessHeight(context, width, valueSize) > allowance)
+    while (valueSize > SmallestValueSize && HeaderExcessHeight(context, textWidth, valueSize) > allowance)
         valueSize -= 1;
-    if (valueSize < HeaderFontSize)
-        context.document.Tables().Item(headerTable).Column(3).Range().Font().SetFittedSize(valueSize);
     return valueSize;
 }
 
@@ -119,6 +116,8 @@ void ReportHeaderBlock(ReportContext& context, int& TableCount, WdOrientation or
     ++TableCount;
     WordTable table = context.document.Tables().Item(TableCount);
     fillHeaderTable(context, table);
+    if (context.headerValueSize < HeaderFontSize)
+        table.Column(3).Range().Font().SetFittedSize(context.headerValueSize);
 
     selection.MoveOutOfTable();
     NewParagraph(selection);
