@@ -60,20 +60,23 @@ void fillHeaderTable(ReportContext& context, WordTable& table)
 
 }  // namespace
 
+// The labels' column may take a few points from the values' to hold "Исполнитель:" whole.
 double HeaderTableHeight(const ReportHeaderTexts& header, const QImage& logo, double textWidth, double valueFontSize)
 {
     constexpr double CellMargins = 2 * 5.76;
+    constexpr double LabelsWidening = 3;
     const QString values[] = {header.project, header.customer, header.executor, header.date};
     double rows = 0;
     for (int row = 0; row < 4; ++row) {
-        const double label = EstimatedLines(HeaderLabels[row], LabelColumnWidth - CellMargins, HeaderFontSize, true)
+        const double label = MeasuredLines(HeaderLabels[row], LabelColumnWidth - CellMargins, HeaderFontSize, true)
                              * LineHeight(HeaderFontSize);
-        const double value = EstimatedLines(values[row], textWidth - 2 * LabelColumnWidth - CellMargins,
-                                            valueFontSize, true)
+        const double value = std::max(1, MeasuredLines(values[row],
+                                                       textWidth - 2 * LabelColumnWidth - CellMargins - LabelsWidening,
+                                                       valueFontSize, true))
                              * LineHeight(valueFontSize);
         rows += std::max(label, value) + 6;
     }
-    return std::max(rows, logo.height() * 0.75 + LineHeight(HeaderFontSize) + 6);
+    return std::max(rows, logo.height() * 0.75 + 6);
 }
 
 double ReportHeaderBlockHeight(const ReportContext& context, double textWidth, const QString& title,

@@ -21,8 +21,8 @@ void ReportHeaderBlock(ReportContext& context, int& TableCount, WdOrientation or
 
 // The height of the header table with the values in bold of the font size (the labels keep
 // theirs): each row as tall as its label or its value, whichever takes more lines; the four rows
-// at least as tall as the logo. Estimated for text lines of the width (points) as
-// TextHeightEstimate does.
+// at least as tall as the logo. Estimated for text lines of the width (points) with the lines
+// broken at the printed widths of the letters (MeasuredLines).
 double HeaderTableHeight(const ReportHeaderTexts& header, const QImage& logo, double textWidth, double valueFontSize);
 
 // The font size of the header table.

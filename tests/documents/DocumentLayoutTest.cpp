@@ -669,7 +669,8 @@ bool holdsPicture(const docx::Paragraph& paragraph)
 // The scheme sections of a document as written: no picture part lower than a fifth of the page;
 // on the page of a system's last picture part, the system's name, the picture and the lines down
 // to the charge line are each kept with the next paragraph, so that the charge line and the note
-// never go to a page without them; long header values set smaller than 14 pt.
+// never go to a page without them; the name that closes the header's page of a picture gone on to
+// the next page whole stands alone; long header values set smaller than 14 pt.
 void expectSchemeSectionsKeptTogether(const WordDocument& document, bool longHeader)
 {
     for (std::size_t s = 1; s < document.body().sections.size(); ++s) {
@@ -690,6 +691,8 @@ void expectSchemeSectionsKeptTogether(const WordDocument& document, bool longHea
             for (auto p = heading; p + 1 != paragraphs.end(); ++p)
                 EXPECT_TRUE((*p)->format.keepWithNext) << "section " << s << ": " << (*p)->text().toStdString();
             EXPECT_FALSE(paragraphs.back()->format.keepWithNext) << "section " << s;
+        } else if (*heading == paragraphs.back()) {
+            EXPECT_FALSE((*heading)->format.keepWithNext) << "section " << s;
         } else {
             EXPECT_TRUE((*heading)->format.keepWithNext && holdsPicture(**(heading + 1))) << "section " << s;
         }
@@ -732,6 +735,63 @@ TEST_F(DocumentLayoutTest, SchemesKeepTheirClosingLinesAndNamesOnEveryPage)
                                                            ->text()
                                                            .startsWith(QStringLiteral("Примечание:")));
                                        }
+                                       sections.push_back(c.document.body().sections.size());
+                                   });
+        }
+    }
+
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    for (std::size_t d = 0; d < pages.size(); ++d) {
+        SCOPED_TRACE(paths[qsizetype(d)].toStdString());
+        EXPECT_EQ(std::size_t(pages[d].size()), sections[d]);
+        for (qsizetype page = 1; page < pages[d].size(); ++page)
+            EXPECT_TRUE(pages[d][page].contains(QStringLiteral("Система:"))) << "page " << page + 1;
+    }
+}
+
+// The pictures of a system's scheme: one for a whole picture, one for each part of a cut one.
+std::vector<std::size_t> picturesBySystem(const WordDocument& document)
+{
+    std::vector<std::size_t> pictures;
+    for (const auto& section : document.body().sections) {
+        for (const docx::Paragraph* paragraph : bodyParagraphs(*section)) {
+            if (paragraph->text() == QStringLiteral("Схема трубопровода"))
+                pictures.push_back(0);
+            if (holdsPicture(*paragraph) && !pictures.empty())
+                ++pictures.back();
+        }
+    }
+    return pictures;
+}
+
+// A scheme whose whole picture and closing lines fit under the header block, or on a page of
+// their own, is not cut: with header values of 300 characters and with the usual ones, in every
+// edition, the schemes of 2 to 9 units each stand whole on one page (the 5 units' under the
+// header block) and only one of 30 units goes on over pages; every page names its system and
+// each section keeps to its page. (Pages counted by LibreOffice where it is installed.)
+TEST_F(DocumentLayoutTest, SchemesThatFitAPageAreNotCut)
+{
+    ReportBoxes schemes;
+    schemes.pipingSchemes = true;
+    const std::vector<int> units = {2, 5, 7, 9, 30};
+    QStringList paths;
+    std::vector<std::size_t> sections;
+    for (EditionId edition : Editions) {
+        const Project p = project(units, edition);
+        for (const auto& [name, values] : {std::pair{QStringLiteral("usual"), context(Project()).header},
+                                           std::pair{QStringLiteral("longest"), longestHeader()}}) {
+            SCOPED_TRACE((editionName(edition) + name).toStdString());
+            paths << writeDocument(p, edition, values, editionName(edition) + name + QStringLiteral(".docx"),
+                                   [&sections, &schemes](ReportContext& c) {
+                                       WriteReportDocument(c, schemes, [](int) {});
+                                       const std::vector<std::size_t> pictures = picturesBySystem(c.document);
+                                       EXPECT_EQ(std::vector<std::size_t>(pictures.begin(), pictures.end() - 1),
+                                                 std::vector<std::size_t>(4, 1));
+                                       EXPECT_GT(pictures.back(), 1u);
+                                       EXPECT_TRUE(holdsPicture(*bodyParagraphs(*c.document.body().sections[2])[5]))
+                                           << "the 5 units' picture under its header block";
                                        sections.push_back(c.document.body().sections.size());
                                    });
         }
