@@ -485,6 +485,16 @@ PageReading readPages(const QStringList& pages)
     return reading;
 }
 
+// Whether a page that goes on with a section of the proposal shows an empty row under the
+// section's title and headings it repeats (the rest of a row cut at the foot of the page before):
+// the printed text has a blank line right under them.
+bool emptyRowUnderRepeatedHeadings(const QString& page)
+{
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    return lines.size() > 2 && lines[0].contains(QRegularExpression(QStringLiteral("^ *I+\\. ")))
+           && lines[1].contains(QStringLiteral("Наименование")) && lines[2].trimmed().isEmpty();
+}
+
 // The proposal's section I closes on the page where section II starts: its subtotal never ends a
 // page without section II's title under it.
 bool mainSubtotalStaysWithSectionTwo(const QString& page)
@@ -617,8 +627,8 @@ TEST_F(DocumentLayoutTest, OrderRepeatsItsHeadingsOnEveryPage)
 // уважением," and "Менеджер …" are kept with the line after them, whatever the length of the table
 // above and of the header values, so that the page with "Технический специалист …" also holds "С
 // уважением," and "Всего по объекту:"; no page ends with the second section's title, no page
-// shows a section's title without a row of its section, and the first section's subtotal stays
-// on the page where the second starts.
+// shows a section's title without a row of its section or an empty row under the headings it
+// repeats, and the first section's subtotal stays on the page where the second starts.
 TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
 {
     context(Project());
@@ -646,6 +656,7 @@ TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
             EXPECT_FALSE(page.trimmed().endsWith(QStringLiteral("II. Дополнительное оборудование")))
                 << paths[qsizetype(d)].toStdString();
             EXPECT_FALSE(sectionTitleAlone(pageLines(page))) << paths[qsizetype(d)].toStdString();
+            EXPECT_FALSE(emptyRowUnderRepeatedHeadings(page)) << paths[qsizetype(d)].toStdString();
             EXPECT_TRUE(mainSubtotalStaysWithSectionTwo(page)) << paths[qsizetype(d)].toStdString();
         }
     }
@@ -840,11 +851,12 @@ TEST_F(DocumentLayoutTest, OrdersKeepTheirSignatureRowsTogetherAndEndWithoutAnEm
 // goes on with section II with "II. Дополнительное оборудование" and the column headings, and both
 // sections do run over pages); no page holds only closing lines; every page of both
 // specifications names the systems whose rows it holds; no row of a table is cut at the foot of a
-// page (none may be split); no page of the options specification ends with a system's name, its
-// common section or a unit whose first item is on the next page; no section's title of the
-// proposal stands on a page without a row of its section; every style is named short and alike
-// in the documents of all three programs, and no text is smaller than 8 pt. (Pages read by
-// LibreOffice where it is installed.)
+// page (none may be split) and none of the proposal's shows an empty row under its repeated
+// headings; no page of the options specification ends with a system's name, its common section
+// or a unit whose first item is on the next page; no section's title of the proposal stands on a
+// page without a row of its section; every style is named short and alike in the documents of
+// all three programs, and no text is smaller than 8 pt. (Pages read by LibreOffice where it is
+// installed.)
 TEST_F(DocumentLayoutTest, BigProjectsReadOnEveryPage)
 {
     context(Project());
@@ -877,8 +889,10 @@ TEST_F(DocumentLayoutTest, BigProjectsReadOnEveryPage)
             EXPECT_TRUE(where.isEmpty()) << where.size() << " " << what << ": "
                                          << where.mid(0, 10).join(QStringLiteral(", ")).toStdString();
         continued << reading.continued;
-        for (const QString& page : pages[d])
+        for (const QString& page : pages[d]) {
             EXPECT_TRUE(mainSubtotalStaysWithSectionTwo(page)) << page.toStdString();
+            EXPECT_FALSE(emptyRowUnderRepeatedHeadings(page)) << page.toStdString();
+        }
     }
     for (const char* section : {"I. Основное оборудование", "II. Дополнительное оборудование"})
         EXPECT_TRUE(continued.contains(QString::fromUtf8(section))) << section;
