@@ -3,6 +3,7 @@
 #include "ListFromEnd.h"
 #include "ReportHeader.h"
 #include "ReportUnits.h"
+#include "TableParts.h"
 #include "catalogue/Catalogue.h"
 #include "platform/docx/WordDocument.h"
 #include "selection/OptionLists.h"
@@ -154,9 +155,10 @@ private:
         common.Range().Font().SetItalic(true);
     }
 
-    // The unit's own options, then its row above them.
+    // The unit's own options, then its row above them, kept on the page of its first option.
     void writeUnit(const QString& label, const QString& model)
     {
+        const int below = row_;
         if (!codes_.isEmpty())
             for (int k = ownOptions_.of(model); k > 0; --k)
                 takeOption(false);
@@ -164,6 +166,8 @@ private:
         cell.SetText(label + model);
         cell.Range().Font().SetItalic(true);
         cell.Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
+        if (row_ + 1 < below)
+            table_.Row(row_ + 1).Range().ParagraphFormat().SetKeepWithNext(true);
     }
 
     // A code without a quantity above 0 (or a quantity without a code) is used up without a row.
@@ -211,43 +215,53 @@ void openReport(ReportContext& context, int& TableCount)
     selection.Font().SetSize(TableFontSize);
 }
 
-WordTable addTable(ReportContext& context, int& TableCount)
+// A table of the headings and `rows` rows more: the first at the selection, its columns widened
+// and narrowed from the width the table gave every column; each further one a part right under
+// the one before, with its columns.
+WordTable addTable(ReportContext& context, int& TableCount, const std::optional<WordTable>& above, int rows)
 {
-    int rows = 1;
-    for (const TSystema& system : context.project.Systems)
-        rows += blockRowCount(system, context);
-    context.document.Tables().Add(context.document.Selection(), rows, ColumnCount);
+    if (above)
+        return AddTablePart(context, TableCount, *above, rows + 1);
+    context.document.Tables().Add(context.document.Selection(), rows + 1, ColumnCount);
     ++TableCount;
-    return context.document.Tables().Item(TableCount);
+    WordTable table = context.document.Tables().Item(TableCount);
+    const double w = std::round(table.Columns(1).Width());
+    for (int column = 1; column <= ColumnCount; ++column)
+        table.Columns(column).SetWidth(w + WidthChanges[column - 1]);
+    return table;
 }
 
-void formatTable(WordTable& table)
+// The headings in row 1, bold and centred; columns 2 to 5 of the other rows centred. A system's
+// part repeats its headings and the system's name (row 2) at the top of every page it runs onto.
+void formatTable(WordTable& table, int headingRows)
 {
-    const double w = std::round(table.Columns(1).Width());
-    for (int column = 1; column <= ColumnCount; ++column) {
-        table.Columns(column).SetWidth(w + WidthChanges[column - 1]);
+    for (int column = 1; column <= ColumnCount; ++column)
         table.Cell(1, column).SetText(Headings[column - 1]);
-    }
     const WordCell heading = table.Row(1);
     heading.Range().Font().SetBold(true);
     heading.Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
-    RepeatHeadingRows(table, 1);
+    RepeatHeadingRows(table, headingRows);
     if (table.RowCount() > 1)
         table.Cells(2, 2, table.RowCount(), 5).Range().ParagraphFormat().SetAlignment(WdAlignment::Center);
 }
 
 }  // namespace
 
+// Each system stands in a part of the table of its own, its name under the headings; a project
+// without systems gets the headings alone.
 void OtOpzii(ReportContext& context, int& TableCount)
 {
     openReport(context, TableCount);
-    WordTable table = addTable(context, TableCount);
-    formatTable(table);
     OwnOptionCounts ownOptions(context.catalogue);
-    int firstRow = 2;
+    std::optional<WordTable> part;
     for (const TSystema& system : context.project.Systems) {
-        const int lastRow = firstRow + blockRowCount(system, context) - 1;
-        SystemBlock(context, table, ownOptions, system, firstRow, lastRow).write();
-        firstRow = lastRow + 1;
+        const int rows = blockRowCount(system, context);
+        part = addTable(context, TableCount, part, rows);
+        formatTable(*part, 2);
+        SystemBlock(context, *part, ownOptions, system, 2, rows + 1).write();
+    }
+    if (!part) {
+        WordTable headings = addTable(context, TableCount, part, 0);
+        formatTable(headings, 1);
     }
 }

@@ -61,14 +61,13 @@ struct PictureRoom {
     double smallestPart;
 };
 
-PictureRoom pictureRoom(ReportContext& context, double headerValueSize, const QString& systemLine,
-                        const QString& charge)
+PictureRoom pictureRoom(ReportContext& context, const QString& systemLine, const QString& charge)
 {
     const WordPageSetup page = context.document.Selection().PageSetup();
     const double width = page.TextWidth();
     const double heading = ParagraphHeight(systemLine, width, BodyFontSize);
     const double usable = page.TextHeight() - PictureParagraphSpacing;
-    return {usable - ReportHeaderBlockHeight(context, width, Title, headerValueSize)
+    return {usable - ReportHeaderBlockHeight(context, width, Title, context.headerValueSize)
                 - ParagraphHeight(QString(), width, BodyFontSize) - heading,
             usable - heading,
             2 * ParagraphHeight(QString(), width, BodyFontSize) + MeasuredParagraphHeight(charge, width, BodyFontSize)
@@ -94,6 +93,18 @@ void continueOnNextPage(WordDocument& document, const QString& systemLine)
     WordSelection& selection = document.Selection();
     selection.MoveToNextSection();
     typeSystemHeading(selection, systemLine);
+}
+
+// A picture that goes on to the next page whole leaves the header's page with the system's name
+// under its title, when the page has room under the title for more than the name.
+void nameAndContinueOnNextPage(WordDocument& document, const QString& systemLine, bool roomForTheName)
+{
+    if (roomForTheName) {
+        WordSelection& selection = document.Selection();
+        selection.Font().SetSize(BodyFontSize);
+        selection.TypeText(systemLine);
+    }
+    continueOnNextPage(document, systemLine);
 }
 
 // The black pixels of a row of the black-and-white picture (whose black is the colour index 1,
@@ -178,11 +189,12 @@ void insertPictureInParts(ReportContext& context, const QImage& printed, double 
 }
 
 // The picture whole at its size in pixels, each pixel taken as a point, or scaled down to the
-// text width and to the room its page leaves it above the closing lines; or, when it would come
-// out smaller than the smallest readable scale (or than the text width allows, when that is
-// smaller), cut into parts at that scale over as many pages as it takes. The system's name heads
-// it on the section's first page, unless the room there would not take a whole picture or a part
-// of the smallest size, in which case the name and the picture start on the next page.
+// text width and to the room its page leaves it above the closing lines, down to the smallest
+// readable scale (or the text width's, when that is smaller): under the header block when it fits
+// there, else on the next page, which a picture as tall as a page less the system's name and the
+// closing lines fits. Only a picture taller than that is cut into parts at that scale over as
+// many pages as it takes, the first under the header block when the room there takes a part of
+// the smallest size. The system's name heads the picture, or each part, on its page.
 void insertPicture(ReportContext& context, const PrintedScheme& scheme, const QString& systemLine,
                    const PictureRoom& room)
 {
@@ -197,12 +209,14 @@ void insertPicture(ReportContext& context, const PrintedScheme& scheme, const QS
     const auto whole = [&](double pageRoom) {
         return std::min(widthScale, (pageRoom - room.closingLines) / picture.height());
     };
+    const bool wholeHere = whole(room.firstPage) >= readable;
+    const bool partHere = !partEnds(picture, readable, room.firstPage, room).empty();
     double pageRoom = room.firstPage;
-    if (whole(pageRoom) < readable && partEnds(picture, readable, pageRoom, room).empty()) {
-        pageRoom = room.laterPage;
-        continueOnNextPage(context.document, systemLine);
-    } else {
+    if (wholeHere || (partHere && whole(room.laterPage) < readable)) {
         typeSystemHeading(selection, systemLine);
+    } else {
+        pageRoom = room.laterPage;
+        nameAndContinueOnNextPage(context.document, systemLine, partHere);
     }
     if (const double scale = whole(pageRoom); scale >= readable)
         selection.AddPicture(picture, picture.width() * scale, picture.height() * scale);
@@ -268,7 +282,6 @@ void writeSchemeReport(ReportContext& context, int& TableCount, int system,
 {
     const TSystema& s = context.project.Systems.at(std::size_t(system));
     ReportHeaderBlock(context, TableCount, WdOrientation::Portrait, Title);
-    const double headerValueSize = ShrinkHeaderValues(context, TableCount, 0);
     WordSelection& selection = context.document.Selection();
     FinishReportTitle(selection);
     NewParagraph(selection);
@@ -285,7 +298,7 @@ void writeSchemeReport(ReportContext& context, int& TableCount, int system,
         SumPipeLengthsByDiameter(s, table);
         charge = chargeLine(context.numbers, table);
     }
-    insertPicture(context, print(), systemLine, pictureRoom(context, headerValueSize, systemLine, charge));
+    insertPicture(context, print(), systemLine, pictureRoom(context, systemLine, charge));
 
     // The closing lines stay on the page of the picture's last part, kept with it.
     openParagraphAtEnd(selection, BodyFontSize);

@@ -2,6 +2,7 @@
 
 #include "ProposalContents.h"
 #include "ReportHeader.h"
+#include "TableParts.h"
 #include "platform/docx/WordDocument.h"
 
 #include <QStringList>
@@ -19,10 +20,6 @@ constexpr double NumberWidth = 20;
 constexpr double ModelWidth = 120;
 constexpr double FigureWidth = 60;
 constexpr double FixedWidths = NumberWidth + ModelWidth + 3 * FigureWidth;
-// The paragraph between the two price tables: one twentieth of a point high (the least a
-// document can state), in the smallest font.
-constexpr double JointHeight = 0.05;
-constexpr double JointFontSize = 1;
 
 const QString Blanks = QStringLiteral("      ");
 const QString Currency = QStringLiteral(" у.е.");
@@ -41,8 +38,8 @@ constexpr BannerStyle Closing{true, true, std::nullopt};
 constexpr BannerStyle Blank{false, false, std::nullopt};
 
 // Where the rows of the two tables stand. The first holds section I: its title, headings, model
-// rows and subtotal; the second section II: its title, headings, option rows and subtotal, and
-// the totals that close the proposal.
+// rows and subtotal; the second section II: its title, headings, option rows and subtotal, the
+// totals that close the proposal and, in a row without lines, the signature lines.
 struct ProposalLayout {
     int modelRows = 0;
     int optionRows = 0;
@@ -52,7 +49,8 @@ struct ProposalLayout {
     int mainRowCount() const { return modelRows + 3; }
     int firstOptionRow() const { return 3; }
     int optionsSubtotalRow() const { return optionRows + 3; }
-    int optionsRowCount() const { return optionRows + 7; }
+    int signatureRow() const { return optionRows + 8; }
+    int optionsRowCount() const { return optionRows + 8; }
 };
 
 // Section II keeps a row for every listed option, an empty one when the catalogue does not know
@@ -167,11 +165,20 @@ void writeSectionHeadings(const WordTable& table, const QString& title)
     RepeatHeadingRows(table, 2);
 }
 
+// A section's last row stays on the page of its subtotal, so that the section's title and
+// headings, repeated at the top of a page the subtotal goes on to, stand over a row of the section.
+void keepLastRowWithSubtotal(const WordTable& table, int subtotalRow)
+{
+    if (subtotalRow > 3)
+        table.Row(subtotalRow - 1).Range().ParagraphFormat().SetKeepWithNext(true);
+}
+
 void writeMainTable(const WordTable& table, const ProposalLayout& layout, const ProposalContents& contents,
                     const NumberFormat& numbers)
 {
     writeSectionHeadings(table, QStringLiteral("I. Основное оборудование"));
     writeModelRows(table, layout, contents, numbers);
+    keepLastRowWithSubtotal(table, layout.mainSubtotalRow());
     writeBanner(table, layout.mainSubtotalRow(),
                 amountText(QStringLiteral("Итого стоимость основного оборудования (включая НДС 18%)"),
                            contents.SumMain, numbers),
@@ -196,25 +203,27 @@ void writeOptionsTable(const WordTable& table, const ProposalLayout& layout, con
     writeBanner(table, last + 4, QStringLiteral("Всего по объекту:"), Closing);
 }
 
-// The closing lines stay together on one page, and on the page of the table's closing rows (from
-// "Всего по оборудованию:" down), which go on to the next page with them when they do not fit.
-void writeSignatures(WordSelection& selection, const WordTable& table, const ProposalLayout& layout)
+// The signature lines, after four empty lines, stand in the table's last row, which draws no
+// lines but the one above it: the section's last row, its subtotal, the totals and the signature
+// lines are kept together on one page, which they go on to under the section's repeated title
+// and headings when they do not fit at the foot of the page before. (Rows of one table are kept
+// with the next as reliably as a word processor keeps paragraphs; a table that runs over pages
+// cannot be kept with the paragraphs after it.)
+void writeSignatures(const WordTable& table, const ProposalLayout& layout)
 {
-    table.Cells(layout.optionsSubtotalRow() + 1, 1, layout.optionsRowCount(), Columns)
+    const WordCell signatures = table.Row(layout.signatureRow());
+    signatures.Merge();
+    signatures.SetBorder(WdBorderSide::Left, WdLine::None);
+    signatures.SetBorder(WdBorderSide::Right, WdLine::None);
+    signatures.SetBorder(WdBorderSide::Bottom, WdLine::None);
+    signatures.SetText(QStringLiteral("\r\r\r\rС уважением,\rМенеджер _____________________ ,\r"
+                                      "Технический специалист _____________________ ."));
+    signatures.Range().ParagraphFormat().SetAlignment(WdAlignment::Left);
+    keepLastRowWithSubtotal(table, layout.optionsSubtotalRow());
+    table.Cells(layout.optionsSubtotalRow(), 1, layout.signatureRow() - 1, Columns)
         .Range()
         .ParagraphFormat()
         .SetKeepWithNext(true);
-    selection.MoveToDocumentEnd();
-    selection.ParagraphFormat().SetKeepWithNext(true);
-    for (int i = 0; i < 4; ++i)
-        NewParagraph(selection);
-    selection.TypeText(QStringLiteral("С уважением,"));
-    NewParagraph(selection);
-    selection.TypeText(QStringLiteral("Менеджер _____________________ ,"));
-    NewParagraph(selection);
-    selection.ParagraphFormat().SetKeepWithNext(false);
-    selection.TypeText(QStringLiteral("Технический специалист _____________________ ."));
-    selection.InsertParagraph();
 }
 
 // A price table of the proposal at the selection, counted in TableCount.
@@ -227,33 +236,15 @@ WordTable addTable(ReportContext& context, int& TableCount, int rows)
     return table;
 }
 
-// The second price table stands right under the first and reads as the rest of it, with its
-// columns. Only an empty paragraph stands between them, as low as a paragraph can be and with no
-// space around it: a word processor joins two tables that touch into one, and a page that holds
-// both shows neither a gap nor a line doubled. The line between them is the second's top line:
-// the first draws none under its last row, which stays on the page of the second's first rows so
-// that it never ends a page without it.
+// The second price table reads as the rest of the first, with no line doubled between them: the
+// line between them is the second's top line. The first draws none under its last row, which
+// stays on the page of the second's first rows so that it never ends a page without it.
 WordTable addTableBelow(ReportContext& context, int& TableCount, const WordTable& above, int rows)
 {
     const WordCell lastRow = above.Row(above.RowCount());
     lastRow.SetBorder(WdBorderSide::Bottom, WdLine::None);
     lastRow.Range().ParagraphFormat().SetKeepWithNext(true);
-    WordSelection& selection = context.document.Selection();
-    selection.MoveOutOfTable();
-    WordParagraphFormat joint = selection.ParagraphFormat();
-    WordFont jointFont = selection.Font();
-    // The next table takes the place of a paragraph with the settings its cells start from.
-    NewParagraph(selection);
-    WordTable table = addTable(context, TableCount, rows);
-    table.SetSharesColumnsWithPrevious(true);
-    joint.SetSpaceBefore(0);
-    joint.SetSpaceAfter(0);
-    joint.SetFirstLineIndent(0);
-    joint.SetAlignment(WdAlignment::Center);
-    joint.SetExactLineHeight(JointHeight);
-    joint.SetKeepWithNext(true);
-    jointFont.SetSize(JointFontSize);
-    return table;
+    return AddTablePart(context, TableCount, above, rows);
 }
 
 }  // namespace
@@ -268,5 +259,6 @@ void OtTechKom(ReportContext& context, int& TableCount)
     writeMainTable(main, layout, contents, context.numbers);
     const WordTable options = addTableBelow(context, TableCount, main, layout.optionsRowCount());
     writeOptionsTable(options, layout, contents, context.numbers);
-    writeSignatures(context.document.Selection(), options, layout);
+    writeSignatures(options, layout);
+    context.document.Selection().MoveToDocumentEnd();
 }

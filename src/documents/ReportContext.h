@@ -54,4 +54,7 @@ struct ReportContext {
     // The rooms' heat-load values computed for this document, by room and sheet mode: the
     // summary and the sheets print the same values.
     std::map<std::pair<int, char16_t>, RoomLoadTerms> roomTerms = {};
+    // The font size of the header values, one for every report of the document (the frame sets
+    // the size its tightest header needs).
+    double headerValueSize = 14;
 };

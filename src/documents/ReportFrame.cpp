@@ -7,6 +7,7 @@
 #include "OptionsSpecification.h"
 #include "PipingSchemeReport.h"
 #include "Proposal.h"
+#include "ReportHeader.h"
 #include "ReportStyleNames.h"
 #include "RoomHeatLoadSheet.h"
 #include "SystemsSpecification.h"
@@ -80,6 +81,35 @@ int ReportProgress::position(int step) const
     return int(Round(static_cast<long double>(step) / total_ * 100));
 }
 
+double DocumentHeaderValueSize(ReportContext& context, const ReportBoxes& boxes)
+{
+    const Project& project = context.project;
+    const bool planner = context.edition == EditionId::Planner;
+    const docx::PageSetup page = context.document.cursorSection().page;
+    const double portrait = std::min(page.pageWidth, page.pageHeight) - page.leftMargin - page.rightMargin;
+    const double landscape = std::max(page.pageWidth, page.pageHeight) - page.leftMargin - page.rightMargin;
+    // Whether a report is written, the width of its text lines and how much its header may grow.
+    struct HeaderRoom {
+        bool written;
+        double textWidth;
+        double allowance;
+    };
+    const HeaderRoom reports[] = {
+        {boxes.proposal, portrait, 0},
+        {boxes.systemsSpecification, planner ? landscape : portrait, 0},
+        {boxes.optionsSpecification, landscape, 0},
+        {planner && boxes.airExchange, portrait, 0},
+        {planner && boxes.heatGainSummary, landscape, 0},
+        {planner && boxes.roomSheets && !project.Rooms.empty(), portrait, SheetHeaderAllowance()},
+        {boxes.pipingSchemes && !project.Systems.empty(), portrait, 0},
+    };
+    double size = HeaderFontSize;
+    for (const HeaderRoom& report : reports)
+        if (report.written)
+            size = std::min(size, HeaderValueSize(context, report.textWidth, report.allowance));
+    return size;
+}
+
 void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
                          const std::function<void(int position)>& progress)
 {
@@ -96,6 +126,7 @@ void WriteReportDocument(ReportContext& context, const ReportBoxes& boxes,
         schemes.emplace(context);
     SetUpReportPages(context.document.Selection());
     NameReportStyles(context.document);
+    context.headerValueSize = DocumentHeaderValueSize(context, boxes);
     int TableCount = 0;
     reach(0);
     Titul(context, boxes);
@@ -138,6 +169,9 @@ void WriteRoomSheetsDocument(ReportContext& context, const std::function<void(in
 {
     SetUpReportPages(context.document.Selection());
     NameReportStyles(context.document);
+    ReportBoxes sheets;
+    sheets.roomSheets = true;
+    context.headerValueSize = DocumentHeaderValueSize(context, sheets);
     const int rooms = int(context.project.Rooms.size());
     const int steps = std::max(rooms, 1);
     int TableCount = 0;

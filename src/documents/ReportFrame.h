@@ -40,6 +40,12 @@ private:
 // before and after paragraphs.
 void SetUpReportPages(WordSelection& selection);
 
+// The size of the header values of every report of a document with the ticked reports, after the
+// page set-up: the largest that each report that will be written leaves room for (HeaderValueSize,
+// for the width of the report's page and, for the room sheets, the room a sheet can free), so
+// that the values stand in one size in the whole document.
+double DocumentHeaderValueSize(ReportContext& context, const ReportBoxes& boxes);
+
 // Writes the page set-up (A4, margins of 40 pt, portrait, 3 pt before and after paragraphs),
 // the cover letter and the ticked reports in their order into the document, reporting the
 // progress bar's position after each step. Catalogue and document errors reach the caller.

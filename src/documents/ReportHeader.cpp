@@ -60,20 +60,23 @@ void fillHeaderTable(ReportContext& context, WordTable& table)
 
 }  // namespace
 
+// The labels' column may take a few points from the values' to hold "Исполнитель:" whole.
 double HeaderTableHeight(const ReportHeaderTexts& header, const QImage& logo, double textWidth, double valueFontSize)
 {
     constexpr double CellMargins = 2 * 5.76;
+    constexpr double LabelsWidening = 3;
     const QString values[] = {header.project, header.customer, header.executor, header.date};
     double rows = 0;
     for (int row = 0; row < 4; ++row) {
-        const double label = EstimatedLines(HeaderLabels[row], LabelColumnWidth - CellMargins, HeaderFontSize, true)
+        const double label = MeasuredLines(HeaderLabels[row], LabelColumnWidth - CellMargins, HeaderFontSize, true)
                              * LineHeight(HeaderFontSize);
-        const double value = EstimatedLines(values[row], textWidth - 2 * LabelColumnWidth - CellMargins,
-                                            valueFontSize, true)
+        const double value = std::max(1, MeasuredLines(values[row],
+                                                       textWidth - 2 * LabelColumnWidth - CellMargins - LabelsWidening,
+                                                       valueFontSize, true))
                              * LineHeight(valueFontSize);
         rows += std::max(label, value) + 6;
     }
-    return std::max(rows, logo.height() * 0.75 + LineHeight(HeaderFontSize) + 6);
+    return std::max(rows, logo.height() * 0.75 + 6);
 }
 
 double ReportHeaderBlockHeight(const ReportContext& context, double textWidth, const QString& title,
@@ -93,15 +96,12 @@ double HeaderExcessHeight(const ReportContext& context, double textWidth, double
     return HeaderTableHeight(context.header, logo, textWidth, valueFontSize) - usual;
 }
 
-double ShrinkHeaderValues(ReportContext& context, int headerTable, double allowance)
+double HeaderValueSize(const ReportContext& context, double textWidth, double allowance)
 {
     constexpr double SmallestValueSize = 8;
-    const double width = context.document.Selection().PageSetup().TextWidth();
     double valueSize = HeaderFontSize;
-    while (valueSize > SmallestValueSize && HeaderExcessHeight(context, width, valueSize) > allowance)
+    while (valueSize > SmallestValueSize && HeaderExcessHeight(context, textWidth, valueSize) > allowance)
         valueSize -= 1;
-    if (valueSize < HeaderFontSize)
-        context.document.Tables().Item(headerTable).Column(3).Range().Font().SetFittedSize(valueSize);
     return valueSize;
 }
 
@@ -119,6 +119,8 @@ void ReportHeaderBlock(ReportContext& context, int& TableCount, WdOrientation or
     ++TableCount;
     WordTable table = context.document.Tables().Item(TableCount);
     fillHeaderTable(context, table);
+    if (context.headerValueSize < HeaderFontSize)
+        table.Column(3).Range().Font().SetFittedSize(context.headerValueSize);
 
     selection.MoveOutOfTable();
     NewParagraph(selection);

@@ -20,6 +20,10 @@ const QString CalculationHeading = QStringLiteral("РАСЧЕТНАЯ ТАБЛИ
 constexpr double BodyFontSize = 10;
 constexpr double CalculationFontSize = 8;
 constexpr double SheetSpaceBefore = 3;
+// The rows of the sheet's three tables: the room, the design parameters and the calculation.
+constexpr int RoomRows = 2;
+constexpr int ParameterRows = 7;
+constexpr int CalculationRows = 28;
 
 // A cell of a table as added, spanning rows and columns, with its label ("" for none).
 struct Span {
@@ -189,7 +193,7 @@ void drawRoomTableLines(WordTable& table)
 
 void writeRoomTable(ReportContext& context, int& TableCount, const TRoom& room)
 {
-    WordTable table = addTable(context, TableCount, 2, 5);
+    WordTable table = addTable(context, TableCount, RoomRows, 5);
     drawRoomTableLines(table);
     for (int column : {1, 4})
         table.Column(column).Range().ParagraphFormat().SetAlignment(WdAlignment::Left);
@@ -225,7 +229,7 @@ void typeHeading(WordSelection& selection, const QString& heading)
 
 void writeParametersTable(ReportContext& context, int& TableCount, const RoomLoadTerms& t)
 {
-    WordTable table = addTable(context, TableCount, 7, 3);
+    WordTable table = addTable(context, TableCount, ParameterRows, 3);
     table.Columns(1).SetWidth(100);
     table.Columns(2).SetWidth(200);
     table.Columns(3).SetWidth(100);
@@ -319,7 +323,7 @@ void alignCalculationTable(WordTable& table)
 
 void writeCalculationTable(ReportContext& context, int& TableCount, const RoomLoadTerms& t)
 {
-    WordTable table = addTable(context, TableCount, 28, 9);
+    WordTable table = addTable(context, TableCount, CalculationRows, 9);
     setCalculationWidths(table);
     for (const Span& span : CalculationLabels)
         mergeAndLabel(table, span);
@@ -329,23 +333,23 @@ void writeCalculationTable(ReportContext& context, int& TableCount, const RoomLo
 }
 
 // A sheet fills its page but for about two lines of the header's values: a header taller than
-// that is made up for, first by taking the space above the paragraphs of the sheet's own tables
-// away, then by setting the header's values in a smaller font until the header fits.
+// that in the document's size of its values is made up for by taking the space above the
+// paragraphs of the sheet's own tables away.
 void fitSheetToPage(ReportContext& context, int TableCount)
 {
     const double width = context.document.Selection().PageSetup().TextWidth();
-    if (HeaderExcessHeight(context, width, HeaderFontSize) <= 0)
+    if (HeaderExcessHeight(context, width, context.headerValueSize) <= 0)
         return;
-    double saved = 0;
-    for (int table = TableCount - 2; table <= TableCount; ++table) {
-        const WordTable sheetTable = context.document.Tables().Item(table);
-        sheetTable.Whole().Range().ParagraphFormat().SetFittedSpaceBefore(0);
-        saved += SheetSpaceBefore * sheetTable.RowCount();
-    }
-    ShrinkHeaderValues(context, TableCount - 3, saved);
+    for (int table = TableCount - 2; table <= TableCount; ++table)
+        context.document.Tables().Item(table).Whole().Range().ParagraphFormat().SetFittedSpaceBefore(0);
 }
 
 }  // namespace
+
+double SheetHeaderAllowance()
+{
+    return SheetSpaceBefore * (RoomRows + ParameterRows + CalculationRows);
+}
 
 const RoomLoadTerms& SheetRoomTerms(ReportContext& context, int room, QChar mode)
 {

@@ -2,6 +2,7 @@
 
 #include "ReportHeader.h"
 #include "ReportUnits.h"
+#include "TableParts.h"
 #include "platform/docx/WordDocument.h"
 #include "platform/docx/WordSelection.h"
 #include "platform/docx/WordTable.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -161,8 +163,7 @@ std::vector<RowTexts> quickRows(const ReportContext& context, const TSystema& sy
     return rows;
 }
 
-// All rows of a system, the outdoor row first with the sum of its units' rounded capacities;
-// the system's name stands in the first row.
+// All rows of a system, the outdoor row first with the sum of its units' rounded capacities.
 std::vector<RowTexts> systemRows(const ReportContext& context, const TSystema& system)
 {
     const Layout& layout = layoutOf(context.edition);
@@ -175,8 +176,6 @@ std::vector<RowTexts> systemRows(const ReportContext& context, const TSystema& s
         rows.front()[std::size_t(layout.firstUnitColumn + 1)] = tenthsText(context.numbers, totalTenths);
     }
     rows.insert(rows.end(), units.begin(), units.end());
-    if (!rows.empty())
-        rows.front()[0] = system.Name;
     return rows;
 }
 
@@ -243,16 +242,42 @@ void writeRows(WordTable& table, int firstRow, const std::vector<RowTexts>& rows
                 table.Cell(firstRow + int(i), int(column) + 1).SetText(rows[i][column]);
 }
 
-// Every system's name in one cell over all its rows, from the last system to the first.
-void mergeSystemNames(WordTable& table, const std::vector<int>& firstRows, const std::vector<int>& rowCounts)
+// The system's name stands in column 1 of the headings' second row, which the part repeats on
+// every page it runs onto, and heads the one cell that column 1 of the system's rows is merged
+// into, with no line between the two.
+void nameSystem(WordTable& table, const QString& name)
 {
-    for (std::size_t i = firstRows.size(); i-- > 0;)
-        if (rowCounts[i] > 1)
-            table.Cells(firstRows[i], 1, firstRows[i] + rowCounts[i] - 1, 1).Merge();
+    table.Cell(2, 1).SetText(name);
+    const int lastRow = table.RowCount();
+    if (lastRow < 3)
+        return;
+    const WordCell rows = table.Cells(3, 1, lastRow, 1);
+    if (lastRow > 3)
+        rows.Merge();
+    rows.SetBorder(WdBorderSide::Top, WdLine::None);
+}
+
+// A table of the headings and of `rows` data rows: the first at the selection, with the widths of
+// the edition's layout; each further one a part right under the one before, with its columns.
+WordTable addTable(ReportContext& context, int& TableCount, const std::optional<WordTable>& above, int rows)
+{
+    if (above)
+        return AddTablePart(context, TableCount, *above, rows + 2);
+    context.document.Tables().Add(context.document.Selection(), rows + 2, layoutOf(context.edition).columns);
+    ++TableCount;
+    WordTable table = context.document.Tables().Item(TableCount);
+    if (context.edition == EditionId::Planner)
+        setPlannerWidths(table);
+    else
+        setQuickWidths(table);
+    return table;
 }
 
 }  // namespace
 
+// The systems stand one after another, each in a part of the table of its own that repeats the
+// headings and the system's name at the top of every page it runs onto; a system without rows has
+// no part, and a project without such systems gets the headings alone.
 void OtSpez(ReportContext& context, int& TableCount)
 {
     const EditionId edition = context.edition;
@@ -264,31 +289,19 @@ void OtSpez(ReportContext& context, int& TableCount)
     NewParagraph(selection);
     selection.Font().SetSize(BodyFontSize);
 
-    std::vector<std::vector<RowTexts>> systems;
-    int dataRows = 0;
+    std::optional<WordTable> part;
     for (const TSystema& system : context.project.Systems) {
-        systems.push_back(systemRows(context, system));
-        dataRows += int(systems.back().size());
+        const std::vector<RowTexts> rows = systemRows(context, system);
+        if (rows.empty())
+            continue;
+        part = addTable(context, TableCount, part, int(rows.size()));
+        writeHeadings(context.document, *part, edition);
+        writeRows(*part, 3, rows);
+        alignDataRows(*part, layout);
+        nameSystem(*part, system.Name);
     }
-
-    context.document.Tables().Add(selection, dataRows + 2, layout.columns);
-    ++TableCount;
-    WordTable table = context.document.Tables().Item(TableCount);
-    if (edition == EditionId::Planner)
-        setPlannerWidths(table);
-    else
-        setQuickWidths(table);
-    writeHeadings(context.document, table, edition);
-
-    std::vector<int> firstRows;
-    std::vector<int> rowCounts;
-    int row = 3;
-    for (const std::vector<RowTexts>& rows : systems) {
-        writeRows(table, row, rows);
-        firstRows.push_back(row);
-        rowCounts.push_back(int(rows.size()));
-        row += int(rows.size());
+    if (!part) {
+        WordTable headings = addTable(context, TableCount, part, 0);
+        writeHeadings(context.document, headings, edition);
     }
-    alignDataRows(table, layout);
-    mergeSystemNames(table, firstRows, rowCounts);
 }

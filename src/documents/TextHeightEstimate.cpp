@@ -49,23 +49,29 @@ bool isLineBreak(QChar c)
     return c == QLatin1Char('\r') || c == QLatin1Char('\n');
 }
 
+// The lines of all the text's lines, each counted by `lines`. Every break character ends a line
+// (so "\r\n" leaves an empty one between): the estimates err on the side of more lines.
+template <typename Lines>
+int overLines(const QString& text, Lines lines)
+{
+    int total = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || isLineBreak(text[i])) {
+            total += lines(QStringView(text).sliced(start, i - start));
+            start = i + 1;
+        }
+    }
+    return total;
+}
+
 }  // namespace
 
-// Every break character ends a line (so "\r\n" leaves an empty one between): the estimate
-// errs on the side of more lines.
 int EstimatedLines(const QString& text, double width, double fontSize, bool bold)
 {
     const double letter = fontSize * (bold ? BoldLetterWidth : LetterWidth);
     const int perLine = std::max(1, int(width / letter));
-    int lines = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || isLineBreak(text[i])) {
-            lines += wrappedLines(QStringView(text).sliced(start, i - start), perLine);
-            start = i + 1;
-        }
-    }
-    return std::max(1, lines);
+    return std::max(1, overLines(text, [perLine](QStringView line) { return wrappedLines(line, perLine); }));
 }
 
 double ParagraphHeight(const QString& text, double width, double fontSize, bool bold)
@@ -73,9 +79,11 @@ double ParagraphHeight(const QString& text, double width, double fontSize, bool 
     return EstimatedLines(text, width, fontSize, bold) * LineHeight(fontSize) + ParagraphSpacing;
 }
 
-// Each word goes on the line when it fits, else starts the next; a blank takes its width, a tab
-// the room to the next stop.
-double MeasuredParagraphHeight(const QString& text, double width, double fontSize)
+namespace {
+
+// The lines one line of the text takes: each word goes on the line when it fits, else starts the
+// next; a blank takes its width, a tab the room to the next stop.
+int measuredLines(QStringView line, double width, double fontSize, bool bold)
 {
     int lines = 1;
     double used = 0;  // on the current line, before the word being read
@@ -88,14 +96,27 @@ double MeasuredParagraphHeight(const QString& text, double width, double fontSiz
         used += word;
         word = 0;
     };
-    for (const QChar c : text) {
+    for (const QChar c : line) {
         if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
             place();
-            used = c == QLatin1Char(' ') ? used + CharacterWidth(c, fontSize) : (std::floor(used / TabStop) + 1) * TabStop;
+            used = c == QLatin1Char(' ') ? used + CharacterWidth(c, fontSize, bold)
+                                         : (std::floor(used / TabStop) + 1) * TabStop;
         } else {
-            word += CharacterWidth(c, fontSize);
+            word += CharacterWidth(c, fontSize, bold);
         }
     }
     place();
-    return lines * LineHeight(fontSize) + ParagraphSpacing;
+    return lines;
+}
+
+}  // namespace
+
+int MeasuredLines(const QString& text, double width, double fontSize, bool bold)
+{
+    return overLines(text, [&](QStringView line) { return measuredLines(line, width, fontSize, bold); });
+}
+
+double MeasuredParagraphHeight(const QString& text, double width, double fontSize)
+{
+    return MeasuredLines(text, width, fontSize) * LineHeight(fontSize) + ParagraphSpacing;
 }

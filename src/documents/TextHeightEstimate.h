@@ -16,7 +16,12 @@ int EstimatedLines(const QString& text, double width, double fontSize, bool bold
 // A paragraph of the text with the documents' 3 pt of space before and after it.
 double ParagraphHeight(const QString& text, double width, double fontSize, bool bold = false);
 
-// A paragraph of the text as ParagraphHeight gives it, its lines broken between words at the
-// printed widths of their letters (TextWidthEstimate) and a tab taken on to the next tab stop:
-// closer to the laid-out text, for a few lines under a picture that is to fill the page.
+// The lines the text takes in a column of the width (points), its lines broken between words at
+// the printed widths of their letters (TextWidthEstimate) and a tab taken on to the next tab stop;
+// a word wider than the column takes a line of its own, and every break character ends a line.
+// Closer to the laid-out text than EstimatedLines, for texts above or under a picture that is to
+// fill the page.
+int MeasuredLines(const QString& text, double width, double fontSize, bool bold = false);
+
+// A paragraph of the text as ParagraphHeight gives it, its lines as MeasuredLines counts them.
 double MeasuredParagraphHeight(const QString& text, double width, double fontSize);

@@ -2,7 +2,8 @@
 
 Usage: check_quick_report.py <document.docx> pelora|qtmax <unit row> [attachment item ...]
 The unit row is the expected start of the first unit row of the systems specification report,
-its cells joined by "|" (empty: the document has no such report). Checks the cover letter's
+its cells joined by "|", the first the system's name, which stands over its rows in the second
+heading row (empty: the document has no such report). Checks the cover letter's
 edition texts and its list of attachments, which must be exactly the items; that report's 8
 columns, headings and unit rows, the outdoor row holding the sum of its units'
 capacities; and the manufacturer of the edition in the options specification when there is one.
@@ -81,14 +82,14 @@ def check_systems_specification(document, unit_row):
         return
     expect("columns", len(table.columns), 8)
     expect("headings", row_texts(table, 0), HEADINGS)
-    expect("row 2", row_texts(table, 1), KILOWATTS)
+    name, *expected_start = unit_row.split("|")
+    expect("row 2", row_texts(table, 1), [name] + KILOWATTS[1:])
     rows = [row_texts(table, row) for row in range(2, len(table.rows))]
-    expected_start = unit_row.split("|")
     units = [row for row in rows if row[1].isdigit()]
     if not units:
         failures.append("no unit row")
         return
-    expect("first unit row", units[0][:len(expected_start)], expected_start)
+    expect("first unit row", units[0][1:len(expected_start) + 1], expected_start)
     for row in units:
         expect(f"capacities of {row}", all(CAPACITY.match(text) for text in row[5:8]), True)
     outdoor = [row for row in rows if row[3] == "Наружный блок"]

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <set>
 
 namespace {
 
@@ -42,15 +44,29 @@ QString ownOptionCode(int k)
     return QStringLiteral("23%1").arg(k, 5, 10, QLatin1Char('0'));
 }
 
+// The big projects' systems number at most this many.
+constexpr int BigSystems = 101;
+
+// The indoor model of the big project's system k alone.
+QString ownModel(int k)
+{
+    return QStringLiteral("QTB-%1H-RU").arg(201 + k);
+}
+
+// System k's option is the own option of its indoor model.
 QString ownOptionsSql()
 {
     QStringList rows;
-    for (int k = 0; k < 100; ++k)
+    QStringList ownOfModel;
+    for (int k = 0; k < BigSystems; ++k) {
         rows << QStringLiteral("('%1', 'QMK-%2-RU', 'Комплект крепления наружного блока', 'шт', '', 1, 40, '')")
                     .arg(ownOptionCode(k))
                     .arg(k + 100);
+        ownOfModel << QStringLiteral("('%1', '%2', '')").arg(ownModel(k), ownOptionCode(k));
+    }
     return QStringLiteral("INSERT INTO Opzii (Kod, Model, NameOp, EdIzm, Grp, Kol, Price, Prim) VALUES ")
-           + rows.join(QLatin1Char(',')) + QLatin1Char(';');
+           + rows.join(QLatin1Char(',')) + QStringLiteral("; INSERT INTO NeObsh (Block, Opzii, Prim) VALUES ")
+           + ownOfModel.join(QLatin1Char(',')) + QLatin1Char(';');
 }
 
 QStringList optionCodes()
@@ -129,22 +145,28 @@ protected:
         return p;
     }
 
-    // The big project of each program: the planner's 600 rooms in 100 systems, the quick editions'
-    // 100 systems of four units; each system with an indoor model and an option of its own, so
-    // that both sections of the proposal run over pages.
+    // The big project of each program: the planner's 664 rooms in 100 systems of six and a 64-unit
+    // system second, the quick editions' 100 systems of four units; each system with an indoor
+    // model of its own, whose own option (one for every unit) follows every unit in the options
+    // specification, so that both sections of the proposal run over pages.
     Project bigProject(EditionId edition)
     {
-        Project p = project(std::vector<int>(100, edition == EditionId::Planner ? 6 : 4), edition);
+        std::vector<int> units(100, edition == EditionId::Planner ? 6 : 4);
+        if (edition == EditionId::Planner)
+            units.insert(units.begin() + 1, 64);
+        Project p = project(units, edition);
         for (int k = 0; k < int(p.Systems.size()); ++k) {
             TSystema& s = p.Systems[std::size_t(k)];
-            const QString model = QStringLiteral("QTD-%1H-RU").arg(201 + k);
+            const auto own = [&s, k](TBlocks& unit) {
+                unit.Mod = ownModel(k);
+                s.OptCodes += QLatin1Char(';') + ownOptionCode(k);
+                s.OptQuantities += QStringLiteral(";1");
+            };
             for (TNum& slot : s.Slots)
                 for (TBlocks& unit : slot.Blocks)
-                    unit.Mod = model;
+                    own(unit);
             for (TBlocks& unit : s.Blocks)
-                unit.Mod = model;
-            s.OptCodes += QLatin1Char(';') + ownOptionCode(k);
-            s.OptQuantities += QStringLiteral(";1");
+                own(unit);
         }
         return p;
     }
@@ -250,22 +272,28 @@ const ReportHeaderTexts& longestHeader()
 // two lines as the page's text reads them); none for a report that keeps to its page. A report
 // whose table stands in parts, each with headings of its own, has the headings of each part: a
 // page goes on with the part that was last started before it, or starts the next one.
+// A specification lists rows system by system: each of its pages is to name the systems whose
+// rows it holds.
 struct ContinuedReport {
     const char* title;
     std::vector<const char*> parts;
+    bool specification = false;
 };
 
 const ContinuedReport ContinuedReports[] = {
     {"Технико-коммерческое предложение",
      {"^ *I\\. Основное оборудование\\n *№ +Наименование +Модель +Цена +Кол-во +Сумма",
       "^ *II\\. Дополнительное оборудование\\n *№ +Наименование +Модель +Цена +Кол-во +Сумма"}},
-    {"Спецификация систем кондиционирования", {"^ *Система +№"}},
-    {"Спецификация дополнительного оборудования", {"^ *Наименование +Модель"}},
+    {"Спецификация систем кондиционирования", {"^ *Система +№"}, true},
+    {"Спецификация дополнительного оборудования", {"^ *Наименование +Модель"}, true},
     {"Таблица воздухообменов", {"^ *№ +Наименование"}},
     {"Сводная таблица расчета", {"^ *№ +Наименование"}},
     {"Расчет тепловой нагрузки помещения", {}},
     {"Схема трубопровода", {"^ *Система:"}},
 };
+const ContinuedReport* const ProposalPages = &ContinuedReports[0];
+const ContinuedReport* const SystemsSpecificationPages = &ContinuedReports[1];
+const ContinuedReport* const OptionsSpecificationPages = &ContinuedReports[2];
 
 // The lines that close a report, which never fill a page by themselves.
 const QRegularExpression ClosingLine(QStringLiteral(
@@ -286,10 +314,97 @@ const ContinuedReport* reportStartedOn(const QString& page)
 // How the pages of one document read: those that go on with a table without its headings, or
 // hold only closing lines, as "page n: its first line"; and the first line of every page that
 // goes on with a table.
+// Besides, as "page n": the pages of a specification that do not name every system whose rows
+// they hold; the pages at whose foot a row is cut; those of the options specification that end
+// with a label whose first item is on the next page; and those of the proposal where a section's
+// title stands without a row of its section.
 struct PageReading {
     QStringList bad;
     QStringList continued;
+    QStringList unnamed;
+    QStringList cut;
+    QStringList lonelyLabels;
+    QStringList lonelyTitles;
 };
+
+QRegularExpression wordPattern(const QString& pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption
+                                           | QRegularExpression::UseUnicodePropertiesOption
+                                           | QRegularExpression::MultilineOption);
+}
+
+qsizetype wordCount(const QString& text, const char* pattern)
+{
+    qsizetype count = 0;
+    for (auto match = wordPattern(QString::fromUtf8(pattern)).globalMatch(text); match.hasNext(); match.next())
+        ++count;
+    return count;
+}
+
+// The words that open and close a cell of the big projects' tables wrapped over two lines (a
+// unit's type, an option's name): a page holds as many of the one as of the other unless a row
+// is cut at its foot. (The systems specification's headings hold "блока" too and its rows no
+// option.)
+bool cutsARow(const QString& page, bool systemsSpecification)
+{
+    const std::pair<const char*, const char*> wrappedCells[] = {
+        {"\\bканальный\\b", "\\bвысоконапорный\\b"}, {"\\b(Декоративная|Комплект)\\b", "\\bблока\\b"}};
+    return std::any_of(std::begin(wrappedCells), std::end(wrappedCells) - (systemsSpecification ? 1 : 0),
+                       [&page](const auto& cell) { return wordCount(page, cell.first) != wordCount(page, cell.second); });
+}
+
+// The numbers n that the matches of the pattern's first group give, less the offset.
+std::set<int> numbersIn(const QString& text, const char* pattern, int offset)
+{
+    std::set<int> numbers;
+    for (auto match = wordPattern(QString::fromUtf8(pattern)).globalMatch(text); match.hasNext();)
+        numbers.insert(match.next().captured(1).toInt() - offset);
+    return numbers;
+}
+
+// Whether the page of a specification names every system whose rows it holds, and one at least:
+// the big project's system n has the indoor model QTB-(200 + n)H-RU and its option QMK-(99 + n)-RU.
+bool namesItsSystems(const QString& page)
+{
+    const std::set<int> named = numbersIn(page, "Система(\\d+)(?!\\d)", 0);
+    std::set<int> rows = numbersIn(page, "QTB-(\\d+)H-RU", 200);
+    rows.merge(numbersIn(page, "QMK-(\\d+)-RU", 99));
+    return !named.empty() && std::includes(named.begin(), named.end(), rows.begin(), rows.end());
+}
+
+// The labels of the options specification: a system's name, its common section and its units.
+const QRegularExpression Label(QStringLiteral("^ *(Система\\d+|Общий раздел|Наружный блок \\S+|Внутренний блок \\S+) *$"));
+const QRegularExpression UnitLabel(QStringLiteral("^ *(Наружный|Внутренний) блок \\S+ *$"));
+
+// The first line of a page of the options specification under its headings and system's name.
+QString firstItemLine(const QStringList& lines)
+{
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (!lines[i].contains(QRegularExpression(QStringLiteral("^ *Система\\d+ *$"))))
+            return lines[i];
+    return QString();
+}
+
+// Whether a section's title of the proposal stands on the page without an item row or the
+// subtotal of its section under it.
+bool sectionTitleAlone(const QString& page)
+{
+    const QString titles[] = {QStringLiteral("I. Основное оборудование"), QStringLiteral("II. Дополнительное оборудование")};
+    const QString subtotals[] = {QStringLiteral("Итого стоимость основного"), QStringLiteral("Итого стоимость дополнительного")};
+    for (int section = 0; section < 2; ++section) {
+        const qsizetype title = page.indexOf(titles[section]);
+        if (title < 0)
+            continue;
+        QString rows = page.mid(title + titles[section].size());
+        if (section == 0)
+            rows = rows.section(titles[1], 0, 0);
+        if (!rows.contains(QRegularExpression(QStringLiteral("^ *\\d+ +\\S"), QRegularExpression::MultilineOption))
+            && !rows.contains(subtotals[section]))
+            return true;
+    }
+    return false;
+}
 
 // The text of a page without its empty lines.
 QString pageLines(const QString& page)
@@ -315,6 +430,28 @@ std::size_t lastPartStartedOn(const QString& text, const ContinuedReport& report
     return from;
 }
 
+// What the page shows of its rows and labels (see PageReading); `report` is the report the page
+// belongs to and `after` the text of the page after it.
+void readRowsAndLabels(PageReading& reading, const QString& text, const QString& after,
+                       const ContinuedReport* report, const QString& where)
+{
+    if (cutsARow(text, report == SystemsSpecificationPages))
+        reading.cut << where;
+    if (!report)
+        return;
+    if (report->specification && !namesItsSystems(text))
+        reading.unnamed << where;
+    if (report == ProposalPages && sectionTitleAlone(text))
+        reading.lonelyTitles << where;
+    if (report != OptionsSpecificationPages)
+        return;
+    const QString last = text.section(QLatin1Char('\n'), -1);
+    const bool unitLabel = UnitLabel.match(last).hasMatch();
+    if (Label.match(last).hasMatch()
+        && (!unitLabel || !Label.match(firstItemLine(after.split(QLatin1Char('\n')))).hasMatch()))
+        reading.lonelyLabels << where + QStringLiteral(": ") + last.simplified();
+}
+
 PageReading readPages(const QStringList& pages)
 {
     PageReading reading;
@@ -329,7 +466,10 @@ PageReading readPages(const QStringList& pages)
         const QStringList lines = text.split(QLatin1Char('\n'));
         if (std::all_of(lines.begin(), lines.end(), [](const QString& line) { return ClosingLine.match(line).hasMatch(); }))
             reading.bad << where + QStringLiteral(" (closing lines only)");
-        if (const ContinuedReport* started = reportStartedOn(text)) {
+        const ContinuedReport* started = reportStartedOn(text);
+        readRowsAndLabels(reading, text, page + 1 < pages.size() ? pageLines(pages[page + 1]) : QString(),
+                          started ? started : report, QStringLiteral("page %1").arg(page + 1));
+        if (started) {
             report = started;
             part = lastPartStartedOn(text, *report, 0);
             continue;
@@ -343,6 +483,16 @@ PageReading readPages(const QStringList& pages)
             part = lastPartStartedOn(text, *report, part);
     }
     return reading;
+}
+
+// Whether a page that goes on with a section of the proposal shows an empty row under the
+// section's title and headings it repeats (the rest of a row cut at the foot of the page before):
+// the printed text has a blank line right under them.
+bool emptyRowUnderRepeatedHeadings(const QString& page)
+{
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    return lines.size() > 2 && lines[0].contains(QRegularExpression(QStringLiteral("^ *I+\\. ")))
+           && lines[1].contains(QStringLiteral("Наименование")) && lines[2].trimmed().isEmpty();
 }
 
 // The proposal's section I closes on the page where section II starts: its subtotal never ends a
@@ -476,8 +626,9 @@ TEST_F(DocumentLayoutTest, OrderRepeatsItsHeadingsOnEveryPage)
 // The proposal's closing lines stay together and on the page of the table's closing rows: "С
 // уважением," and "Менеджер …" are kept with the line after them, whatever the length of the table
 // above and of the header values, so that the page with "Технический специалист …" also holds "С
-// уважением," and "Всего по объекту:"; no page ends with the second section's title, and the
-// first section's subtotal stays on the page where the second starts.
+// уважением," and "Всего по объекту:"; no page ends with the second section's title, no page
+// shows a section's title without a row of its section or an empty row under the headings it
+// repeats, and the first section's subtotal stays on the page where the second starts.
 TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
 {
     context(Project());
@@ -504,6 +655,8 @@ TEST_F(DocumentLayoutTest, ProposalClosingLinesStayTogether)
             }
             EXPECT_FALSE(page.trimmed().endsWith(QStringLiteral("II. Дополнительное оборудование")))
                 << paths[qsizetype(d)].toStdString();
+            EXPECT_FALSE(sectionTitleAlone(pageLines(page))) << paths[qsizetype(d)].toStdString();
+            EXPECT_FALSE(emptyRowUnderRepeatedHeadings(page)) << paths[qsizetype(d)].toStdString();
             EXPECT_TRUE(mainSubtotalStaysWithSectionTwo(page)) << paths[qsizetype(d)].toStdString();
         }
     }
@@ -527,7 +680,8 @@ bool holdsPicture(const docx::Paragraph& paragraph)
 // The scheme sections of a document as written: no picture part lower than a fifth of the page;
 // on the page of a system's last picture part, the system's name, the picture and the lines down
 // to the charge line are each kept with the next paragraph, so that the charge line and the note
-// never go to a page without them; long header values set smaller than 14 pt.
+// never go to a page without them; the name that closes the header's page of a picture gone on to
+// the next page whole stands alone; long header values set smaller than 14 pt.
 void expectSchemeSectionsKeptTogether(const WordDocument& document, bool longHeader)
 {
     for (std::size_t s = 1; s < document.body().sections.size(); ++s) {
@@ -548,6 +702,8 @@ void expectSchemeSectionsKeptTogether(const WordDocument& document, bool longHea
             for (auto p = heading; p + 1 != paragraphs.end(); ++p)
                 EXPECT_TRUE((*p)->format.keepWithNext) << "section " << s << ": " << (*p)->text().toStdString();
             EXPECT_FALSE(paragraphs.back()->format.keepWithNext) << "section " << s;
+        } else if (*heading == paragraphs.back()) {
+            EXPECT_FALSE((*heading)->format.keepWithNext) << "section " << s;
         } else {
             EXPECT_TRUE((*heading)->format.keepWithNext && holdsPicture(**(heading + 1))) << "section " << s;
         }
@@ -606,6 +762,63 @@ TEST_F(DocumentLayoutTest, SchemesKeepTheirClosingLinesAndNamesOnEveryPage)
     }
 }
 
+// The pictures of a system's scheme: one for a whole picture, one for each part of a cut one.
+std::vector<std::size_t> picturesBySystem(const WordDocument& document)
+{
+    std::vector<std::size_t> pictures;
+    for (const auto& section : document.body().sections) {
+        for (const docx::Paragraph* paragraph : bodyParagraphs(*section)) {
+            if (paragraph->text() == QStringLiteral("Схема трубопровода"))
+                pictures.push_back(0);
+            if (holdsPicture(*paragraph) && !pictures.empty())
+                ++pictures.back();
+        }
+    }
+    return pictures;
+}
+
+// A scheme whose whole picture and closing lines fit under the header block, or on a page of
+// their own, is not cut: with header values of 300 characters and with the usual ones, in every
+// edition, the schemes of 2 to 9 units each stand whole on one page (the 5 units' under the
+// header block) and only one of 30 units goes on over pages; every page names its system and
+// each section keeps to its page. (Pages counted by LibreOffice where it is installed.)
+TEST_F(DocumentLayoutTest, SchemesThatFitAPageAreNotCut)
+{
+    ReportBoxes schemes;
+    schemes.pipingSchemes = true;
+    const std::vector<int> units = {2, 5, 7, 9, 30};
+    QStringList paths;
+    std::vector<std::size_t> sections;
+    for (EditionId edition : Editions) {
+        const Project p = project(units, edition);
+        for (const auto& [name, values] : {std::pair{QStringLiteral("usual"), context(Project()).header},
+                                           std::pair{QStringLiteral("longest"), longestHeader()}}) {
+            SCOPED_TRACE((editionName(edition) + name).toStdString());
+            paths << writeDocument(p, edition, values, editionName(edition) + name + QStringLiteral(".docx"),
+                                   [&sections, &schemes](ReportContext& c) {
+                                       WriteReportDocument(c, schemes, [](int) {});
+                                       const std::vector<std::size_t> pictures = picturesBySystem(c.document);
+                                       EXPECT_EQ(std::vector<std::size_t>(pictures.begin(), pictures.end() - 1),
+                                                 std::vector<std::size_t>(4, 1));
+                                       EXPECT_GT(pictures.back(), 1u);
+                                       EXPECT_TRUE(holdsPicture(*bodyParagraphs(*c.document.body().sections[2])[5]))
+                                           << "the 5 units' picture under its header block";
+                                       sections.push_back(c.document.body().sections.size());
+                                   });
+        }
+    }
+
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    for (std::size_t d = 0; d < pages.size(); ++d) {
+        SCOPED_TRACE(paths[qsizetype(d)].toStdString());
+        EXPECT_EQ(std::size_t(pages[d].size()), sections[d]);
+        for (qsizetype page = 1; page < pages[d].size(); ++page)
+            EXPECT_TRUE(pages[d][page].contains(QStringLiteral("Система:"))) << "page " << page + 1;
+    }
+}
+
 // Orders of 15 to 23 item rows in every edition keep the signature table's two rows on one page,
 // with the last item row under the repeated headings when they run onto the next page, and end
 // without an empty page. (Pages read by LibreOffice where it is installed.)
@@ -636,9 +849,14 @@ TEST_F(DocumentLayoutTest, OrdersKeepTheirSignatureRowsTogetherAndEndWithoutAnEm
 // every page: every page that goes on with a table starts with its headings (a page that goes on
 // with the proposal's section I with "I. Основное оборудование" and the column headings, one that
 // goes on with section II with "II. Дополнительное оборудование" and the column headings, and both
-// sections do run over pages); no page holds only closing lines; every style is named short and
-// alike in the documents of all three programs, and no text is smaller than 8 pt. (Pages read by
-// LibreOffice where it is installed.)
+// sections do run over pages); no page holds only closing lines; every page of both
+// specifications names the systems whose rows it holds; no row of a table is cut at the foot of a
+// page (none may be split) and none of the proposal's shows an empty row under its repeated
+// headings; no page of the options specification ends with a system's name, its common section
+// or a unit whose first item is on the next page; no section's title of the proposal stands on a
+// page without a row of its section; every style is named short and alike in the documents of
+// all three programs, and no text is smaller than 8 pt. (Pages read by LibreOffice where it is
+// installed.)
 TEST_F(DocumentLayoutTest, BigProjectsReadOnEveryPage)
 {
     context(Project());
@@ -650,6 +868,8 @@ TEST_F(DocumentLayoutTest, BigProjectsReadOnEveryPage)
     }
     expectPythonCheck(QStringLiteral("check_style_names.py"), paths.front(), paths.mid(1));
     expectPythonCheck(QStringLiteral("check_text_sizes.py"), paths.front(), paths.mid(1));
+    expectPythonCheck(QStringLiteral("check_layout_marks.py"), paths.front(),
+                      QStringList{QStringLiteral("rows-whole")} + paths.mid(1));
 
     if (!LibreOfficeWriterInstalled())
         GTEST_SKIP() << NoLibreOffice;
@@ -660,12 +880,55 @@ TEST_F(DocumentLayoutTest, BigProjectsReadOnEveryPage)
         EXPECT_GT(pages[d].size(), 1);
         const PageReading reading = readPages(pages[d]);
         EXPECT_TRUE(reading.bad.isEmpty()) << reading.bad.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+        const std::pair<const char*, const QStringList&> faults[] = {
+            {"pages that do not name the systems of their rows", reading.unnamed},
+            {"pages at whose foot a row is cut", reading.cut},
+            {"pages that end with a label without its first item", reading.lonelyLabels},
+            {"pages with a section's title without a row of it", reading.lonelyTitles}};
+        for (const auto& [what, where] : faults)
+            EXPECT_TRUE(where.isEmpty()) << where.size() << " " << what << ": "
+                                         << where.mid(0, 10).join(QStringLiteral(", ")).toStdString();
         continued << reading.continued;
-        for (const QString& page : pages[d])
+        for (const QString& page : pages[d]) {
             EXPECT_TRUE(mainSubtotalStaysWithSectionTwo(page)) << page.toStdString();
+            EXPECT_FALSE(emptyRowUnderRepeatedHeadings(page)) << page.toStdString();
+        }
     }
     for (const char* section : {"I. Основное оборудование", "II. Дополнительное оборудование"})
         EXPECT_TRUE(continued.contains(QString::fromUtf8(section))) << section;
+}
+
+// Every report of a document sets the header values in one size, the size its tightest header
+// needs: with the customer's legal name over three lines and with four header values of 300
+// characters, in the reports documents of every edition and in the heat-gain tab's report.
+// (Sizes read from the pages LibreOffice prints, where it is installed.)
+TEST_F(DocumentLayoutTest, EveryReportOfADocumentSetsItsHeaderValuesInOneSize)
+{
+    if (!LibreOfficeWriterInstalled())
+        GTEST_SKIP() << NoLibreOffice;
+    ReportHeaderTexts legal = context(Project()).header;
+    legal.customer = LegalName;
+    const std::pair<QString, ReportHeaderTexts> headers[] = {{QStringLiteral("legal"), legal},
+                                                             {QStringLiteral("longest"), longestHeader()}};
+    QStringList paths;
+    for (EditionId edition : Editions) {
+        const Project p = project({2, 3}, edition);
+        for (const auto& [name, values] : headers)
+            paths << writeDocument(p, edition, values, editionName(edition) + name + QStringLiteral(".docx"),
+                                   [](ReportContext& c) { WriteReportDocument(c, everyReport(), [](int) {}); });
+    }
+    for (const auto& [name, values] : headers)
+        paths << writeDocument(project({2, 3}, EditionId::Planner), EditionId::Planner, values,
+                               name + QStringLiteral("-heat-gain.docx"),
+                               [](ReportContext& c) { WriteRoomSheetsDocument(c, [](int) {}); });
+
+    const std::vector<std::vector<double>> heights = LibreOfficeWordHeights(paths, QStringLiteral("Общество"));
+    for (std::size_t d = 0; d < heights.size(); ++d) {
+        SCOPED_TRACE(paths[qsizetype(d)].toStdString());
+        ASSERT_FALSE(heights[d].empty());
+        const auto [low, high] = std::minmax_element(heights[d].begin(), heights[d].end());
+        EXPECT_LT(*high - *low, 0.05) << *low << " to " << *high;
+    }
 }
 
 // Every document the three programs write names its styles alike: one name, one formatting, in

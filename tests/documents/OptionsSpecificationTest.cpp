@@ -14,13 +14,19 @@ using OptionsSpecificationTest = ReportTest;
 
 using Rows = std::vector<QStringList>;
 
-// Column 1 and the quantity of each row, as "name|quantity".
-QStringList namesAndQuantities(const WordTable& table, int first, int last)
+// Column 1 and the quantity of each row from the first, as "name|quantity".
+QStringList namesAndQuantities(const WordTable& table, int first)
 {
     QStringList rows;
-    for (int row = first; row <= last; ++row)
+    for (int row = first; row <= table.RowCount(); ++row)
         rows << table.Cell(row, 1).Text() + QLatin1Char('|') + table.Cell(row, 5).Text();
     return rows;
+}
+
+// The rows of a system's part below its headings, its name first.
+Rows systemRows(const WordTable& part)
+{
+    return RowRangeTexts(part, 2, part.RowCount());
 }
 
 QStringList row(const char* name, const char* model = "", const char* maker = "", const char* unit = "",
@@ -30,19 +36,23 @@ QStringList row(const char* name, const char* model = "", const char* maker = ""
             QString::fromUtf8(unit), QString::fromUtf8(quantity), QString::fromUtf8(note)};
 }
 
-// The demo planner project, cell by cell: common options with the size families looked up under
-// "00" and noted as joints, the outdoor unit's bracket of quantity 0 without a row, every indoor
-// unit followed by its own options, and a system without options.
+// The demo planner project, cell by cell, a part of the table for each system: common options
+// with the size families looked up under "00" and noted as joints, the outdoor unit's bracket of
+// quantity 0 without a row, every indoor unit followed by its own options, and a system without
+// options.
 TEST_F(OptionsSpecificationTest, PlannerDemoCellByCell)
 {
     const Project project = DemoPlannerProject();
-    const WordTable table = writeReport(OtOpzii, context(project));
-    ASSERT_EQ(table.RowCount(), 1 + 13 + 9 + 4);
+    const std::vector<WordTable> parts = writeReportParts(OtOpzii, context(project));
+    ASSERT_EQ(parts.size(), 3u);
+    const WordTable& table = parts.front();
     ASSERT_EQ(table.ColumnCount(), 6);
 
-    EXPECT_EQ(RowRangeTexts(table, 1, 1),
-              Rows({row("Наименование", "Модель", "Проиизв.", "Ед.изм.", "Кол-во", "Примечание")}));
-    EXPECT_EQ(RowRangeTexts(table, 2, 14),
+    for (const WordTable& part : parts) {
+        EXPECT_EQ(RowRangeTexts(part, 1, 1),
+                  Rows({row("Наименование", "Модель", "Проиизв.", "Ед.изм.", "Кол-во", "Примечание")}));
+    }
+    EXPECT_EQ(systemRows(parts[0]),
               Rows({row("Система1"), row("Общий раздел"),
                     row("Пульт управления проводной", "QCR-1", "Sorami", "шт", "1", "Для всех блоков"),
                     row("Разветвитель", "QBJ-100", "Sorami", "шт", "2", "К рефнету 5* (см. схему)"),
@@ -53,7 +63,7 @@ TEST_F(OptionsSpecificationTest, PlannerDemoCellByCell)
                     row("Внутренний блок QTD-28L"), row("Монтажный комплект", "", "", "компл", "2"),
                     row("Внутренний блок QTC-56"),
                     row("Дренажный насос", "QPM-1", "Sorami", "шт", "1", "Для кассетных блоков")}));
-    EXPECT_EQ(RowRangeTexts(table, 15, 23),
+    EXPECT_EQ(systemRows(parts[1]),
               Rows({row("Система2"), row("Общий раздел"),
                     row("Пульт управления проводной", "QCR-1", "Sorami", "шт", "1", "Для всех блоков"),
                     row("Разветвитель", "QBJ-100", "Sorami", "шт", "1", "К рефнету 3* (см. схему)"),
@@ -61,14 +71,15 @@ TEST_F(OptionsSpecificationTest, PlannerDemoCellByCell)
                     row("Снегозащитный козырек", "QSN-224", "Sorami", "шт", "1", "Для наружного блока"),
                     row("Кронштейн", "QBR-224", "Sorami", "шт", "1"), row("Внутренний блок QTD-28L"),
                     row("Монтажный комплект", "", "", "компл", "1")}));
-    EXPECT_EQ(RowRangeTexts(table, 24, 27), Rows({row("Система3"), row("Общий раздел"), row("Наружный блок QTMC-120"),
+    EXPECT_EQ(systemRows(parts[2]), Rows({row("Система3"), row("Общий раздел"), row("Наружный блок QTMC-120"),
                                              row("Внутренний блок QTD-28L")}));
 
     // Widths against the width the table gave each column, together the text width.
     const double w = std::round(document().cursorSection().page.textWidth() / 6);
     const double widths[] = {w + 80, w - 20, w - 60, w - 80, w - 80, w + 160};
-    for (int column = 1; column <= 6; ++column)
-        EXPECT_EQ(table.Columns(column).Width(), widths[column - 1]) << column;
+    for (const WordTable& part : parts)
+        for (int column = 1; column <= 6; ++column)
+            EXPECT_EQ(part.Columns(column).Width(), widths[column - 1]) << column;
 
     expectPythonCheck(QStringLiteral("check_options_specification.py"), save(),
                       {QStringLiteral("Система1"), QStringLiteral("Система2"), QStringLiteral("Система3")});
@@ -83,9 +94,9 @@ TEST_F(OptionsSpecificationTest, QuickEditionsAndTheirMaker)
     } cases[] = {{EditionId::QtMaxQuick, "Sorami"}, {EditionId::PeloraQuick, "Pelora"}};
     for (const auto& c : cases) {
         const Project project = DemoQuickProject();
-        const WordTable table = writeReport(OtOpzii, context(project, c.edition));
-        ASSERT_EQ(table.RowCount(), 1 + 12 + 4);
-        EXPECT_EQ(RowRangeTexts(table, 2, 17),
+        const std::vector<WordTable> parts = writeReportParts(OtOpzii, context(project, c.edition));
+        ASSERT_EQ(parts.size(), 2u);
+        EXPECT_EQ(systemRows(parts[0]),
                   Rows({row("Офис"), row("Общий раздел"),
                         row("Пульт управления проводной", "QCR-1", c.maker, "шт", "1", "Для всех блоков"),
                         row("Наружный блок QTM4-224"),
@@ -93,8 +104,10 @@ TEST_F(OptionsSpecificationTest, QuickEditionsAndTheirMaker)
                         row("Кронштейн", "QBR-224", c.maker, "шт", "1"), row("Внутренний блок QTD-28L"),
                         row("Монтажный комплект", "", "", "компл", "1"), row("Внутренний блок QTD-28L"),
                         row("Монтажный комплект", "", "", "компл", "1"), row("Внутренний блок QTC-56"),
-                        row("Дренажный насос", "QPM-1", c.maker, "шт", "1", "Для кассетных блоков"), row("Склад"),
-                        row("Общий раздел"), row("Наружный блок QTMC-120"), row("Внутренний блок QTD-28L")}))
+                        row("Дренажный насос", "QPM-1", c.maker, "шт", "1", "Для кассетных блоков")}))
+            << c.maker;
+        EXPECT_EQ(systemRows(parts[1]), Rows({row("Склад"), row("Общий раздел"), row("Наружный блок QTMC-120"),
+                                              row("Внутренний блок QTD-28L")}))
             << c.maker;
     }
     expectPythonCheck(QStringLiteral("check_options_specification.py"), save(),
@@ -108,14 +121,14 @@ TEST_F(OptionsSpecificationTest, SystemWithoutOutdoorModel)
     Project project = DemoPlannerProject();
     project.Systems[0].OutdoorModel = QString();
     project.Systems[2].OutdoorModel = QString();
-    const WordTable table = writeReport(OtOpzii, context(project));
-    ASSERT_EQ(table.RowCount(), 1 + 12 + 9 + 3);
-    EXPECT_EQ(namesAndQuantities(table, 2, 13),
+    const std::vector<WordTable> parts = writeReportParts(OtOpzii, context(project));
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(namesAndQuantities(parts[0], 2),
               QStringList({"Система1|", "Общий раздел|", "Пульт управления проводной|1", "Разветвитель|2",
                            "Медная труба|12,5", "Снегозащитный козырек|1", "Внутренний блок QTD-28L|",
                            "Монтажный комплект|2", "Внутренний блок QTD-28L|", "Монтажный комплект|2",
                            "Внутренний блок QTC-56|", "Дренажный насос|1"}));
-    EXPECT_EQ(namesAndQuantities(table, 23, 25),
+    EXPECT_EQ(namesAndQuantities(parts[2], 2),
               QStringList({"Система3|", "Общий раздел|", "Внутренний блок QTD-28L|"}));
 }
 
@@ -154,8 +167,7 @@ TEST_F(OptionsSpecificationTest, ListsThatDoNotMatchTheCatalogue)
         project.Systems[0].OptCodes = QString::fromUtf8(c.codes);
         project.Systems[0].OptQuantities = QString::fromUtf8(c.quantities);
         const WordTable table = writeReport(OtOpzii, context(project));
-        ASSERT_EQ(table.RowCount(), 2 + int(c.block.size())) << c.codes << " / " << c.quantities;
-        EXPECT_EQ(namesAndQuantities(table, 3, table.RowCount()), c.block) << c.codes << " / " << c.quantities;
+        EXPECT_EQ(namesAndQuantities(table, 3), c.block) << c.codes << " / " << c.quantities;
     }
 }
 

@@ -1,5 +1,6 @@
 // The technical and commercial proposal: the prices of the project's models and options with
-// their subtotals, in two tables that read as one, then the signature lines.
+// their subtotals, in two tables that read as one, the second closed by the totals and the
+// signature lines.
 #include "ReportFixtures.h"
 #include "documents/Proposal.h"
 #include "documents/ReportFrame.h"
@@ -15,7 +16,7 @@ using ProposalTest = ReportTest;
 const QStringList Headings = TextRow({"№", "Наименование", "Модель", "Цена", "Кол-во", "Сумма"});
 const QStringList EmptyRow = TextRow({"", "", "", "", "", ""});
 
-// The proposal's two price tables: section I, and section II with the totals.
+// The proposal's two price tables: section I, and section II with the totals and signatures.
 struct PriceTables {
     WordTable main;
     WordTable options;
@@ -96,6 +97,8 @@ std::vector<QStringList> proposalTable(const std::vector<QStringList>& models, c
     rows.push_back(TextRow({"Монтаж, пуск и наладка:"}));
     rows.push_back(TextRow({""}));
     rows.push_back(TextRow({"Всего по объекту:"}));
+    rows.push_back({QStringLiteral("\r\r\r\rС уважением,\rМенеджер _____________________ ,\r"
+                                   "Технический специалист _____________________ .")});
     return rows;
 }
 

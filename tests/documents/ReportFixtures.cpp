@@ -89,6 +89,17 @@ WordTable WriteReportTable(ReportWriter report, ReportContext& context, int& Tab
     return context.document.Tables().Item(TableCount);
 }
 
+std::vector<WordTable> WriteReportParts(ReportWriter report, ReportContext& context, int& TableCount)
+{
+    const int before = TableCount;
+    report(context, TableCount);
+    EXPECT_GE(TableCount, before + 2);
+    std::vector<WordTable> parts;
+    for (int table = before + 2; table <= TableCount; ++table)
+        parts.push_back(context.document.Tables().Item(table));
+    return parts;
+}
+
 // Writer, and the fonts that stand in for Times New Roman and Arial at their widths: with other
 // fonts the pages hold less and their count says nothing of the documents.
 bool LibreOfficeWriterInstalled()
@@ -136,7 +147,36 @@ QStringList pdfPageTexts(const QString& path)
     return pages;
 }
 
+// The heights of the words of a PDF that read `word`, from the boxes pdftotext gives them.
+std::vector<double> pdfWordHeights(const QString& path, const QString& word)
+{
+    QProcess reader;
+    reader.start(QStringLiteral("/usr/bin/pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000) || reader.exitCode() != 0)
+        return {};
+    const QRegularExpression box(QStringLiteral("<word xMin=\"[^\"]*\" yMin=\"([^\"]*)\" xMax=\"[^\"]*\" yMax=\"([^\"]*)\">")
+                                 + QRegularExpression::escape(word) + QStringLiteral("</word>"));
+    std::vector<double> heights;
+    for (auto match = box.globalMatch(QString::fromUtf8(reader.readAllStandardOutput())); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        heights.push_back(found.captured(2).toDouble() - found.captured(1).toDouble());
+    }
+    return heights;
+}
+
 }  // namespace
+
+std::vector<std::vector<double>> LibreOfficeWordHeights(const QStringList& docxPaths, const QString& word)
+{
+    QTemporaryDir work;
+    std::vector<std::vector<double>> heights(std::size_t(docxPaths.size()));
+    if (!LibreOfficeWriterInstalled() || !QFileInfo::exists(QStringLiteral("/usr/bin/pdftotext"))
+        || !convertToPdf(work, docxPaths))
+        return heights;
+    for (qsizetype i = 0; i < docxPaths.size(); ++i)
+        heights[std::size_t(i)] = pdfWordHeights(pdfPath(work, docxPaths[i]), word);
+    return heights;
+}
 
 std::vector<QStringList> LibreOfficePageTexts(const QStringList& docxPaths)
 {

@@ -33,6 +33,11 @@ std::optional<int> LibreOfficePageCount(const QString& docxPath);
 // empty list for a document it could not convert.
 std::vector<QStringList> LibreOfficePageTexts(const QStringList& docxPaths);
 
+// The heights of the words of each document that read `word`, in the order LibreOffice prints
+// them (the height of a word's box, about 1,3 times its font size), the documents converted in
+// one run; an empty list for a document it could not convert.
+std::vector<std::vector<double>> LibreOfficeWordHeights(const QStringList& docxPaths, const QString& word);
+
 // The pages of the documents that hold no text, as "file page n" (counted from 1).
 QStringList EmptyPages(const QStringList& docxPaths, const std::vector<QStringList>& pageTexts);
 
@@ -54,6 +59,10 @@ using ReportWriter = void (*)(ReportContext& context, int& TableCount);
 // header table and its own table, and returns its own (the last one).
 WordTable WriteReportTable(ReportWriter report, ReportContext& context, int& TableCount);
 
+// The same for a report whose table stands in parts, a table for each system: its tables after
+// its header table, at least one.
+std::vector<WordTable> WriteReportParts(ReportWriter report, ReportContext& context, int& TableCount);
+
 // Writes reports into a fresh document on the program folder's template, with the demo
 // catalogue, header values "Офис на Ленина", "ООО Ромашка", "ИП Иванов", "14 декабря 2026 г."
 // and a 120 x 110 pixel logo.
@@ -69,6 +78,10 @@ protected:
     WordTable writeReport(ReportWriter report, ReportContext& context)
     {
         return WriteReportTable(report, context, tableCount_);
+    }
+    std::vector<WordTable> writeReportParts(ReportWriter report, ReportContext& context)
+    {
+        return WriteReportParts(report, context, tableCount_);
     }
 
     WordDocument& document() { return *document_; }

@@ -8,27 +8,41 @@ namespace {
 
 using SystemsSpecificationTest = ReportTest;
 
-// The data rows as the table shows them: a merged cell's text stands on every row it spans.
-std::vector<QStringList> dataRows(const WordTable& table)
-{
-    return RowRangeTexts(table, 3, table.RowCount());
-}
-
-// For every data row, the first and last row (counted from 1) of its column-1 cell.
-std::vector<std::pair<int, int>> nameCellSpans(const WordTable& table)
-{
-    std::vector<std::pair<int, int>> spans;
-    for (int row = 3; row <= table.RowCount(); ++row) {
-        const WordCell cell = table.Cell(row, 1);
-        spans.emplace_back(cell.firstRow() + 1, cell.lastRow() + 1);
-    }
-    return spans;
-}
-
-WordTable writeSpecification(ReportContext& context)
+// The specification's parts, a table for each system with rows.
+std::vector<WordTable> writeSpecification(ReportContext& context)
 {
     int TableCount = 0;
-    return WriteReportTable(OtSpez, context, TableCount);
+    return WriteReportParts(OtSpez, context, TableCount);
+}
+
+// The data rows of the parts as a reader takes them: column 1 reads the name of the system that
+// heads it.
+std::vector<QStringList> dataRows(const std::vector<WordTable>& parts)
+{
+    std::vector<QStringList> rows;
+    for (const WordTable& part : parts) {
+        for (QStringList row : RowRangeTexts(part, 3, part.RowCount())) {
+            row[0] = part.Cell(2, 1).Text();
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// Each part names its system in column 1 of the headings' second row, repeated on every page the
+// part runs onto, over the one empty cell that column 1 of its data rows is merged into.
+void expectNamesHeadTheirParts(const std::vector<WordTable>& parts, const QStringList& names)
+{
+    ASSERT_EQ(int(parts.size()), names.size());
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+        const WordTable& part = parts[p];
+        EXPECT_EQ(part.Cell(2, 1).Text(), names[qsizetype(p)]);
+        const WordCell column = part.Cell(3, 1);  // its rows counted from 0
+        EXPECT_EQ(std::pair(column.firstRow() + 1, column.lastRow() + 1), std::pair(3, part.RowCount())) << p;
+        EXPECT_EQ(column.Text(), QString()) << p;
+        EXPECT_TRUE(part.data().headingRows[0] && part.data().headingRows[1] && !part.data().headingRows[2]) << p;
+        EXPECT_EQ(part.data().sharesColumnsWithPrevious, p > 0) << p;
+    }
 }
 
 // The demo project: Система1 with its outdoor row, room 101 holding two units (the second on a
@@ -37,8 +51,9 @@ WordTable writeSpecification(ReportContext& context)
 TEST_F(SystemsSpecificationTest, PlannerTableOfTheDemoProject)
 {
     const Project project = DemoPlannerProject();
-    const WordTable table = writeSpecification(context(project));
-    ASSERT_EQ(table.RowCount(), 11);
+    const std::vector<WordTable> parts = writeSpecification(context(project));
+    expectNamesHeadTheirParts(parts, {"Система1", "Система2", "Система3"});
+    const WordTable& table = parts.front();
     ASSERT_EQ(table.ColumnCount(), 11);
 
     EXPECT_EQ(table.Cell(1, 3).Text(), QStringLiteral("Наименование\rпомещения"));
@@ -58,10 +73,7 @@ TEST_F(SystemsSpecificationTest, PlannerTableOfTheDemoProject)
         TextRow({"Система3", "", "", "", "", "", "Наружный блок", "QTMC-120", "2,2", "", ""}),
         TextRow({"Система3", "105", "Кабинет 5", "30", "3,1", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}),
     };
-    EXPECT_EQ(dataRows(table), expected);
-    const std::vector<std::pair<int, int>> spans = {{3, 6}, {3, 6}, {3, 6}, {3, 6}, {7, 9},
-                                                    {7, 9}, {7, 9}, {10, 11}, {10, 11}};
-    EXPECT_EQ(nameCellSpans(table), spans);
+    EXPECT_EQ(dataRows(parts), expected);
 
     expectPythonCheck(QStringLiteral("check_systems_specification.py"), save(), {QStringLiteral("planner"),
                                                                                  QStringLiteral("4,3,2")});
@@ -96,7 +108,9 @@ TEST_F(SystemsSpecificationTest, CapacitiesRoundHalvesToEven)
         slot.Blocks.push_back(unit);
     }
 
-    const WordTable table = writeSpecification(context(project));
+    const std::vector<WordTable> parts = writeSpecification(context(project));
+    ASSERT_EQ(parts.size(), 1u);
+    const WordTable& table = parts.front();
     ASSERT_EQ(table.RowCount(), 2 + 1 + 4);
     EXPECT_EQ(table.Cell(3, 9).Text(), QStringLiteral("8,8"));
     for (int i = 0; i < 4; ++i) {
@@ -114,24 +128,37 @@ TEST_F(SystemsSpecificationTest, CapacitiesRoundHalvesToEven)
     EXPECT_EQ(second.Cell(4, 11).Text(), QStringLiteral("2.2"));
 }
 
-// Without an outdoor unit a system starts with its first room; a system left with one row
-// has no merge to make.
+// Without an outdoor unit a system starts with its first room; a system left with one row has no
+// merge to make, and a system without rows (no outdoor unit, no room) no part.
 TEST_F(SystemsSpecificationTest, SystemsWithoutOutdoorUnit)
 {
     Project project = DemoPlannerProject();
     project.Systems[1].OutdoorModel = QString();
     project.Systems[2].OutdoorModel = QString();
-    const WordTable table = writeSpecification(context(project));
-    ASSERT_EQ(table.RowCount(), 2 + 4 + 2 + 1);
+    TSystema empty;
+    empty.Name = QStringLiteral("Пустая");
+    project.Systems.insert(project.Systems.begin() + 1, empty);
+    const std::vector<WordTable> parts = writeSpecification(context(project));
+    expectNamesHeadTheirParts(parts, {"Система1", "Система2", "Система3"});
 
-    const std::vector<QStringList> rows = dataRows(table);
+    const std::vector<QStringList> rows = dataRows(parts);
+    ASSERT_EQ(rows.size(), 4u + 2 + 1);
     EXPECT_EQ(rows[4], TextRow({"Система2", "103", "Кабинет 3", "12", "1,2", "0", "", "", "", "", ""}));
     EXPECT_EQ(rows[5],
               TextRow({"Система2", "104", "Кабинет 4", "24", "2,6", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}));
     EXPECT_EQ(rows[6],
               TextRow({"Система3", "105", "Кабинет 5", "30", "3,1", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}));
-    const std::vector<std::pair<int, int>> spans = {{3, 6}, {3, 6}, {3, 6}, {3, 6}, {7, 8}, {7, 8}, {9, 9}};
-    EXPECT_EQ(nameCellSpans(table), spans);
+}
+
+// A project without systems gets the headings alone.
+TEST_F(SystemsSpecificationTest, ProjectWithoutSystemsGetsTheHeadings)
+{
+    const Project project;
+    const std::vector<WordTable> parts = writeSpecification(context(project));
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts.front().RowCount(), 2);
+    EXPECT_EQ(parts.front().Cell(1, 1).Text(), QStringLiteral("Система"));
+    EXPECT_EQ(parts.front().Cell(2, 5).Text(), QStringLiteral("кВт"));
 }
 
 // A slot whose room index names no room of the project (a damaged project) keeps its row with
@@ -141,10 +168,8 @@ TEST_F(SystemsSpecificationTest, SlotOfAMissingRoomLeavesTheRoomCellsEmpty)
     Project project = DemoPlannerProject();
     project.Systems[1].Slots[0].Room = -1;
     project.Systems[2].Slots[0].Room = 5;
-    const WordTable table = writeSpecification(context(project));
-    ASSERT_EQ(table.RowCount(), 11);
-
-    const std::vector<QStringList> rows = dataRows(table);
+    const std::vector<QStringList> rows = dataRows(writeSpecification(context(project)));
+    ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[5], TextRow({"Система2", "", "", "", "", "0", "", "", "", "", ""}));
     EXPECT_EQ(rows[8], TextRow({"Система3", "", "", "", "", "2,2", "Настенный", "QTD-28L", "2,2", "1,9", "3,2"}));
 }
@@ -175,7 +200,7 @@ TEST_F(SystemsSpecificationTest, ASensibleCapacityAboveTheTotalShowsTheTotal)
         units[3].Total = -700;
         units[3].Sensible = -900;
         document_ = &application_.Documents().Add();
-        const WordTable table = writeSpecification(context(project, c.edition));
+        const WordTable table = writeSpecification(context(project, c.edition)).front();
         EXPECT_EQ(table.Cell(4, c.sensibleColumn - 1).Text(), QStringLiteral("2,5"));
         EXPECT_EQ(table.Cell(4, c.sensibleColumn).Text(), QStringLiteral("2,5"));
         EXPECT_EQ(table.Cell(5, c.sensibleColumn).Text(), QStringLiteral("2"));
@@ -204,8 +229,9 @@ TEST_F(SystemsSpecificationTest, QuickEditionsTable)
         const char* cassette = pelora ? "кассетный" : "Кассетный";
         SCOPED_TRACE(pelora ? "Pelora Quick" : "QT MAX Quick");
         document_ = &application_.Documents().Add();
-        const WordTable table = writeSpecification(context(project, edition));
-        ASSERT_EQ(table.RowCount(), 2 + 4 + 2 + 1);
+        const std::vector<WordTable> parts = writeSpecification(context(project, edition));
+        expectNamesHeadTheirParts(parts, {"Офис", "Склад", "Резерв"});
+        const WordTable& table = parts.front();
         ASSERT_EQ(table.ColumnCount(), 8);
 
         EXPECT_EQ(table.Cell(1, 3).Text(), QStringLiteral("Поме-\rщение"));
@@ -220,7 +246,7 @@ TEST_F(SystemsSpecificationTest, QuickEditionsTable)
             TextRow({"Склад", "1", "", wall, "QTD-28L", "2,2", "1,9", "3,2"}),
             TextRow({"Резерв", "", "", "", "", "", "", ""}),
         };
-        EXPECT_EQ(dataRows(table), expected);
+        EXPECT_EQ(dataRows(parts), expected);
         expectPythonCheck(QStringLiteral("check_systems_specification.py"),
                           save(pelora ? QStringLiteral("pelora.docx") : QStringLiteral("qtmax.docx")),
                           {QStringLiteral("quick"), QStringLiteral("4,2,1")});

@@ -1,8 +1,9 @@
 """Checks the options specification as python-docx reads it.
 
 Usage: check_options_specification.py <document.docx> <system name>...; prints every mismatch
-and exits 1 when there is one. The document's last table is the specification; the names are
-those of its systems, whose rows are bold.
+and exits 1 when there is one. The document's last tables are the specification, a part for each
+system, in the order of the names; each part repeats its headings and its system's name (bold)
+at the top of every page it runs onto, and keeps a unit's row on the page of its first option.
 """
 import sys
 
@@ -64,6 +65,15 @@ def check_heading(table):
         expect(f"heading {column + 1} centred", alignments(cell), {CENTRE})
 
 
+def repeated(row):
+    properties = row._tr.trPr
+    return properties is not None and properties.find(qn("w:tblHeader")) is not None
+
+
+def kept(row):
+    return all(bool(p.paragraph_format.keep_with_next) for cell in row.cells for p in cell.paragraphs)
+
+
 def check_first_column(row, cell, names):
     text = cell.text
     runs = runs_of(cell)
@@ -80,30 +90,35 @@ def check_first_column(row, cell, names):
         expect(f"row {row} option", (bold, italic, centred), ({False}, {False}, False))
 
 
-def check_rows(table, names):
+def check_rows(table, name):
+    expect(f"{name}: repeated rows", [repeated(r) for r in table.rows], [True, True] + [False] * (len(table.rows) - 2))
     seen = []
     for row in range(1, len(table.rows)):
         cells = table.rows[row].cells
-        check_first_column(row + 1, cells[0], names)
-        if cells[0].text in names:
-            seen.append(cells[0].text)
+        check_first_column(row + 1, cells[0], [name])
+        if cells[0].text == name:
+            seen.append(row + 1)
         for column in range(1, 5):
             expect(f"row {row + 1} column {column + 1} centred", alignments(cells[column]), {CENTRE})
         expect(f"row {row + 1} column 6 centred", CENTRE in alignments(cells[5]), False)
         for cell in cells:
             for run in runs_of(cell):
                 expect(f"row {row + 1} size", run.font.size, Pt(12))
-    expect("system rows", seen, names)
+        if cells[0].text.startswith(UNIT_ROWS) and row + 1 < len(table.rows):
+            option = table.rows[row + 1].cells[4].text != ""
+            expect(f"{name}: row {row + 1} kept with its first option", kept(table.rows[row]), option)
+    expect(f"{name}: row of its name", seen, [2])
 
 
 def main(path, names):
     document = open_document(path)
-    table = document.tables[-1]
-    expect("columns", len(table.columns), 6)
     check_title(document)
-    check_widths(document, table)
-    check_heading(table)
-    check_rows(table, names)
+    parts = document.tables[-len(names):]
+    for table, name in zip(parts, names):
+        expect("columns", len(table.columns), 6)
+        check_widths(document, table)
+        check_heading(table)
+        check_rows(table, name)
     return report()
 
 

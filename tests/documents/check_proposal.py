@@ -4,7 +4,9 @@ Usage: check_proposal.py <document.docx> <model rows> <option rows> [fitted]; wi
 document of the reports tab) the "№" column may have taken room from the others. Prints every
 mismatch and exits 1 when there is one. The proposal is the last report of the document. Its
 prices stand in two tables of one width, one point apart: section I, and section II with the
-totals; each repeats its own title and headings.
+totals and, in a last row without lines, the signature lines; each repeats its own title and
+headings and keeps its last item row on the page of its subtotal, and section II keeps its
+subtotal and totals with the signature lines.
 """
 import sys
 
@@ -97,11 +99,11 @@ def repeated(row):
 
 
 def check_widths(document, tables, fitted):
-    """Both tables keep one set of widths: the Part's, or with "fitted" those with room moved to "№"."""
+    """The tables keep one set of widths: the Part's, or with "fitted" those with room moved to "№"."""
     section = document.sections[-1]
     text_width = section.page_width.pt - section.left_margin.pt - section.right_margin.pt
     widths = [[round(column.width.pt, 2) for column in table.columns] for table in tables]
-    expect("both tables of one width", widths[1], widths[0])
+    expect("the tables of one width", widths[1:], [widths[0]] * (len(widths) - 1))
     part = [20, round(text_width) - 320, 120, 60, 60, 60]
     if fitted:
         # "№" takes room from the others.
@@ -137,30 +139,52 @@ def check_joint(main, paragraph):
     expect("section I's last row kept", all(p.paragraph_format.keep_with_next for p in last.paragraphs), True)
 
 
+def kept(row):
+    return all(bool(p.paragraph_format.keep_with_next) for cell in row.cells for p in cell.paragraphs)
+
+
+def check_last_row_kept(table, subtotal):
+    """A section's last item row stays on the page of its subtotal."""
+    if subtotal > 2:
+        expect(f"row {subtotal} kept with the subtotal", kept(table.rows[subtotal - 1]), True)
+
+
+def check_closing(extra, options):
+    """Section II's subtotal and the totals under it are kept with the signature lines, which stand
+    after four empty lines in the last row, one cell without lines but the one above it."""
+    o = options
+    check_banner(extra, o + 3, "Всего по оборудованию:      у.е.", True, LEFT)
+    check_banner(extra, o + 4, "Монтаж, пуск и наладка:", True, None)
+    check_banner(extra, o + 5, "", True, None)
+    check_banner(extra, o + 6, "Всего по объекту:", True, None)
+    expect("closing rows kept", [kept(r) for r in extra.rows[o + 2:o + 7]], [True] * 5)
+    last = extra.rows[-1].cells
+    expect("signature row one cell", len({id(c._tc) for c in last}), 1)
+    expect("signature lines", [p.text for p in last[0].paragraphs], ["", "", "", ""] + SIGNATURES)
+    borders = last[0]._tc.tcPr.find(qn("w:tcBorders"))
+    lines = {side: borders.find(qn("w:" + side)).get(qn("w:val")) for side in ("left", "right", "bottom")} \
+        if borders is not None else {}
+    expect("signature row lines", lines, {"left": "nil", "right": "nil", "bottom": "nil"})
+
+
 def check_tables(document, main, joint, extra, models, options, fitted):
     m, o = models, options
-    expect("tables' shape", [(len(t.rows), len(t.columns)) for t in (main, extra)], [(m + 3, 6), (o + 7, 6)])
-    if len(main.rows) != m + 3 or len(extra.rows) != o + 7:
+    expect("tables' shape", [(len(t.rows), len(t.columns)) for t in (main, extra)], [(m + 3, 6), (o + 8, 6)])
+    if len(main.rows) != m + 3 or len(extra.rows) != o + 8:
         return
     check_widths(document, (main, extra), fitted)
     check_joint(main, joint)
 
     check_section(main, m + 3, "I. Основное оборудование")
     check_item_rows(main, range(2, m + 2))
+    check_last_row_kept(main, m + 2)
     check_banner(main, m + 2, "Итого стоимость основного оборудования (включая НДС 18%)      у.е.", True, (CENTRE,))
-    check_section(extra, o + 7, "II. Дополнительное оборудование")
+    check_section(extra, o + 8, "II. Дополнительное оборудование")
     check_item_rows(extra, range(2, o + 2))
+    check_last_row_kept(extra, o + 2)
     check_banner(extra, o + 2, "Итого стоимость дополнительного оборудования (включая НДС 18%)      у.е.", True,
                  (CENTRE,))
-    check_banner(extra, o + 3, "Всего по оборудованию:      у.е.", True, LEFT)
-    check_banner(extra, o + 4, "Монтаж, пуск и наладка:", True, None)
-    check_banner(extra, o + 5, "", True, None)
-    check_banner(extra, o + 6, "Всего по объекту:", True, None)
-
-
-def check_signatures(items, table):
-    after = [getattr(item, "text", "<table>") for item in items[table + 1:table + 9]]
-    expect("after the table", after, ["", "", "", ""] + SIGNATURES + [""])
+    check_closing(extra, o)
 
 
 def main(path, models, options, fitted=False):
@@ -175,7 +199,7 @@ def main(path, models, options, fitted=False):
         tables = items[title + 3:title + 6:2]
         if all(isinstance(table, Table) for table in tables) and len(tables) == 2:
             check_tables(document, tables[0], items[title + 4], tables[1], models, options, fitted)
-            check_signatures(items, title + 5)
+            expect("after the table", [getattr(item, "text", "<table>") for item in items[title + 6:]], [""])
         else:
             failures.append("no two tables, one paragraph apart, after the opening")
     return report()

@@ -1,14 +1,16 @@
 """Checks the systems specification table as python-docx reads it.
 
 Usage: check_systems_specification.py <document.docx> planner|quick <rows per system, e.g. 4,3,2>
-Checks the document's last table and last section: orientation, column widths, the two heading
-rows (bold row 1, centred, the superscript "2" of "м2"), the alignment of the data rows, the
-12 pt text and the column-1 cell of every system merged over exactly its rows. Prints every
-mismatch and exits 1 when there is one.
+Checks the document's last tables, a part for each system, and its last section: orientation,
+column widths, the two heading rows of each part (bold row 1, centred, the superscript "2" of
+"м2"), repeated on every page the part runs onto, the system's name in column 1 of the second
+without a line under it, the alignment of the data rows, the 12 pt text and column 1 of the data
+rows merged into one empty cell. Prints every mismatch and exits 1 when there is one.
 """
 import sys
 
 from docx.enum.section import WD_ORIENT
+from docx.oxml.ns import qn
 from docx.enum.text import WD_ALIGN_PARAGRAPH
 from docx.shared import Pt
 
@@ -74,28 +76,39 @@ def check_font_size(table):
                     expect(f"size of {run.text!r}", run.font.size, Pt(12))
 
 
-def check_merges(table, row_counts):
-    expect("rows", len(table.rows), 2 + sum(row_counts))
-    first = 2
-    for system, count in enumerate(row_counts):
-        top = table.cell(first, 0)._tc
-        for row in range(first, first + count):
-            expect(f"system {system + 1} row {row + 1} in its name cell", table.cell(row, 0)._tc is top, True)
-        after = first + count
-        if after < len(table.rows):
-            expect(f"system {system + 1} name cell ends at row {after}", table.cell(after, 0)._tc is top, False)
-        first = after
-    expect("headings apart from the names", table.cell(1, 0)._tc is table.cell(2, 0)._tc, False)
+def repeated(row):
+    properties = row._tr.trPr
+    return properties is not None and properties.find(qn("w:tblHeader")) is not None
+
+
+def border(cell, side):
+    properties = cell._tc.tcPr
+    borders = properties.find(qn("w:tcBorders")) if properties is not None else None
+    line = borders.find(qn("w:" + side)) if borders is not None else None
+    return line.get(qn("w:val")) if line is not None else None
+
+
+def check_part(table, count, system):
+    expect(f"system {system} rows", len(table.rows), 2 + count)
+    expect(f"system {system} headings repeated", [repeated(r) for r in table.rows],
+           [True, True] + [False] * count)
+    expect(f"system {system} name", bool(table.cell(1, 0).text), True)
+    expect(f"system {system} no line under the name", border(table.cell(1, 0), "bottom"), "nil")
+    top = table.cell(2, 0)._tc
+    for row in range(2, 2 + count):
+        expect(f"system {system} row {row + 1} in its name's cell", table.cell(row, 0)._tc is top, True)
+    expect(f"system {system} names' cell empty", table.cell(2, 0).text, "")
 
 
 def main(path, mode, row_counts):
     document = open_document(path)
-    table = document.tables[-1]
-    check_page_and_widths(document, table, mode)
-    check_headings(table, mode)
-    check_data_alignment(table, mode)
-    check_font_size(table)
-    check_merges(table, row_counts)
+    parts = document.tables[-len(row_counts):]
+    for system, (table, count) in enumerate(zip(parts, row_counts), 1):
+        check_page_and_widths(document, table, mode)
+        check_headings(table, mode)
+        check_data_alignment(table, mode)
+        check_font_size(table)
+        check_part(table, count, system)
     return report()
 
 

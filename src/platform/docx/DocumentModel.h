@@ -96,7 +96,7 @@ struct GridCell {
 };
 
 // A table with fixed column widths. Borders are kept per grid edge so that two neighbouring
-// cells always agree on the line between them.
+// cells always agree on the line between them. No row is split over two pages.
 struct TableData {
     int rows = 0;
     int columns = 0;

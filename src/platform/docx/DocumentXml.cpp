@@ -358,16 +358,14 @@ int headingRowCount(const docx::TableData& data)
     return count;
 }
 
-// A heading row is not split over two pages.
+// No row is split over two pages: a row that does not fit under the rows above it goes on to the
+// next page whole, so that no part of its cells opens a page as a row of its own.
 void writeRowProperties(XmlElement row, const docx::TableData& data, int index)
 {
     const auto height = data.rowHeights[std::size_t(index)];
     const bool heading = data.headingRows[std::size_t(index)];
-    if (!height && !heading)
-        return;
     XmlElement properties = row.append_child("w:trPr");
-    if (heading)
-        properties.append_child("w:cantSplit");
+    properties.append_child("w:cantSplit");
     if (height) {
         XmlElement rule = properties.append_child("w:trHeight");
         setAttribute(rule, "w:val", Twips(*height));

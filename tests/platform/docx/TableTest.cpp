@@ -225,7 +225,7 @@ TEST_F(TableTest, CellAlignmentDirectionAndRowHeight)
     EXPECT_FALSE(cell(xmlTable, 1, 2).child("w:tcPr").child("w:vAlign"));
     EXPECT_EQ(attribute(xmlTable, "w:tr[2]/w:trPr/w:trHeight", "w:val"), "1400");
     EXPECT_EQ(attribute(xmlTable, "w:tr[2]/w:trPr/w:trHeight", "w:hRule"), "atLeast");
-    EXPECT_FALSE(xmlTable.select_node("w:tr[1]/w:trPr"));
+    EXPECT_FALSE(xmlTable.select_node("w:tr[1]/w:trPr/w:trHeight"));
     // Row 2 takes in the merged cell that reaches into it.
     EXPECT_TRUE(markIsOn(merged.child("w:p"), "w:b"));
     EXPECT_TRUE(markIsOn(cell(xmlTable, 2, 2).child("w:p"), "w:b"));
@@ -234,8 +234,9 @@ TEST_F(TableTest, CellAlignmentDirectionAndRowHeight)
     EXPECT_FALSE(markIsOn(cell(xmlTable, 1, 2).child("w:p"), "w:b"));
 }
 
-// Heading rows are repeated on every page, never split, and kept with the first row of data,
-// which is kept with the next; the rows below are neither. A table without headings keeps none.
+// Heading rows are repeated on every page and kept with the first row of data, which is kept
+// with the next; the rows below are neither. A table without headings keeps none. No row of
+// either table is split over two pages.
 TEST_F(TableTest, HeadingRowsRepeatAndStayWithTheFirstRowOfData)
 {
     const WordTable headed = document.Tables().Add(selection, 5, 2);
@@ -253,12 +254,14 @@ TEST_F(TableTest, HeadingRowsRepeatAndStayWithTheFirstRowOfData)
     for (int row = 1; row <= 5; ++row) {
         const std::string trPr = "w:tr[" + std::to_string(row) + "]/w:trPr/";
         EXPECT_EQ(bool(first.select_node((trPr + "w:tblHeader").c_str())), row <= 2) << row;
-        EXPECT_EQ(bool(first.select_node((trPr + "w:cantSplit").c_str())), row <= 2) << row;
+        EXPECT_TRUE(first.select_node((trPr + "w:cantSplit").c_str())) << row;
         const std::string paragraphs = "w:tr[" + std::to_string(row) + "]/w:tc/w:p";
         const std::string kept = paragraphs + "[w:pPr/w:keepNext]";
         EXPECT_EQ(count(first, kept.c_str()), row <= 3 ? count(first, paragraphs.c_str()) : 0u) << row;
     }
-    EXPECT_EQ(count(xml.select_node("//w:tbl[2]").node(), ".//w:keepNext | .//w:tblHeader | .//w:cantSplit"), 0u);
+    const pugi::xml_node second = xml.select_node("//w:tbl[2]").node();
+    EXPECT_EQ(count(second, ".//w:keepNext | .//w:tblHeader"), 0u);
+    EXPECT_EQ(count(second, "w:tr/w:trPr/w:cantSplit"), 2u);
 }
 
 // Text set smaller to fit its room keeps the style of its kind: the smaller size stands on the
