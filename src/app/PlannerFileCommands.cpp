@@ -46,12 +46,16 @@ QString convertedPath(const QString& path)
 
 bool PlannerFileCommands::changedSinceSaved() const
 {
-    return ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
+    if (const std::optional<bool> known = rememberedAnswer())
+        return *known;
+    const bool differs = ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
+    rememberAnswer(differs);
+    return differs;
 }
 
-TextLines PlannerFileCommands::projectLines() const
+TextLines PlannerFileCommands::projectLines(const Project& project, const NumberFormat& numbers) const
 {
-    return ProjectFileText(window().project(), ProjectFileTexts{}, window().numbers());
+    return ProjectFileText(project, ProjectFileTexts{}, numbers);
 }
 
 // Untitled and nothing entered: the default city, at most one room and an empty first grid row.
@@ -239,6 +243,8 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
     reportPipingKeptAsRead(keptAsRead);
     reportUnpricedOptions(unpriced);
     keepOpenedProject(path, std::move(fileText));
+    if (ProjectMatchesItsOwnLines(window().project()))
+        rememberOpenedAsUnchanged();
     if (!contents.header.isCurrent())
         saveConvertedProject();
 }

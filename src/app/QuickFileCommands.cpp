@@ -50,9 +50,9 @@ bool QuickFileCommands::changedSinceSaved() const
     return QuickProjectFile::ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
 }
 
-TextLines QuickFileCommands::projectLines() const
+TextLines QuickFileCommands::projectLines(const Project& project, const NumberFormat& numbers) const
 {
-    return QuickProjectFile::ProjectText(window().project(), window().numbers());
+    return QuickProjectFile::ProjectText(project, numbers);
 }
 
 bool QuickFileCommands::needsSaving() const
