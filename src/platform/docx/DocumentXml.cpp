@@ -28,13 +28,18 @@ constexpr char PictureNamespace[] = "http://schemas.openxmlformats.org/drawingml
 
 using docx::Twips;
 
+// Qt's quality for PNG names the deflate level (100 − quality) × 9 / 91: 80 packs with the fastest
+// level, in half the time of the default. A scheme picture, one bit a pixel, then takes a few
+// kilobytes more, and its pixels stay as they were.
+constexpr int FastPngQuality = 80;
+
 QByteArray pngBytes(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     // Packing into memory fails only for want of memory; a picture left empty would be lost.
-    if (!image.save(&buffer, "PNG"))
+    if (!image.save(&buffer, "PNG", FastPngQuality))
         throw std::bad_alloc();
     return bytes;
 }
