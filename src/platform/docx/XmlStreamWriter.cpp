@@ -126,11 +126,11 @@ void XmlStreamWriter::handOverFullPiece()
     sink_(std::move(full));
 }
 
-// The text is lengthened a step at a time within the room it was given, so that only what is
+// The text is lengthened a page at a time within the room it was given, so that only what is
 // written takes memory; beyond that room it doubles.
 void XmlStreamWriter::grow(std::size_t size)
 {
-    constexpr std::size_t Step = 1 << 16;
+    constexpr std::size_t Step = 4096;
     std::size_t length = text_.size() + Step;
     if (used_ + size > text_.capacity())
         length = std::max(length, 2 * text_.capacity());
