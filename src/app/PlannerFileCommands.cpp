@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <map>
+
 namespace {
 
 const QString projectExtension = QStringLiteral(".ppo");
@@ -110,10 +112,17 @@ ProjectFileTexts PlannerFileCommands::prepareForSaving()
     ProjectFileTexts texts;
     const HeatGainTab& heatGain = *window().heatGainTab();
     Project& project = window().project();
+    std::map<QString, int> typeNumbers;  // a project has rooms of a few types: each is looked up once
+    const auto typeNumber = [this, &typeNumbers](const QString& type) {
+        const auto known = typeNumbers.find(type);
+        return known != typeNumbers.end()
+                   ? known->second
+                   : typeNumbers.emplace(type, ReadRoomTypeNumber(*window().catalogue(), type)).first->second;
+    };
     for (int k = 0; k < int(project.Rooms.size()); ++k) {
         const RoomGridRow row = heatGain.roomRow(k);
         TRoom& room = project.Rooms[std::size_t(k)];
-        const int type = row.Type.isEmpty() ? room.RoomType : ReadRoomTypeNumber(*window().catalogue(), row.Type);
+        const int type = row.Type.isEmpty() ? room.RoomType : typeNumber(row.Type);
         std::optional<long double> area = room.Area;
         if (!row.Area.isEmpty())
             area = window().numbers().toNumber(row.Area);
