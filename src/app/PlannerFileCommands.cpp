@@ -222,8 +222,7 @@ void PlannerFileCommands::openNamedFile(const QString& path)
 void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
 {
     TextLines fileText = TextFile::readTextLines(path);
-    const QStringList lines = fileText.toStringList();
-    const ProjectFileHeader header = ReadProjectHeader(lines, path);
+    const ProjectFileHeader header = ReadProjectHeader(fileText, path);
     const Acceptance acceptance = acceptVersion(header, by);
     if (acceptance == Acceptance::Refused) {
         forgetProjectFile();
@@ -231,7 +230,7 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
         return;
     }
     ProjectFileContents contents;
-    if (!readRecords([&] { contents = ReadProjectLines(lines, window().numbers(), path); }))
+    if (!readRecords([&] { contents = ReadProjectLines(fileText, window().numbers(), path); }))
         return;
     const ProjectCity city = ReadProjectCity(*window().catalogue(), contents.project.City.CityIndex);
     CheckProjectRoomTypes(*window().catalogue(), contents.project.Rooms);
