@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +39,14 @@ inline void require(bool done, const char* what)
 inline double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The processor time the whole program has taken so far, every thread's, in seconds.
+inline double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
 // The objects whose timers finish an action's work: the main window and the tabs' objects.
@@ -71,15 +80,22 @@ inline double finishProcessing(const TimerOwners& owners)
     return busy;
 }
 
-// Runs one action and records its time as the iteration's (the benchmark uses manual time).
+// Runs one action and records its time as the iteration's (the benchmark uses manual time), and
+// the processor time of all the program's threads from the event to the end of its processing
+// as the counter "process_cpu_ms" (per iteration): on a machine of few processors, or a busy one,
+// that is the work the action costs.
 template <class Action>
 void timeAction(benchmark::State& state, const TimerOwners& owners, Action&& action)
 {
     finishProcessing(owners);
+    const double processorStart = processorSeconds();
     const auto start = Clock::now();
     action();
     const double handler = secondsSince(start);
     state.SetIterationTime(handler + finishProcessing(owners));
+    benchmark::Counter& processor = state.counters["process_cpu_ms"];
+    processor.flags = benchmark::Counter::kAvgIterations;
+    processor.value += (processorSeconds() - processorStart) * 1e3;
 }
 
 inline void clickTab(QTabWidget& tabs, int index)

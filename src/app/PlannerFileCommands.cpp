@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <map>
+
 namespace {
 
 const QString projectExtension = QStringLiteral(".ppo");
@@ -46,12 +48,16 @@ QString convertedPath(const QString& path)
 
 bool PlannerFileCommands::changedSinceSaved() const
 {
-    return ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
+    if (const std::optional<bool> known = rememberedAnswer())
+        return *known;
+    const bool differs = ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
+    rememberAnswer(differs);
+    return differs;
 }
 
-TextLines PlannerFileCommands::projectLines() const
+TextLines PlannerFileCommands::projectLines(const Project& project, const NumberFormat& numbers) const
 {
-    return ProjectFileText(window().project(), ProjectFileTexts{}, window().numbers());
+    return ProjectFileText(project, ProjectFileTexts{}, numbers);
 }
 
 // Untitled and nothing entered: the default city, at most one room and an empty first grid row.
@@ -106,10 +112,17 @@ ProjectFileTexts PlannerFileCommands::prepareForSaving()
     ProjectFileTexts texts;
     const HeatGainTab& heatGain = *window().heatGainTab();
     Project& project = window().project();
+    std::map<QString, int> typeNumbers;  // a project has rooms of a few types: each is looked up once
+    const auto typeNumber = [this, &typeNumbers](const QString& type) {
+        const auto known = typeNumbers.find(type);
+        return known != typeNumbers.end()
+                   ? known->second
+                   : typeNumbers.emplace(type, ReadRoomTypeNumber(*window().catalogue(), type)).first->second;
+    };
     for (int k = 0; k < int(project.Rooms.size()); ++k) {
         const RoomGridRow row = heatGain.roomRow(k);
         TRoom& room = project.Rooms[std::size_t(k)];
-        const int type = row.Type.isEmpty() ? room.RoomType : ReadRoomTypeNumber(*window().catalogue(), row.Type);
+        const int type = row.Type.isEmpty() ? room.RoomType : typeNumber(row.Type);
         std::optional<long double> area = room.Area;
         if (!row.Area.isEmpty())
             area = window().numbers().toNumber(row.Area);
@@ -209,8 +222,7 @@ void PlannerFileCommands::openNamedFile(const QString& path)
 void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
 {
     TextLines fileText = TextFile::readTextLines(path);
-    const QStringList lines = fileText.toStringList();
-    const ProjectFileHeader header = ReadProjectHeader(lines, path);
+    const ProjectFileHeader header = ReadProjectHeader(fileText, path);
     const Acceptance acceptance = acceptVersion(header, by);
     if (acceptance == Acceptance::Refused) {
         forgetProjectFile();
@@ -218,7 +230,7 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
         return;
     }
     ProjectFileContents contents;
-    if (!readRecords([&] { contents = ReadProjectLines(lines, window().numbers(), path); }))
+    if (!readRecords([&] { contents = ReadProjectLines(fileText, window().numbers(), path); }))
         return;
     const ProjectCity city = ReadProjectCity(*window().catalogue(), contents.project.City.CityIndex);
     CheckProjectRoomTypes(*window().catalogue(), contents.project.Rooms);
@@ -239,6 +251,8 @@ void PlannerFileCommands::openProjectFile(const QString& path, OpenedBy by)
     reportPipingKeptAsRead(keptAsRead);
     reportUnpricedOptions(unpriced);
     keepOpenedProject(path, std::move(fileText));
+    if (ProjectMatchesItsOwnLines(window().project()))
+        rememberOpenedAsUnchanged();
     if (!contents.header.isCurrent())
         saveConvertedProject();
 }

@@ -21,7 +21,7 @@ private:
     enum class Acceptance { Taken, UnderNewName, Refused };
 
     bool saveQuestionDue() const override;
-    TextLines projectLines() const override;
+    TextLines projectLines(const Project& project, const NumberFormat& numbers) const override;
     bool projectIsBlank() const;
     void saveProjectTo(const QString& path);
     ProjectFileTexts prepareForSaving();

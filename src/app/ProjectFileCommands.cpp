@@ -22,6 +22,7 @@
 #include <QFileInfo>
 
 #include <set>
+#include <stdexcept>
 
 ProjectFileCommands::ProjectFileCommands(TForm1& window) : window_(window) {}
 
@@ -97,23 +98,55 @@ void ProjectFileCommands::forgetProjectFile()
 void ProjectFileCommands::keepFileLines(const QString& path, std::optional<TextLines> lines)
 {
     keptPath_ = lines ? path : QString();
-    keptLines_ = lines ? std::move(*lines) : TextLines();
+    keptLines_ = std::move(lines);
+    opened_.reset();
+    answer_.reset();
     announcedRepair_ = false;
 }
 
 TextLines ProjectFileCommands::projectFileLines() const
 {
     const QString& path = window_.ProjectPath;
-    return !path.isEmpty() && path == keptPath_ ? keptLines_ : TextFile::readTextLines(path);
+    if (path.isEmpty() || path != keptPath_)
+        return TextFile::readTextLines(path);
+    if (opened_) {
+        try {
+            keptLines_ = projectLines(*opened_->project, opened_->numbers);
+        } catch (const std::out_of_range&) {
+            keptLines_ = std::move(opened_->fileText);
+        }
+        opened_.reset();
+    }
+    return *keptLines_;
 }
 
 void ProjectFileCommands::keepOpenedProject(const QString& path, TextLines fileText)
 {
-    try {
-        keepFileLines(path, projectLines());
-    } catch (const std::out_of_range&) {
-        keepFileLines(path, std::move(fileText));
-    }
+    keepFileLines(path, TextLines());
+    opened_ = OpenedRecords{std::make_shared<const Project>(window_.project()), window_.numbers(), std::move(fileText)};
+}
+
+std::optional<bool> ProjectFileCommands::rememberedAnswer() const
+{
+    const QString& path = window_.ProjectPath;
+    if (!answer_ || path.isEmpty() || path != keptPath_ || answer_->separator != window_.numbers().decimalSeparator()
+        || !(*answer_->project == window_.project()))
+        return std::nullopt;
+    return answer_->differs;
+}
+
+void ProjectFileCommands::rememberAnswer(bool differs) const
+{
+    if (window_.ProjectPath.isEmpty() || window_.ProjectPath != keptPath_)
+        return;
+    answer_ = CheckAnswer{std::make_shared<const Project>(window_.project()), window_.numbers().decimalSeparator(),
+                          differs};
+}
+
+void ProjectFileCommands::rememberOpenedAsUnchanged()
+{
+    if (opened_)
+        answer_ = CheckAnswer{opened_->project, opened_->numbers.decimalSeparator(), false};
 }
 
 void ProjectFileCommands::askAndOpen(const QString& filter, const std::function<void(const QString&)>& open)

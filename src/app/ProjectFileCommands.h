@@ -1,18 +1,19 @@
 #pragma once
 
+#include "platform/NumberFormat.h"
 #include "platform/TextLines.h"
+#include "project/Project.h"
 #include "project/ProjectRepairs.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class TForm1;
-struct Project;
-struct TSystema;
 
 // The project-file commands of a main window: New, Open (with the dialog or a file named on the
 // command line), Save, the change check and the save question before a project is replaced or
@@ -82,10 +83,19 @@ protected:
     // piping computed again, a default option list, prices of today, texts cut to the width the
     // records keep, numbers in the user's separator) is the opened project, not a change of the
     // user's. The file's own lines are kept when the project cannot be written as it stands.
+    // The lines are written from a copy of the records taken now, when the check first needs them.
     void keepOpenedProject(const QString& path, TextLines fileText);
     // The project's lines as the edition's writer writes them, for the change check; throws
     // std::out_of_range when a system's scheme arrays do not fit its units.
-    virtual TextLines projectLines() const = 0;
+    virtual TextLines projectLines(const Project& project, const NumberFormat& numbers) const = 0;
+    // The change check's answer for records equal to those it was last given, in the same number
+    // format and against the same kept lines, when it has one: the project need not be written
+    // again to tell that nothing changed.
+    std::optional<bool> rememberedAnswer() const;
+    // Remembers the check's answer for the window's records as they stand.
+    void rememberAnswer(bool differs) const;
+    // Remembers that the project just opened (keepOpenedProject) is the same as its kept lines.
+    void rememberOpenedAsUnchanged();
     // The folder the project dialogs start in: the open project's, else the one a project was
     // last opened from or saved to, else the user's documents folder (the home folder when there
     // is none). A file name in it.
@@ -127,8 +137,23 @@ private:
 
     TForm1& window_;
     QString lastFolder_;  // of the last project file opened or saved
+    // The lines of the project just opened, written from these records when first needed.
+    struct OpenedRecords {
+        std::shared_ptr<const Project> project;
+        NumberFormat numbers;
+        TextLines fileText;  // the file's own lines, for records the writer cannot write
+    };
+    // What the change check last answered, and for which records.
+    struct CheckAnswer {
+        std::shared_ptr<const Project> project;
+        QChar separator;
+        bool differs = true;
+    };
+
     QString keptPath_;    // the file whose lines are kept
-    TextLines keptLines_;
+    mutable std::optional<TextLines> keptLines_;
+    mutable std::optional<OpenedRecords> opened_;
+    mutable std::optional<CheckAnswer> answer_;
     bool announcedRepair_ = false;  // since the lines were kept
 };
 

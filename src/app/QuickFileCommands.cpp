@@ -39,9 +39,9 @@ bool QuickFileCommands::changedSinceSaved() const
            || QuickProjectFile::ProjectDiffersFromLines(window().project(), projectFileLines(), window().numbers());
 }
 
-TextLines QuickFileCommands::projectLines() const
+TextLines QuickFileCommands::projectLines(const Project& project, const NumberFormat& numbers) const
 {
-    return QuickProjectFile::ProjectText(window().project(), window().numbers());
+    return QuickProjectFile::ProjectText(project, numbers);
 }
 
 // A project without a file asks only once the user changed it from what the start or New made:

@@ -21,7 +21,7 @@ public:
 
 private:
     bool saveQuestionDue() const override { return needsSaving(); }
-    TextLines projectLines() const override;
+    TextLines projectLines(const Project& project, const NumberFormat& numbers) const override;
     QString extension() const;
     QString dialogFilter() const;
     void clearProject();

@@ -68,41 +68,51 @@ const LetteredTexts::Font* LetteredTexts::find(const QString& key) const
 SchemeTexts::SchemeTexts() = default;
 SchemeTexts::~SchemeTexts() = default;
 
-LetteredTexts::Font& SchemeTexts::fontEntry(const QFont& font)
+std::size_t SchemeTexts::fontIndex(const QFont& font)
 {
+    for (const auto& [known, index] : known_)
+        if (known == font)
+            return index;
     const QString key = font.key();
-    if (const LetteredTexts::Font* held = lettered_.find(key))
-        return const_cast<LetteredTexts::Font&>(*held);
-    const QImage device = at96Dpi(QImage(1, 1, QImage::Format_RGB32));
-    const QFontMetrics metrics(font, &device);
-    measures_.push_back({key, metrics});
-    return lettered_.fonts.emplace_back(LetteredTexts::Font{key, metrics.height(), metrics.ascent(), {}});
+    const auto held = std::find_if(lettered_.fonts.begin(), lettered_.fonts.end(),
+                                   [&key](const LetteredTexts::Font& f) { return f.key == key; });
+    std::size_t index = std::size_t(held - lettered_.fonts.begin());
+    if (held == lettered_.fonts.end()) {
+        const QImage device = at96Dpi(QImage(1, 1, QImage::Format_RGB32));
+        const QFontMetrics metrics(font, &device);
+        measures_.push_back(metrics);
+        lettered_.fonts.push_back(LetteredTexts::Font{key, metrics.height(), metrics.ascent(), {}});
+        index = lettered_.fonts.size() - 1;
+    }
+    known_.emplace_back(font, index);
+    return index;
 }
 
 const LetteredTexts::Font& SchemeTexts::addFont(const QFont& font)
 {
-    return fontEntry(font);
+    return lettered_.fonts[fontIndex(font)];
 }
 
 const LetteredTexts::Text& SchemeTexts::addText(const QFont& font, const QString& text)
 {
-    LetteredTexts::Font& entry = fontEntry(font);
+    const std::size_t index = fontIndex(font);
+    LetteredTexts::Font& entry = lettered_.fonts[index];
     if (const auto held = entry.texts.constFind(text); held != entry.texts.constEnd())
         return *held;
-    return *entry.texts.insert(text, text.isEmpty() ? LetteredTexts::Text{} : letter(entry, font, text));
+    LetteredTexts::Text lettered = text.isEmpty() ? LetteredTexts::Text{} : letter(index, font, text);
+    return *lettered_.fonts[index].texts.insert(text, std::move(lettered));
 }
 
 // The text written black on transparent as a scheme picture writes it, with room around it for
 // letters that reach beyond their box, cut to its ink.
-LetteredTexts::Text SchemeTexts::letter(const LetteredTexts::Font& entry, const QFont& font, const QString& text)
+LetteredTexts::Text SchemeTexts::letter(std::size_t font, const QFont& qfont, const QString& text)
 {
-    const auto measure = std::find_if(measures_.begin(), measures_.end(), [&](const Measure& m) { return m.key == entry.key; });
-    const int width = measure->metrics.horizontalAdvance(text);
+    const LetteredTexts::Font& entry = lettered_.fonts[font];
+    const int width = measures_[font].horizontalAdvance(text);
     const int margin = entry.height;
     const QRect area(0, 0, width + 2 * margin, entry.height + 2 * margin);
     if (scratch_.width() < area.width() || scratch_.height() < area.height()) {
         painter_.reset();
-        painterFont_.clear();
         scratch_ = at96Dpi(QImage(std::max(area.width(), 2 * scratch_.width()),
                                   std::max(area.height(), scratch_.height()), QImage::Format_ARGB32_Premultiplied));
         if (scratch_.isNull())
@@ -114,10 +124,12 @@ LetteredTexts::Text SchemeTexts::letter(const LetteredTexts::Font& entry, const 
         painter_->setRenderHint(QPainter::Antialiasing, false);
         painter_->setRenderHint(QPainter::TextAntialiasing, false);
         painter_->setPen(Qt::black);
+        painter_->setFont(qfont);
+        painterFont_ = font;
     }
-    if (painterFont_ != entry.key) {
-        painter_->setFont(font);
-        painterFont_ = entry.key;
+    if (painterFont_ != font) {
+        painter_->setFont(qfont);
+        painterFont_ = font;
     }
     painter_->drawText(QPoint(margin, margin + entry.ascent), text);
     LetteredTexts::Text result{width, QImage(), QPoint()};
@@ -226,9 +238,16 @@ void TextCollecting::write(QPoint, const QString& text)
 
 void PreparedLettering::setFont(const QFont& font)
 {
+    for (const auto& [known, lettered] : known_) {
+        if (known == font) {
+            font_ = lettered;
+            return;
+        }
+    }
     font_ = texts_.find(font.key());
     if (!font_)
         throw std::logic_error("PreparedLettering: a font not prepared");
+    known_.emplace_back(font, font_);
 }
 
 const LetteredTexts::Text& PreparedLettering::text(const QString& text) const

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -59,20 +60,20 @@ public:
     const LetteredTexts& lettered() const { return lettered_; }
 
 private:
-    struct Measure {
-        QString key;
-        QFontMetrics metrics;
-    };
-    LetteredTexts::Font& fontEntry(const QFont& font);
-    LetteredTexts::Text letter(const LetteredTexts::Font& entry, const QFont& font, const QString& text);
+    // The index of the font's entry in lettered_.fonts, added when new.
+    std::size_t fontIndex(const QFont& font);
+    LetteredTexts::Text letter(std::size_t font, const QFont& qfont, const QString& text);
 
     LetteredTexts lettered_;
-    std::vector<Measure> measures_;  // one for each of lettered_.fonts
+    std::vector<QFontMetrics> measures_;  // one for each of lettered_.fonts
+    // The fonts asked for, each with its entry: a font equal to one of them is found without
+    // working out its key, which costs more than measuring a short text.
+    std::vector<std::pair<QFont, std::size_t>> known_;
     // Where texts are lettered, transparent between them, with a painter kept on it so that a
     // text costs no new picture nor painter.
     QImage scratch_;
     std::unique_ptr<QPainter> painter_;
-    QString painterFont_;
+    std::size_t painterFont_ = 0;  // the entry of the painter's font, when there is a painter
 };
 
 
@@ -155,4 +156,6 @@ private:
     QPainter& painter_;
     const LetteredTexts& texts_;
     const LetteredTexts::Font* font_ = nullptr;
+    // The fonts set so far with their lettered fonts, found again without their keys.
+    std::vector<std::pair<QFont, const LetteredTexts::Font*>> known_;
 };

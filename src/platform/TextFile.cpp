@@ -194,9 +194,10 @@ void writeLines(const QString& path, const QStringList& lines)
 
 bool writeLines(const QString& path, const TextLines& lines)
 {
-    for (qsizetype k = 0; k < lines.size(); ++k)
-        if (lines[k].contains(QLatin1Char('\r')) || lines[k].contains(QLatin1Char('\n')))
-            throw std::invalid_argument("TextFileWriter: line holds a line break");
+    // Each line ends with one CR and one LF: any more of them stand inside a line.
+    const QStringView text(lines.text());
+    if (text.count(QLatin1Char('\r')) != lines.size() || text.count(QLatin1Char('\n')) != lines.size())
+        throw std::invalid_argument("TextFileWriter: line holds a line break");
     std::optional<QByteArray> byTable = encodeByTable(lines.text());
     QByteArray bytes = byTable ? std::move(*byTable) : QByteArray();
     bool replaced = false;

@@ -39,6 +39,13 @@ public:
     void endLine();
     // The text being written, to append to it in place.
     QString& lineText() { return text_; }
+    // Makes room for about `characters` characters and `lines` lines, so that a large text is not
+    // copied again and again as it grows.
+    void reserve(qsizetype characters, qsizetype lines)
+    {
+        text_.reserve(characters);
+        ends_.reserve(std::size_t(lines));
+    }
 
 private:
     QString text_;

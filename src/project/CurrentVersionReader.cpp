@@ -66,14 +66,14 @@ void CurrentVersionReader::readSlot(TNum& slot, int roomCount)
     slot.Light = readInteger();
     slot.SlotLoad = readDouble();
     slot.RoomEnthalpy = readDouble();
-    slot.VerdictText = nextLine();
+    slot.VerdictText = nextText();
 }
 
 void CurrentVersionReader::readUnit(TBlocks& unit)
 {
     skipLine();  // "block" and its number
-    unit.Mod = nextLine();
-    unit.Tip = nextLine();
+    unit.Mod = nextText();
+    unit.Tip = nextText();
     unit.Ind = readDouble();
     readUnitRatings(unit);
 }

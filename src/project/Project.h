@@ -20,4 +20,5 @@ struct Project {
     TRooms Rooms;
     TSystemas Systems;
     CityValues City;
+    friend bool operator==(const Project&, const Project&) = default;
 };

@@ -21,6 +21,12 @@ bool schemeFits(const TSystema& system)
            && Covers(system.VGasDia, b);
 }
 
+// The writer writes the modules a system counts from its four places.
+bool modulesFit(const TSystema& system)
+{
+    return system.ModuleCount <= int(system.Modules.size());
+}
+
 template <typename Lines>
 bool differs(const Project& project, const Lines& fileLines, const NumberFormat& numbers)
 {
@@ -41,4 +47,10 @@ bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLine
 bool ProjectDiffersFromLines(const Project& project, const TextLines& fileLines, const NumberFormat& numbers)
 {
     return differs(project, fileLines, numbers);
+}
+
+bool ProjectMatchesItsOwnLines(const Project& project)
+{
+    return std::all_of(project.Systems.begin(), project.Systems.end(),
+                       [](const TSystema& system) { return schemeFits(system) && modulesFit(system); });
 }

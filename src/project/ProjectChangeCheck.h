@@ -16,3 +16,9 @@
 // differs. The project is not changed.
 bool ProjectDiffersFromLines(const Project& project, const QStringList& fileLines, const NumberFormat& numbers);
 bool ProjectDiffersFromLines(const Project& project, const TextLines& fileLines, const NumberFormat& numbers);
+
+// Whether the check finds a project the same as the lines the writer writes of it
+// (ProjectFileText with the records' own texts, in the same number format): true unless a system's
+// scheme no longer fits its units or the writer cannot write a system. The window, which keeps
+// the records it opened, then knows the answer for records equal to them without writing them.
+bool ProjectMatchesItsOwnLines(const Project& project);

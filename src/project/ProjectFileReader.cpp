@@ -42,14 +42,14 @@ QChar DetectDecimalSeparator(QStringView text, QChar separatorInForce)
     return QChar();
 }
 
-ProjectFileHeader ReadProjectHeader(const QStringList& lines, const QString& path)
+ProjectFileHeader ReadProjectHeader(ReaderLines lines, const QString& path)
 {
-    if (lines.isEmpty())
+    if (lines.size() == 0)
         throw FileFormatError(ProjectMessages::damagedFile(path, 1, ProjectMessages::fileEnds));
-    const QString& first = lines.first();
+    const QStringView first = lines[0];
     ProjectFileHeader header;
     if (first.startsWith(QChar(CurrentMark)) || first.startsWith(QChar(EarlierMark))) {
-        const auto version = ReadInteger(QStringView(first).mid(1));
+        const auto version = ReadInteger(first.mid(1));
         if (!version)
             throw FileFormatError(ProjectMessages::damagedFile(path, 1, ProjectMessages::unknownMark));
         header.mark = first[0];
@@ -62,7 +62,7 @@ ProjectFileHeader ReadProjectHeader(const QStringList& lines, const QString& pat
 
 namespace {
 
-std::unique_ptr<ProjectReader> readerFor(const ProjectFileHeader& header, const QStringList& lines,
+std::unique_ptr<ProjectReader> readerFor(const ProjectFileHeader& header, ReaderLines lines,
                                          const NumberFormat& numbers)
 {
     if (header.mark.isNull())
@@ -74,7 +74,7 @@ std::unique_ptr<ProjectReader> readerFor(const ProjectFileHeader& header, const 
 
 }  // namespace
 
-ProjectFileContents ReadProjectLines(const QStringList& lines, const NumberFormat& numbers, const QString& path)
+ProjectFileContents ReadProjectLines(ReaderLines lines, const NumberFormat& numbers, const QString& path)
 {
     ProjectFileContents contents;
     contents.header = ReadProjectHeader(lines, path);

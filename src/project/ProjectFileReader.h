@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project.h"
+#include "ReaderLines.h"
 #include "platform/NumberFormat.h"
 
 #include <QChar>
@@ -38,14 +39,13 @@ struct ProjectFileContents {
 // Throws FileFormatError naming the file and line for anything that is not a project of a known
 // form, InvalidValuesError when the file's separator turns out to be ';'. Nothing outside the
 // result is changed.
-ProjectFileContents ReadProjectLines(const QStringList& lines, const NumberFormat& numbers,
-                                     const QString& path = QString());
+ProjectFileContents ReadProjectLines(ReaderLines lines, const NumberFormat& numbers, const QString& path = QString());
 // The same on a file; FileError when it cannot be read.
 ProjectFileContents ReadProjectFile(const QString& path, const NumberFormat& numbers);
 
 // The header alone; FileFormatError for a first line that is neither a mark with a version nor
 // a city index (an empty file included).
-ProjectFileHeader ReadProjectHeader(const QStringList& lines, const QString& path = QString());
+ProjectFileHeader ReadProjectHeader(ReaderLines lines, const QString& path = QString());
 
 // The decimal separator used in a number text: the first character that is neither '-', a digit
 // nor the separator in force; null when there is none (an empty text too).

@@ -4,6 +4,7 @@
 #include "ProjectLineCodecs.h"
 #include "ProjectLineWriter.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -106,6 +107,21 @@ void writeSystem(ProjectLineWriter& out, const TSystema& system, int i)
     WriteSystemEnd(out, system);
 }
 
+// About the size of a project's file: a room takes some 70 lines, a unit some 40 and a system's
+// piping some 30 more for each of its units; the lines are some 10 characters long.
+qsizetype estimatedLines(const Project& project)
+{
+    qsizetype lines = 16 + 70 * qsizetype(project.Rooms.size());
+    for (const TSystema& system : project.Systems)
+        lines += 80 + 70 * qsizetype(std::max(system.UnitCount, 0));
+    return lines;
+}
+
+qsizetype estimatedCharacters(const Project& project)
+{
+    return 12 * estimatedLines(project);
+}
+
 }  // namespace
 
 QStringList ProjectFileLines(const Project& project, const ProjectFileTexts& texts, const NumberFormat& numbers,
@@ -118,6 +134,9 @@ TextLines ProjectFileText(const Project& project, const ProjectFileTexts& texts,
                           std::vector<LineCheck>* checks)
 {
     TextLines lines;
+    lines.reserve(estimatedCharacters(project), estimatedLines(project));
+    if (checks)
+        checks->reserve(std::size_t(estimatedLines(project)));
     ProjectLineWriter out(lines, numbers, checks);
     out.label(QChar(CurrentMark) + IntegerText(ProjectVersion));
     out.integer(project.City.CityIndex);

@@ -5,6 +5,7 @@
 #include "project/SchemeShapes.h"
 #include "platform/TextFile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -60,7 +61,7 @@ std::optional<TextLines> SaveProjectLines(const QString& path, TextLines lines)
 
 QString OneLineText(const QString& text)
 {
-    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'\r' || c == u'\n'; }))
         return text;
     QString line = text;
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));

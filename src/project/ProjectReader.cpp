@@ -39,7 +39,7 @@ std::uint8_t readFlag(QStringView text)
 
 }  // namespace
 
-ProjectReader::ProjectReader(const QStringList& lines, int firstLine, const NumberFormat& numbers)
+ProjectReader::ProjectReader(ReaderLines lines, int firstLine, const NumberFormat& numbers)
     : lines_(lines), position_(firstLine), numbers_(numbers), systemSeparator_(numbers.decimalSeparator())
 {
 }
@@ -50,7 +50,7 @@ void ProjectReader::read(Project& project)
     readBody(project);
 }
 
-const QString& ProjectReader::nextLine()
+QStringView ProjectReader::nextLine()
 {
     if (position_ >= lines_.size()) {
         ++position_;  // the line that is missing
@@ -61,10 +61,10 @@ const QString& ProjectReader::nextLine()
 
 std::int32_t ProjectReader::readInteger()
 {
-    const QString& line = nextLine();
+    const QStringView line = nextLine();
     if (const auto value = ReadInteger(line))
         return *value;
-    throw FileFormatError(ProjectMessages::notAnInteger(line));
+    throw FileFormatError(ProjectMessages::notAnInteger(line.toString()));
 }
 
 std::int32_t ProjectReader::readInteger(int limit)
@@ -77,8 +77,8 @@ std::int32_t ProjectReader::readInteger(int limit)
 
 int ProjectReader::readCount(int limit)
 {
-    const QString& line = nextLine();
-    const QStringView count = QStringView(line).mid(line.indexOf(QLatin1Char(':')) + 1);
+    const QStringView line = nextLine();
+    const QStringView count = line.mid(line.indexOf(QLatin1Char(':')) + 1);
     const auto value = ReadInteger(count);
     if (!value)
         throw FileFormatError(ProjectMessages::notAnInteger(count.toString()));
@@ -149,7 +149,7 @@ void ProjectReader::readRoom(TRoom& room, bool withLoadComponents)
 {
     skipLine();  // "room" and its number
     room.Number = readInteger();
-    room.Name = nextLine();
+    room.Name = nextText();
     room.RoomType = static_cast<std::uint8_t>(readInteger(255));
     for (double* value : {&room.Area, &room.Height, &room.RoomTemp, &room.OutdoorTemp, &room.EquipmentGain,
                           &room.LightingGain})

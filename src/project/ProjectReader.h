@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project.h"
+#include "ReaderLines.h"
 #include "platform/NumberFormat.h"
 
 #include <QChar>
@@ -17,7 +18,7 @@
 // FileFormatError with what was wrong; the entry point adds the file and the line.
 class ProjectReader {
 public:
-    ProjectReader(const QStringList& lines, int firstLine, const NumberFormat& numbers);
+    ProjectReader(ReaderLines lines, int firstLine, const NumberFormat& numbers);
     virtual ~ProjectReader() = default;
 
     // Reads the city index and the rest of the file into project.
@@ -51,7 +52,8 @@ protected:
     void readSystemEnd(TSystema& system, int maxModules);
 
     // Single lines.
-    const QString& nextLine();
+    QStringView nextLine();
+    QString nextText() { return nextLine().toString(); }
     void skipLine() { nextLine(); }
     std::int32_t readInteger();
     std::int32_t readInteger(int limit);  // 0..limit
@@ -77,7 +79,7 @@ private:
     // The value as a double; FileFormatError naming `text` when it lies beyond a double's range.
     static double finite(long double value, QStringView text);
 
-    const QStringList& lines_;
+    ReaderLines lines_;
     int position_;  // lines read so far
     NumberFormat numbers_;
     QChar systemSeparator_;

@@ -17,9 +17,9 @@ const QChar itemSeparator(ProjectFileFormat::ItemSeparator);
 void ProjectReader::readSystemHead(TSystema& system)
 {
     skipLine();  // "system" and its number
-    system.Name = nextLine();
-    system.SysType = nextLine();
-    system.Series = nextLine();
+    system.Name = nextText();
+    system.SysType = nextText();
+    system.Series = nextText();
 }
 
 void ProjectReader::readUnitRatings(TBlocks& unit)
@@ -34,7 +34,7 @@ void ProjectReader::readUnitRatings(TBlocks& unit)
 
 void ProjectReader::readUnitLimits(TSystema& system, int units, int maxUnitCount, const QString& unitsMismatch)
 {
-    system.OutdoorModel = nextLine();
+    system.OutdoorModel = nextText();
     system.IndexSum = readDouble();
     system.UnitCount = readInteger(maxUnitCount);
     if (system.UnitCount != units)
@@ -69,7 +69,7 @@ void ProjectReader::readSchemeMatrices(TSystema& system, bool withRowUnits)
 void ProjectReader::readFloatMatrix(TMatrFloat& matrix, int rows, int columns)
 {
     matrix.resize(rows, columns);
-    const QString& line = nextLine();
+    const QStringView line = nextLine();
     TextToFloatMatrix(line, matrix, rows, columns, itemSeparator, numbers());
     for (int r = 0; r < matrix.rowCount(); ++r)
         for (double cell : matrix[r])
@@ -80,25 +80,25 @@ void ProjectReader::readSystemEnd(TSystema& system, int maxModules)
 {
     readOutdoorData(system, maxModules);
     readOptions(system);
-    system.ProjectText = nextLine();
-    system.CustomerText = nextLine();
-    system.ExecutorText = nextLine();
+    system.ProjectText = nextText();
+    system.CustomerText = nextText();
+    system.ExecutorText = nextText();
 }
 
 void ProjectReader::readOutdoorData(TSystema& system, int maxModules)
 {
     system.MainLength = readDouble();
-    system.OutdoorPos14 = nextLine();
+    system.OutdoorPos14 = nextText();
     system.OutdoorPos15 = readDouble();
     system.OutdoorPos16 = readDouble();
     system.Combined = readInteger();
-    system.OutdoorPos18 = nextLine();
+    system.OutdoorPos18 = nextText();
     system.OutdoorPos19 = readDouble();
     system.OutdoorPos20 = readDouble();
     system.ModuleCount = readInteger(maxModules);
     for (int k = 0; k < system.ModuleCount; ++k) {
         TOutdoorModule& module = system.Modules.at(std::size_t(k));
-        module.ModuleModel = nextLine();
+        module.ModuleModel = nextText();
         module.ModuleValue1 = readDouble();
         module.ModuleValue2 = readDouble();
     }
@@ -114,13 +114,13 @@ void ProjectReader::readOutdoorData(TSystema& system, int maxModules)
 // system).
 void ProjectReader::readOptions(TSystema& system)
 {
-    system.OptCodes = nextLine();
-    system.OptQuantities = nextLine();
+    system.OptCodes = nextText();
+    system.OptQuantities = nextText();
     refuseListSeparator();
     for (const QChar separator : {decimalSeparator(), QChar(u'.'), QChar(u',')})
         if (separator != systemSeparator())
             system.OptQuantities.replace(separator, systemSeparator());
-    const QString& total = nextLine();
+    const QStringView total = nextLine();
     if (!total.isEmpty())
         system.OptTotal = toDouble(total);
 }

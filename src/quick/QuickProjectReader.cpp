@@ -59,11 +59,11 @@ void QuickProjectReader::readConditions(TSystema& system)
 void QuickProjectReader::readUnit(TBlocks& unit)
 {
     skipLine();  // "block" and its number
-    const QString& model = nextLine();
+    const QString model = nextText();
     const qsizetype separator = model.indexOf(itemSeparator);
     unit.Mod = separator < 0 ? model : model.left(separator);
     unit.PlaceName = separator < 0 ? QString() : model.mid(separator + 1);
-    unit.Tip = nextLine();
+    unit.Tip = nextText();
     unit.Ind = readDouble();
     unit.RequiredCap = readInteger();
     readUnitRatings(unit);

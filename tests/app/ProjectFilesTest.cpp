@@ -462,6 +462,41 @@ TEST_F(ProjectFilesTest, WhatOpeningMakesOfTheFileIsNoChange)
     EXPECT_EQ(boxes.records().size(), 2) << MessageTexts(boxes).join('\n').toStdString();
 }
 
+// Asked again and again, the change check follows the records: right after Open nothing changed,
+// a typed area is a change however often it is asked about, the area typed back is none, and a
+// change saved is none, also after the project is opened again and another separator is chosen.
+TEST_F(ProjectFilesTest, TheChangeCheckAskedAgainFollowsEveryChange)
+{
+    makeProject();
+    const QString path = target(QStringLiteral("Again.ppo"));
+    save(path);
+    const auto open = [this, &path] {
+        dialogs_.queueAnswer(path);
+        form().TButOpen->click();
+        ASSERT_EQ(form().ProjectPath, path);
+    };
+    open();
+    EXPECT_FALSE(form().ProvIzm());
+    EXPECT_FALSE(form().ProvIzm());
+    typeArea(1, QStringLiteral("26"));
+    EXPECT_TRUE(form().ProvIzm());
+    EXPECT_TRUE(form().ProvIzm());
+    typeArea(1, QStringLiteral("24"));
+    EXPECT_FALSE(form().ProvIzm());
+    typeArea(2, QStringLiteral("31"));
+    EXPECT_TRUE(form().ProvIzm());
+    MessageBoxRecorder boxes;
+    boxes.queueAnswer(MessageAnswer::Yes);
+    save(path);
+    EXPECT_EQ(MessageTexts(boxes), QStringList{ProjectMessages::overwriteFile});
+    EXPECT_FALSE(form().ProvIzm());
+    open();
+    EXPECT_FALSE(form().ProvIzm());
+    typeArea(2, QStringLiteral("30"));
+    EXPECT_TRUE(form().ProvIzm());
+    EXPECT_EQ(form().project().Rooms[1].Area, 30);
+}
+
 // Cancel on the question before Open stops it: no dialog, the project and its name stay.
 TEST_F(ProjectFilesTest, CancelBeforeOpeningKeepsTheProject)
 {

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -127,6 +128,36 @@ TEST(ChangeCheck, OnlyTheWallLinesAreComparedWithoutTheirLabel)
     EXPECT_FALSE(ProjectDiffersFromLines(fixtureProject(), file, comma));
     file[wall].append(QLatin1Char('1'));
     EXPECT_TRUE(ProjectDiffersFromLines(fixtureProject(), file, comma));
+}
+
+// What the check says of a project without writing it is what it says of the lines written of
+// that project: the same, unless a system's scheme no longer fits its units or the writer cannot
+// write it.
+TEST(ChangeCheck, AProjectMatchesItsOwnLinesOnlyWhenEverySystemFitsItsFile)
+{
+    const struct {
+        const char* what;
+        std::function<void(Project&)> change;
+        bool matches;
+    } cases[] = {
+        {"as read", [](Project&) {}, true},
+        {"names as long as their fields", [](Project& p) { p.Rooms[0].Name = QString(40, QLatin1Char('X')); }, true},
+        {"row order emptied", [](Project& p) { p.Systems[0].RowSlot.clear(); }, false},
+        {"a row more", [](Project& p) { p.Systems[0].RowUnit.push_back(0); }, false},
+        {"lengths emptied", [](Project& p) { p.Systems[0].HLengths.clear(); }, false},
+        {"five modules", [](Project& p) { p.Systems[1].ModuleCount = 5; }, false},
+    };
+    for (const auto& c : cases) {
+        Project project = fixtureProject();
+        c.change(project);
+        bool sameAsWritten = false;
+        try {
+            sameAsWritten = !ProjectDiffersFromLines(project, ProjectFileText(project, {}, comma), comma);
+        } catch (const std::out_of_range&) {
+        }
+        EXPECT_EQ(ProjectMatchesItsOwnLines(project), c.matches) << c.what;
+        EXPECT_EQ(sameAsWritten, c.matches) << c.what;
+    }
 }
 
 TEST(ChangeCheck, AnotherSeparatorCountsAsAChangeUntilSaved)

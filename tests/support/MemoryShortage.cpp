@@ -1,5 +1,6 @@
 #include "MemoryShortage.h"
 
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <atomic>
@@ -24,6 +25,15 @@ extern "C" int deflateInit2_(z_streamp stream, int level, int method, int window
     static const auto library = reinterpret_cast<Init>(dlsym(RTLD_NEXT, "deflateInit2_"));
     return library ? library(stream, level, method, windowBits, memLevel, strategy, version, streamSize)
                    : Z_MEM_ERROR;
+}
+
+// Takes the place of the Intel storage library's isal_deflate in the test program.
+extern "C" int isal_deflate(isal_zstream* stream)
+{
+    if (short_.load())
+        return ISAL_INVALID_LEVEL_BUF;
+    static const auto library = reinterpret_cast<int (*)(isal_zstream*)>(dlsym(RTLD_NEXT, "isal_deflate"));
+    return library ? library(stream) : ISAL_INVALID_LEVEL_BUF;
 }
 
 MemoryShortage::MemoryShortage()

@@ -28,13 +28,18 @@ constexpr char PictureNamespace[] = "http://schemas.openxmlformats.org/drawingml
 
 using docx::Twips;
 
+// Qt's quality for PNG names the deflate level (100 − quality) × 9 / 91: 80 packs with the fastest
+// level, in half the time of the default. A scheme picture, one bit a pixel, then takes a few
+// kilobytes more, and its pixels stay as they were.
+constexpr int FastPngQuality = 80;
+
 QByteArray pngBytes(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     // Packing into memory fails only for want of memory; a picture left empty would be lost.
-    if (!image.save(&buffer, "PNG"))
+    if (!image.save(&buffer, "PNG", FastPngQuality))
         throw std::bad_alloc();
     return bytes;
 }
@@ -58,19 +63,6 @@ constexpr double ClosingLineHeight = 1;
 
 long long emus(double points) { return std::llround(points * 12700); }
 
-void setAttribute(XmlElement node, const char* name, long long value)
-{
-    node.attribute(name, value);
-}
-
-XmlElement child(XmlElement parent, const char* name, const char* value = nullptr)
-{
-    XmlElement node = parent.append_child(name);
-    if (value)
-        node.attribute("w:val", value);
-    return node;
-}
-
 // Writes the XML of a document body, or of some of its sections; pictures are collected as they
 // come. A writer of a part of the body (with provisional styles) writes stand-ins for what
 // depends on the parts before it: style ids, drawing numbers and picture relationships.
@@ -91,21 +83,22 @@ public:
     const std::vector<QImage>& partPictures() const { return partPictures_; }
 
 private:
-    void writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd);
+    // Each block's elements are written straight into the body's text (XmlDirect).
+    void writeBlocks(XmlDirect& out, const docx::Section& section, const docx::PageSetup* sectionEnd);
     // A paragraph of the body (closing its section when sectionEnd is given) or of a table cell.
-    void writeParagraph(XmlElement parent, const docx::Paragraph& paragraph, const docx::PageSetup* sectionEnd,
+    void writeParagraph(XmlDirect& out, const docx::Paragraph& paragraph, const docx::PageSetup* sectionEnd,
                         bool inCell = false, bool keptWithNext = false);
-    void writeRun(XmlElement paragraph, const docx::Run& run, const docx::RunFormat& paragraphFont);
-    void writeText(XmlElement run, const QString& text);
-    void writePicture(XmlElement run, const docx::Picture& picture);
-    void writeGraphic(XmlElement inlined, const std::string& relationship, const std::string& id, long long width,
+    void writeRun(XmlDirect& out, const docx::Run& run, const docx::RunFormat& paragraphFont);
+    void writeText(XmlDirect& out, const QString& text);
+    void writePicture(XmlDirect& out, const docx::Picture& picture);
+    void writeGraphic(XmlDirect& out, const std::string& relationship, const std::string& id, long long width,
                       long long height);
-    void writeSectionSetup(XmlElement parent, const docx::PageSetup& page);
+    void writeSectionSetup(XmlDirect& out, const docx::PageSetup& page);
     // A table; with `closesSection`, one that only empty closing paragraphs follow.
-    void writeTable(XmlElement parent, const docx::TableData& table, bool closesSection);
-    void writeTableProperties(XmlElement table, const docx::TableData& data);
-    void writeCell(XmlElement row, const docx::TableData& table, int rowIndex, int column, bool keptWithNext);
-    void writeBorder(XmlElement borders, const char* side, WdLine line);
+    void writeTable(XmlDirect& out, const docx::TableData& table, bool closesSection);
+    void writeTableProperties(XmlDirect& out, const docx::TableData& data);
+    void writeCell(XmlDirect& out, const docx::TableData& table, int rowIndex, int column, bool keptWithNext);
+    void writeBorder(XmlDirect& out, std::string_view side, WdLine line);
 
     DocumentXml* result_;
     NamedStyles& styles_;
@@ -120,12 +113,13 @@ private:
 
 void BodyWriter::writeSections(XmlElement body, const docx::Body& content, std::size_t first, std::size_t end)
 {
+    XmlDirect out(body);
     for (std::size_t i = first; i < end; ++i) {
         const bool last = i + 1 == content.sections.size();
         const docx::Section& section = *content.sections[i];
-        writeBlocks(body, section, last ? nullptr : &section.page);
+        writeBlocks(out, section, last ? nullptr : &section.page);
         if (last)
-            writeSectionSetup(body, section.page);
+            writeSectionSetup(out, section.page);
     }
 }
 
@@ -152,7 +146,7 @@ std::size_t closingParagraphsStart(const docx::Section& section)
     return start;
 }
 
-void BodyWriter::writeBlocks(XmlElement parent, const docx::Section& section, const docx::PageSetup* sectionEnd)
+void BodyWriter::writeBlocks(XmlDirect& out, const docx::Section& section, const docx::PageSetup* sectionEnd)
 {
     const std::size_t closing = closingParagraphsStart(section);
     for (std::size_t b = 0; b < section.blocks.size(); ++b) {
@@ -161,42 +155,45 @@ void BodyWriter::writeBlocks(XmlElement parent, const docx::Section& section, co
         const docx::PageSetup* end = last ? sectionEnd : nullptr;
         if (block.paragraph) {
             if (b >= closing)
-                writeParagraph(parent, closingParagraph(block.paragraph->format), end);
+                writeParagraph(out, closingParagraph(block.paragraph->format), end);
             else
-                writeParagraph(parent, *block.paragraph, end);
+                writeParagraph(out, *block.paragraph, end);
         } else {
-            writeTable(parent, *block.table, b + 1 >= closing);
+            writeTable(out, *block.table, b + 1 >= closing);
             if (end)
-                writeParagraph(parent, closingParagraph(docx::ParagraphFormat{}), end);
+                writeParagraph(out, closingParagraph(docx::ParagraphFormat{}), end);
         }
     }
 }
 
-void BodyWriter::writeParagraph(XmlElement parent, const docx::Paragraph& paragraph,
-                                const docx::PageSetup* sectionEnd, bool inCell, bool keptWithNext)
+void BodyWriter::writeParagraph(XmlDirect& out, const docx::Paragraph& paragraph, const docx::PageSetup* sectionEnd,
+                                bool inCell, bool keptWithNext)
 {
-    XmlElement node = parent.append_child("w:p");
-    XmlElement properties = node.append_child("w:pPr");
-    const docx::RunFormat font = styles_.writeParagraphStyle(properties, paragraph, inCell, keptWithNext);
+    out.open("w:p");
+    out.open("w:pPr");
+    const docx::RunFormat font = styles_.writeParagraphStyle(out, paragraph, inCell, keptWithNext);
     if (sectionEnd)
-        writeSectionSetup(properties, *sectionEnd);
+        writeSectionSetup(out, *sectionEnd);
+    out.close("w:pPr");
     for (const docx::Run& run : paragraph.runs)
-        writeRun(node, run, font);
+        writeRun(out, run, font);
+    out.close("w:p");
 }
 
-void BodyWriter::writeRun(XmlElement paragraph, const docx::Run& run, const docx::RunFormat& paragraphFont)
+void BodyWriter::writeRun(XmlDirect& out, const docx::Run& run, const docx::RunFormat& paragraphFont)
 {
-    XmlElement node = paragraph.append_child("w:r");
-    styles_.writeRunStyle(node, run.format, paragraphFont);
+    out.open("w:r");
+    styles_.writeRunStyle(out, run.format, paragraphFont);
     if (run.picture)
-        writePicture(node, *run.picture);
+        writePicture(out, *run.picture);
     else
-        writeText(node, run.text);
+        writeText(out, run.text);
+    out.close("w:r");
 }
 
 // Tabs become w:tab elements between the pieces of text. A piece keeps its spaces as they are
 // only where a reader would otherwise drop or join some: at either end, or two in a row.
-void BodyWriter::writeText(XmlElement run, const QString& text)
+void BodyWriter::writeText(XmlDirect& out, const QString& text)
 {
     utf8Text_.resize(std::size_t(utf8_.requiredSpace(text.size())));
     const char* end = utf8_.appendToBuffer(utf8Text_.data(), XmlSafeText(text));
@@ -205,14 +202,15 @@ void BodyWriter::writeText(XmlElement run, const QString& text)
         const std::size_t tab = all.find('\t', start);
         const std::string_view piece = all.substr(start, tab == std::string_view::npos ? tab : tab - start);
         if (!piece.empty()) {
-            XmlElement node = run.append_child("w:t");
+            out.open("w:t");
             if (spacesMatter(piece))
-                node.attribute("xml:space", "preserve");
-            node.text(piece);
+                out.attribute("xml:space", "preserve");
+            out.text(piece);
+            out.close("w:t");
         }
         if (tab == std::string_view::npos)
             return;
-        run.append_child("w:tab");
+        out.empty("w:tab");
         start = tab + 1;
     }
 }
@@ -241,112 +239,147 @@ void BodyWriter::collectPictures()
         result_->media[i].bytes = pngs_[i].get();
 }
 
-void setSize(XmlElement node, long long width, long long height)
+void setSize(XmlDirect& out, long long width, long long height)
 {
-    setAttribute(node, "cx", width);
-    setAttribute(node, "cy", height);
+    out.attribute("cx", width);
+    out.attribute("cy", height);
 }
 
-void setIdAndName(XmlElement node, const std::string& id)
+void setIdAndName(XmlDirect& out, const std::string& id)
 {
-    node.attribute("id", id);
-    node.attribute("name", "Picture " + id);
+    out.attribute("id", id);
+    out.attribute("name", "Picture " + id);
 }
 
-void BodyWriter::writePicture(XmlElement run, const docx::Picture& picture)
+void BodyWriter::writePicture(XmlDirect& out, const docx::Picture& picture)
 {
     ++drawingCount_;
     const std::string id = result_ ? std::to_string(drawingCount_) : NamedStyles::ProvisionalId('D', drawingCount_);
     const long long width = emus(picture.width);
     const long long height = emus(picture.height);
-    XmlElement inlined = run.append_child("w:drawing").append_child("wp:inline");
+    out.open("w:drawing");
+    out.open("wp:inline");
     for (const char* distance : {"distT", "distB", "distL", "distR"})
-        setAttribute(inlined, distance, 0);
-    setSize(inlined.append_child("wp:extent"), width, height);
-    setIdAndName(inlined.append_child("wp:docPr"), id);
-    inlined.append_child("wp:cNvGraphicFramePr").append_child("a:graphicFrameLocks").attribute("noChangeAspect", 1);
-    writeGraphic(inlined, pictureRelationship(picture.image), id, width, height);
+        out.attribute(distance, 0LL);
+    out.open("wp:extent");
+    setSize(out, width, height);
+    out.close("wp:extent");
+    out.open("wp:docPr");
+    setIdAndName(out, id);
+    out.close("wp:docPr");
+    out.open("wp:cNvGraphicFramePr");
+    out.empty("a:graphicFrameLocks", "noChangeAspect", 1LL);
+    out.close("wp:cNvGraphicFramePr");
+    writeGraphic(out, pictureRelationship(picture.image), id, width, height);
+    out.close("wp:inline");
+    out.close("w:drawing");
 }
 
-void BodyWriter::writeGraphic(XmlElement inlined, const std::string& relationship, const std::string& id,
+void BodyWriter::writeGraphic(XmlDirect& out, const std::string& relationship, const std::string& id,
                               long long width, long long height)
 {
-    XmlElement data = inlined.append_child("a:graphic").append_child("a:graphicData");
-    data.attribute("uri", PictureNamespace);
-    XmlElement pic = data.append_child("pic:pic");
-    XmlElement nonVisual = pic.append_child("pic:nvPicPr");
-    setIdAndName(nonVisual.append_child("pic:cNvPr"), id);
-    nonVisual.append_child("pic:cNvPicPr");
-    XmlElement fill = pic.append_child("pic:blipFill");
-    fill.append_child("a:blip").attribute("r:embed", relationship);
-    fill.append_child("a:stretch").append_child("a:fillRect");
-    XmlElement shape = pic.append_child("pic:spPr");
-    XmlElement transform = shape.append_child("a:xfrm");
-    XmlElement offset = transform.append_child("a:off");
-    setAttribute(offset, "x", 0);
-    setAttribute(offset, "y", 0);
-    setSize(transform.append_child("a:ext"), width, height);
-    XmlElement geometry = shape.append_child("a:prstGeom");
-    geometry.attribute("prst", "rect");
-    geometry.append_child("a:avLst");
+    out.open("a:graphic");
+    out.open("a:graphicData");
+    out.attribute("uri", PictureNamespace);
+    out.open("pic:pic");
+    out.open("pic:nvPicPr");
+    out.open("pic:cNvPr");
+    setIdAndName(out, id);
+    out.close("pic:cNvPr");
+    out.empty("pic:cNvPicPr");
+    out.close("pic:nvPicPr");
+    out.open("pic:blipFill");
+    out.empty("a:blip", "r:embed", relationship);
+    out.open("a:stretch");
+    out.empty("a:fillRect");
+    out.close("a:stretch");
+    out.close("pic:blipFill");
+    out.open("pic:spPr");
+    out.open("a:xfrm");
+    out.open("a:off");
+    out.attribute("x", 0LL);
+    out.attribute("y", 0LL);
+    out.close("a:off");
+    out.open("a:ext");
+    setSize(out, width, height);
+    out.close("a:ext");
+    out.close("a:xfrm");
+    out.open("a:prstGeom");
+    out.attribute("prst", "rect");
+    out.empty("a:avLst");
+    out.close("a:prstGeom");
+    out.close("pic:spPr");
+    out.close("pic:pic");
+    out.close("a:graphicData");
+    out.close("a:graphic");
 }
 
-void BodyWriter::writeSectionSetup(XmlElement parent, const docx::PageSetup& page)
+void BodyWriter::writeSectionSetup(XmlDirect& out, const docx::PageSetup& page)
 {
-    XmlElement section = parent.append_child("w:sectPr");
-    child(section, "w:type", "nextPage");
-    XmlElement size = section.append_child("w:pgSz");
-    setAttribute(size, "w:w", Twips(page.pageWidth));
-    setAttribute(size, "w:h", Twips(page.pageHeight));
+    out.open("w:sectPr");
+    out.empty("w:type", "w:val", "nextPage");
+    out.open("w:pgSz");
+    out.attribute("w:w", Twips(page.pageWidth));
+    out.attribute("w:h", Twips(page.pageHeight));
     if (page.orientation == WdOrientation::Landscape)
-        size.attribute("w:orient", "landscape");
-    XmlElement margins = section.append_child("w:pgMar");
-    setAttribute(margins, "w:top", Twips(page.topMargin));
-    setAttribute(margins, "w:right", Twips(page.rightMargin));
-    setAttribute(margins, "w:bottom", Twips(page.bottomMargin));
-    setAttribute(margins, "w:left", Twips(page.leftMargin));
-    setAttribute(margins, "w:header", 708);
-    setAttribute(margins, "w:footer", 708);
-    setAttribute(margins, "w:gutter", 0);
+        out.attribute("w:orient", "landscape");
+    out.close("w:pgSz");
+    out.open("w:pgMar");
+    out.attribute("w:top", Twips(page.topMargin));
+    out.attribute("w:right", Twips(page.rightMargin));
+    out.attribute("w:bottom", Twips(page.bottomMargin));
+    out.attribute("w:left", Twips(page.leftMargin));
+    out.attribute("w:header", 708LL);
+    out.attribute("w:footer", 708LL);
+    out.attribute("w:gutter", 0LL);
+    out.close("w:pgMar");
+    out.close("w:sectPr");
 }
 
-void BodyWriter::writeBorder(XmlElement borders, const char* side, WdLine line)
+void BodyWriter::writeBorder(XmlDirect& out, std::string_view side, WdLine line)
 {
     if (line == WdLine::Default)
         return;
-    XmlElement node = borders.append_child(side);
+    out.open(side);
     if (line == WdLine::None) {
-        node.attribute("w:val", "nil");
-        return;
+        out.attribute("w:val", "nil");
+    } else {
+        out.attribute("w:val", "single");
+        out.attribute("w:sz", line == WdLine::Single225pt ? 18LL : 4LL);
+        out.attribute("w:space", 0LL);
+        out.attribute("w:color", "auto");
     }
-    node.attribute("w:val", "single");
-    setAttribute(node, "w:sz", line == WdLine::Single225pt ? 18 : 4);
-    setAttribute(node, "w:space", 0);
-    node.attribute("w:color", "auto");
+    out.close(side);
 }
 
-void BodyWriter::writeTableProperties(XmlElement table, const docx::TableData& data)
+void BodyWriter::writeTableProperties(XmlDirect& out, const docx::TableData& data)
 {
     double width = 0;
     for (double column : data.columnWidths)
         width += column;
-    XmlElement properties = table.append_child("w:tblPr");
-    XmlElement tableWidth = properties.append_child("w:tblW");
-    setAttribute(tableWidth, "w:w", Twips(width));
-    tableWidth.attribute("w:type", "dxa");
-    XmlElement borders = properties.append_child("w:tblBorders");
+    out.open("w:tblPr");
+    out.open("w:tblW");
+    out.attribute("w:w", Twips(width));
+    out.attribute("w:type", "dxa");
+    out.close("w:tblW");
+    out.open("w:tblBorders");
     for (const char* side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"})
-        writeBorder(borders, side, WdLine::Single);
-    child(properties, "w:tblLayout").attribute("w:type", "fixed");
-    XmlElement margins = properties.append_child("w:tblCellMar");
+        writeBorder(out, side, WdLine::Single);
+    out.close("w:tblBorders");
+    out.empty("w:tblLayout", "w:type", "fixed");
+    out.open("w:tblCellMar");
     for (const char* side : {"w:left", "w:right"}) {
-        XmlElement margin = margins.append_child(side);
-        setAttribute(margin, "w:w", 108);
-        margin.attribute("w:type", "dxa");
+        out.open(side);
+        out.attribute("w:w", 108LL);
+        out.attribute("w:type", "dxa");
+        out.close(side);
     }
-    XmlElement grid = table.append_child("w:tblGrid");
+    out.close("w:tblCellMar");
+    out.close("w:tblPr");
+    out.open("w:tblGrid");
     for (double column : data.columnWidths)
-        setAttribute(grid.append_child("w:gridCol"), "w:w", Twips(column));
+        out.empty("w:gridCol", "w:w", Twips(column));
+    out.close("w:tblGrid");
 }
 
 // The rows repeated at the top of every page the table runs onto, counted from its first row.
@@ -360,44 +393,48 @@ int headingRowCount(const docx::TableData& data)
 
 // No row is split over two pages: a row that does not fit under the rows above it goes on to the
 // next page whole, so that no part of its cells opens a page as a row of its own.
-void writeRowProperties(XmlElement row, const docx::TableData& data, int index)
+void writeRowProperties(XmlDirect& out, const docx::TableData& data, int index)
 {
     const auto height = data.rowHeights[std::size_t(index)];
     const bool heading = data.headingRows[std::size_t(index)];
-    XmlElement properties = row.append_child("w:trPr");
-    properties.append_child("w:cantSplit");
+    out.open("w:trPr");
+    out.empty("w:cantSplit");
     if (height) {
-        XmlElement rule = properties.append_child("w:trHeight");
-        setAttribute(rule, "w:val", Twips(*height));
-        rule.attribute("w:hRule", "atLeast");
+        out.open("w:trHeight");
+        out.attribute("w:val", Twips(*height));
+        out.attribute("w:hRule", "atLeast");
+        out.close("w:trHeight");
     }
     if (heading)
-        properties.append_child("w:tblHeader");
+        out.empty("w:tblHeader");
+    out.close("w:trPr");
 }
 
 // The last row of a table that only closing paragraphs follow is kept on their page: when they
 // do not fit under the table, the row goes on to the next page with them instead of leaving them
 // alone on a page of their own. The heading rows are kept with the first row of data, and that
 // with the next, so that a table never ends a page with its headings and one row under them.
-void BodyWriter::writeTable(XmlElement parent, const docx::TableData& data, bool closesSection)
+void BodyWriter::writeTable(XmlDirect& out, const docx::TableData& data, bool closesSection)
 {
-    XmlElement table = parent.append_child("w:tbl");
-    writeTableProperties(table, data);
+    out.open("w:tbl");
+    writeTableProperties(out, data);
     const int headings = headingRowCount(data);
     for (int row = 0; row < data.rows; ++row) {
-        XmlElement rowNode = table.append_child("w:tr");
+        out.open("w:tr");
         const bool headed = headings > 0 && row <= headings;
-        writeRowProperties(rowNode, data, row);
+        writeRowProperties(out, data, row);
         for (int column = 0; column < data.columns;) {
             const docx::GridCell& cell = data.cell(row, column);
-            writeCell(rowNode, data, row, column, headed || (closesSection && row + 1 == data.rows));
+            writeCell(out, data, row, column, headed || (closesSection && row + 1 == data.rows));
             column += data.cell(cell.ownerRow, cell.ownerColumn).columnSpan;
         }
+        out.close("w:tr");
     }
+    out.close("w:tbl");
 }
 
 // One row's piece of a cell: the whole cell, or the part of a vertically merged cell in this row.
-void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int rowIndex, int column, bool keptWithNext)
+void BodyWriter::writeCell(XmlDirect& out, const docx::TableData& table, int rowIndex, int column, bool keptWithNext)
 {
     const docx::GridCell& covered = table.cell(rowIndex, column);
     const docx::GridCell& owner = table.cell(covered.ownerRow, covered.ownerColumn);
@@ -405,18 +442,19 @@ void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int row
     const bool last = covered.ownerRow + owner.rowSpan - 1 == rowIndex;
     const int lastColumn = column + owner.columnSpan - 1;
 
-    XmlElement cell = row.append_child("w:tc");
-    XmlElement properties = cell.append_child("w:tcPr");
+    out.open("w:tc");
+    out.open("w:tcPr");
     double width = 0;
     for (int c = column; c <= lastColumn; ++c)
         width += table.columnWidths[std::size_t(c)];
-    XmlElement cellWidth = properties.append_child("w:tcW");
-    setAttribute(cellWidth, "w:w", Twips(width));
-    cellWidth.attribute("w:type", "dxa");
+    out.open("w:tcW");
+    out.attribute("w:w", Twips(width));
+    out.attribute("w:type", "dxa");
+    out.close("w:tcW");
     if (owner.columnSpan > 1)
-        setAttribute(properties.append_child("w:gridSpan"), "w:val", owner.columnSpan);
+        out.empty("w:gridSpan", "w:val", static_cast<long long>(owner.columnSpan));
     if (owner.rowSpan > 1)
-        child(properties, "w:vMerge", first ? "restart" : "continue");
+        out.empty("w:vMerge", "w:val", first ? "restart" : "continue");
     const std::pair<const char*, WdLine> edges[] = {
         {"w:top", first ? table.horizontalEdge(rowIndex, column) : WdLine::Default},
         {"w:left", table.verticalEdge(rowIndex, column)},
@@ -424,14 +462,16 @@ void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int row
         {"w:right", table.verticalEdge(rowIndex, lastColumn + 1)},
     };
     if (std::any_of(std::begin(edges), std::end(edges), [](const auto& edge) { return edge.second != WdLine::Default; })) {
-        XmlElement borders = properties.append_child("w:tcBorders");
+        out.open("w:tcBorders");
         for (const auto& [side, line] : edges)
-            writeBorder(borders, side, line);
+            writeBorder(out, side, line);
+        out.close("w:tcBorders");
     }
     if (owner.textDirection == WdTextDirection::BottomToTop)
-        child(properties, "w:textDirection", "btLr");
+        out.empty("w:textDirection", "w:val", "btLr");
     if (owner.verticalAlignment == WdVerticalAlignment::Center)
-        child(properties, "w:vAlign", "center");
+        out.empty("w:vAlign", "w:val", "center");
+    out.close("w:tcPr");
 
     if (!first) {
         const docx::Paragraph& model = *owner.paragraphs.front();
@@ -440,11 +480,12 @@ void BodyWriter::writeCell(XmlElement row, const docx::TableData& table, int row
         empty.markFormat = model.markFormat;
         empty.fittedFrom = model.fittedFrom;
         empty.spaceBeforeFittedFrom = model.spaceBeforeFittedFrom;
-        writeParagraph(cell, empty, nullptr, true, keptWithNext);
-        return;
+        writeParagraph(out, empty, nullptr, true, keptWithNext);
+    } else {
+        for (const auto& paragraph : owner.paragraphs)
+            writeParagraph(out, *paragraph, nullptr, true, keptWithNext);
     }
-    for (const auto& paragraph : owner.paragraphs)
-        writeParagraph(cell, *paragraph, nullptr, true, keptWithNext);
+    out.close("w:tc");
 }
 
 // About the size of a body's XML (a few hundred bytes per paragraph or cell), so that the text

@@ -25,8 +25,8 @@ constexpr char ContentTypesPart[] = "[Content_Types].xml";
 constexpr char RelationshipsPart[] = "word/_rels/document.xml.rels";
 constexpr char DocumentPart[] = "word/document.xml";
 constexpr char ImageRelationship[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
-// The document part of a long report is tens of megabytes of very repetitive XML: the fastest
-// deflate level packs it to a few per cent as well, in a fraction of the time of the best.
+// The parts the package library packs besides the main part (DeflateStream) are packed with its
+// fastest deflate level: they are small, and repetitive XML packs as well that way.
 constexpr zip_uint32_t FastDeflateLevel = 1;
 
 struct ZipDeleter {
@@ -231,7 +231,7 @@ void WriteDocxPackage(const QString& templatePath, const QString& path, const do
     {
         TemplateParts parts(editor, templatePath);
         // The main part is packed on other threads piece by piece while the rest is written.
-        DeflateStream mainPart(FastDeflateLevel);
+        DeflateStream mainPart;
         DocumentXml document = BuildDocumentXml(body, ReadTemplateStyles(parts.styles),
                                                 [&mainPart](std::string piece) { mainPart.add(std::move(piece)); });
         parts.addPictures(document.media);

@@ -76,37 +76,37 @@ docx::RunFormat NamedStyles::StyleFont(const docx::Paragraph& paragraph)
 
 namespace {
 
-void writeToggle(XmlElement properties, const char* name, bool on)
+void writeToggle(XmlDirect& out, std::string_view name, bool on)
 {
     if (on)
-        properties.append_child(name);
+        out.empty(name);
     else
-        properties.append_child(name).attribute("w:val", 0);
+        out.empty(name, "w:val", 0LL);
 }
 
-void writeSize(XmlElement properties, double size)
+void writeSize(XmlDirect& out, double size)
 {
     const long long halfPoints = std::llround(size * 2);
-    properties.append_child("w:sz").attribute("w:val", halfPoints);
-    properties.append_child("w:szCs").attribute("w:val", halfPoints);
+    out.empty("w:sz", "w:val", halfPoints);
+    out.empty("w:szCs", "w:val", halfPoints);
 }
 
 // The settings of the font that differ from the base font, in the order w:rPr keeps them.
-void writeDifferences(XmlElement properties, const docx::RunFormat& font, const docx::RunFormat& base)
+void writeDifferences(XmlDirect& out, const docx::RunFormat& font, const docx::RunFormat& base)
 {
     if (font.bold != base.bold)
-        writeToggle(properties, "w:b", font.bold);
+        writeToggle(out, "w:b", font.bold);
     if (font.italic != base.italic)
-        writeToggle(properties, "w:i", font.italic);
+        writeToggle(out, "w:i", font.italic);
     if (font.size != base.size)
-        writeSize(properties, font.size);
+        writeSize(out, font.size);
     if (font.superscript != base.superscript)
-        properties.append_child("w:vertAlign").attribute("w:val", font.superscript ? "superscript" : "baseline");
+        out.empty("w:vertAlign", "w:val", font.superscript ? "superscript" : "baseline");
 }
 
 }  // namespace
 
-docx::RunFormat NamedStyles::writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph, bool inCell,
+docx::RunFormat NamedStyles::writeParagraphStyle(XmlDirect& out, const docx::Paragraph& paragraph, bool inCell,
                                                  bool keptWithNext)
 {
     docx::ParagraphFormat format = paragraph.format;
@@ -114,32 +114,36 @@ docx::RunFormat NamedStyles::writeParagraphStyle(XmlElement properties, const do
     if (paragraph.spaceBeforeFittedFrom >= 0)
         format.spaceBefore = paragraph.spaceBeforeFittedFrom;
     const docx::RunFormat font = StyleFont(paragraph);
-    properties.append_child("w:pStyle").attribute("w:val", paragraphStyleId(format, font, inCell));
+    out.empty("w:pStyle", "w:val", paragraphStyleId(format, font, inCell));
     if (keptWithNext || paragraph.format.keepWithNext)
-        properties.append_child("w:keepNext");
+        out.empty("w:keepNext");
     if (format.spaceBefore != paragraph.format.spaceBefore)
-        properties.append_child("w:spacing").attribute("w:before", docx::Twips(paragraph.format.spaceBefore));
-    if (paragraph.markFormat != font)
-        writeDifferences(properties.append_child("w:rPr"), paragraph.markFormat, font);
+        out.empty("w:spacing", "w:before", docx::Twips(paragraph.format.spaceBefore));
+    if (paragraph.markFormat != font) {
+        out.open("w:rPr");
+        writeDifferences(out, paragraph.markFormat, font);
+        out.close("w:rPr");
+    }
     return font;
 }
 
-void NamedStyles::writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& paragraphFont)
+void NamedStyles::writeRunStyle(XmlDirect& out, const docx::RunFormat& format, const docx::RunFormat& paragraphFont)
 {
     if (format == paragraphFont)
         return;
     const CharacterStyle font{format.bold && !paragraphFont.bold, format.italic && !paragraphFont.italic,
                               format.superscript && !paragraphFont.superscript,
                               !format.superscript && paragraphFont.superscript, {}};
-    XmlElement properties = run.append_child("w:rPr");
+    out.open("w:rPr");
     if (font.bold || font.italic || font.superscript || font.baseline)
-        properties.append_child("w:rStyle").attribute("w:val", characterStyleId(font));
+        out.empty("w:rStyle", "w:val", characterStyleId(font));
     if (paragraphFont.bold && !format.bold)
-        writeToggle(properties, "w:b", false);
+        writeToggle(out, "w:b", false);
     if (paragraphFont.italic && !format.italic)
-        writeToggle(properties, "w:i", false);
+        writeToggle(out, "w:i", false);
     if (format.size != paragraphFont.size)
-        writeSize(properties, format.size);
+        writeSize(out, format.size);
+    out.close("w:rPr");
 }
 
 // A template that holds a style of the same name keeps it; ours then takes its id after the name.

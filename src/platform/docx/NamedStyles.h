@@ -35,15 +35,16 @@ public:
     struct Provisional {};
     explicit NamedStyles(Provisional) : provisional_(true) {}
 
-    // Refers the paragraph (a w:pPr) to the style of its settings and font, a style of the
-    // paragraphs of table cells when it stands in one, and keeps it with the next paragraph when
-    // it is to be kept or `keptWithNext`; its mark's font where it differs from the style's.
-    // Returns the font of the style, which the paragraph's runs are written against.
-    docx::RunFormat writeParagraphStyle(XmlElement properties, const docx::Paragraph& paragraph, bool inCell,
+    // Refers the paragraph to the style of its settings and font, a style of the paragraphs of
+    // table cells when it stands in one, and keeps it with the next paragraph when it is to be
+    // kept or `keptWithNext`; its mark's font where it differs from the style's: written into
+    // the paragraph's w:pPr, which `out` is writing. Returns the font of the style, which the
+    // paragraph's runs are written against.
+    docx::RunFormat writeParagraphStyle(XmlDirect& out, const docx::Paragraph& paragraph, bool inCell,
                                         bool keptWithNext = false);
-    // Writes the run's w:rPr where its font differs from its paragraph style's font; the run takes
-    // the font of its paragraph's style where it does not.
-    void writeRunStyle(XmlElement run, const docx::RunFormat& format, const docx::RunFormat& paragraphFont);
+    // Writes the run's w:rPr where its font differs from its paragraph style's font, into the
+    // w:r that `out` is writing; the run takes the font of its paragraph's style where it does not.
+    void writeRunStyle(XmlDirect& out, const docx::RunFormat& format, const docx::RunFormat& paragraphFont);
 
     // The font of the paragraph's style: that of its text where all of it is in one font bolder or
     // more italic than its mark (a title typed in a font of its own), else its mark's, at the size

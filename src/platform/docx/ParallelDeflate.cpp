@@ -1,10 +1,16 @@
 #include "platform/docx/ParallelDeflate.h"
 
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <new>
+#include <span>
+#include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -12,28 +18,58 @@ namespace {
 // Pieces packed at once at most: each holds its data and its packed bytes until it is joined.
 constexpr unsigned MostPieces = 8;
 
+// The level of the Intel storage library's deflate: its first level packs a document's XML as
+// small as zlib's fastest does, several times faster. Its tokens fit in a small buffer of the
+// level's own; a larger one packs a piece no smaller.
+constexpr std::uint32_t PackingLevel = 1;
+constexpr std::uint32_t LevelBufferSize = ISAL_DEF_LVL1_SMALL;
+
+// Packs the data into `out` (which must be large enough for it); false when it was not.
+bool packInto(std::string_view data, bool last, std::span<char> out, std::size_t& packedSize)
+{
+    const auto stream = std::make_unique_for_overwrite<isal_zstream>();
+    const auto levelBuffer = std::make_unique_for_overwrite<std::uint8_t[]>(LevelBufferSize);
+    isal_deflate_init(stream.get());
+    stream->level = PackingLevel;
+    stream->level_buf = levelBuffer.get();
+    stream->level_buf_size = LevelBufferSize;
+    stream->end_of_stream = last ? 1 : 0;
+    stream->flush = last ? NO_FLUSH : SYNC_FLUSH;
+    stream->next_in = reinterpret_cast<std::uint8_t*>(const_cast<char*>(data.data()));
+    stream->avail_in = std::uint32_t(data.size());
+    stream->next_out = reinterpret_cast<std::uint8_t*>(out.data());
+    stream->avail_out = std::uint32_t(out.size());
+    switch (isal_deflate(stream.get())) {
+    case COMP_OK: break;
+    // The level's working memory did not suffice.
+    case ISAL_INVALID_LEVEL_BUF: throw std::bad_alloc();
+    default: throw std::logic_error("deflate settings refused");
+    }
+    // Done when all the data was taken and the output did not run out before the stream was
+    // closed or flushed to a byte boundary.
+    const bool done = stream->avail_in == 0 && stream->avail_out > 0
+                      && (!last || stream->internal_state.state == ZSTATE_END);
+    packedSize = stream->total_out;
+    return done;
+}
+
 // One piece as raw deflate, ending with an empty stored block (a sync flush) so that the next
 // piece can follow it, or with the end of the stream.
-DeflatedData deflatePiece(const std::string& data, int level, bool last)
+DeflatedData deflatePiece(const std::string& data, bool last)
 {
-    z_stream stream{};
-    if (deflateInit2(&stream, level, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-        throw std::bad_alloc();
-    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, deflateEnd);
-    // The bound covers the whole input in one call, and the flush marker's few bytes besides. The
-    // buffer is left as it comes: the packed bytes fill a few per cent of it, and the pages that
-    // are never written never take memory.
-    const std::size_t bound = deflateBound(&stream, uLong(data.size())) + 16;
-    const std::unique_ptr<char[]> buffer(new char[bound]);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = uInt(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(buffer.get());
-    stream.avail_out = uInt(bound);
-    if (deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH) != (last ? Z_STREAM_END : Z_OK) || stream.avail_in != 0)
-        throw std::bad_alloc();
+    // Room for the data stored as it is, with the blocks' headers, is always enough. The buffer
+    // is left as it comes: the packed bytes fill a few per cent of it, and the pages that are
+    // never written never take memory.
+    std::size_t room = data.size() + data.size() / 64 + 1024;
+    std::size_t packedSize = 0;
+    std::unique_ptr<char[]> buffer(new char[room]);
+    while (!packInto(data, last, {buffer.get(), room}, packedSize)) {
+        room *= 2;
+        buffer.reset(new char[room]);
+    }
     DeflatedData piece;
-    piece.bytes.assign(buffer.get(), stream.total_out);
-    piece.crc = std::uint32_t(crc32_z(0, reinterpret_cast<const Bytef*>(data.data()), data.size()));
+    piece.bytes.assign(buffer.get(), packedSize);
+    piece.crc = crc32_gzip_refl(0, reinterpret_cast<const unsigned char*>(data.data()), std::uint64_t(data.size()));
     piece.size = data.size();
     return piece;
 }
@@ -47,7 +83,7 @@ void append(DeflatedData& whole, const DeflatedData& piece)
 
 }  // namespace
 
-DeflateStream::DeflateStream(int level) : level_(level) {}
+DeflateStream::DeflateStream() = default;
 
 // No more pieces are packed at once than the pool has threads (and a few at most): a caller
 // that makes its pieces faster than they are packed waits for the oldest.
@@ -70,9 +106,7 @@ void DeflateStream::add(std::string piece)
     if (piece.empty())
         return;
     waitForFreeWorker();
-    pieces_.push_back(WorkerPool::shared().run([data = std::move(piece), level = level_] {
-        return deflatePiece(data, level, false);
-    }));
+    pieces_.push_back(WorkerPool::shared().run([data = std::move(piece)] { return deflatePiece(data, false); }));
 }
 
 DeflatedData DeflateStream::finish()
@@ -83,7 +117,7 @@ DeflatedData DeflateStream::finish()
         packed.push_back(piece.get());
     pieces_.clear();
     collected_ = 0;
-    packed.push_back(deflatePiece({}, level_, true));
+    packed.push_back(deflatePiece({}, true));
     // The stream is joined in one buffer of its whole size, not one grown piece by piece.
     std::size_t size = 0;
     for (const DeflatedData& piece : packed)

@@ -16,10 +16,10 @@ struct DeflatedData {
 // A deflate stream packed while its data is still being made: each piece handed over is
 // deflated on a thread of the shared worker pool, ending on a byte boundary so that the pieces joined make
 // one stream, while the caller goes on making the next piece; finish() closes the stream.
-// zlib's failures to get memory throw std::bad_alloc, from add() or finish().
+// A failure to get memory throws std::bad_alloc, from add() or finish().
 class DeflateStream {
 public:
-    explicit DeflateStream(int level);
+    DeflateStream();
 
     // Packs the piece after the ones before it.
     void add(std::string piece);
@@ -29,7 +29,6 @@ public:
 private:
     void waitForFreeWorker();
 
-    int level_;
     std::vector<Pending<DeflatedData>> pieces_;
     std::size_t collected_ = 0;  // pieces_ before this index are already waited for
 };

@@ -65,6 +65,33 @@ TEST_F(PackageTest, PicturesGoInlineIntoParagraphsAndCellsAndAreStoredOnce)
     EXPECT_EQ(attribute(package.xml("[Content_Types].xml"), "//Default[@Extension='png']", "ContentType"), "image/png");
 }
 
+// However the pictures are packed, each comes back from the package pixel for pixel: a scheme in
+// one bit a pixel and a coloured picture.
+TEST_F(PackageTest, PicturesComeBackPixelForPixel)
+{
+    QImage scheme(544, 620, QImage::Format_Mono);
+    scheme.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    scheme.fill(0);
+    QImage colours(97, 61, QImage::Format_RGB32);
+    for (int y = 0; y < scheme.height(); ++y)
+        for (int x = 0; x < scheme.width(); ++x)
+            scheme.setPixel(x, y, (x * x + 3 * y) % 7 == 0 || (x > 100 && x < 120) ? 1 : 0);
+    for (int y = 0; y < colours.height(); ++y)
+        for (int x = 0; x < colours.width(); ++x)
+            colours.setPixel(x, y, qRgb(x * 2, y * 4, (x * y) % 256));
+    selection.AddPicture(scheme);
+    selection.AddPicture(colours);
+    document.SaveAs(path());
+
+    const DocxPackageReader package(path());
+    const QImage pictures[] = {scheme, colours};
+    for (int k = 0; k < 2; ++k) {
+        const std::string media = package.part("word/media/image" + std::to_string(k + 1) + ".png");
+        const QImage read = QImage::fromData(QByteArray::fromStdString(media), "PNG");
+        EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), pictures[k].convertToFormat(QImage::Format_RGB32)) << k;
+    }
+}
+
 TEST(XmlSafeText, LeavesOutWhatXmlCannotHold)
 {
     const struct {

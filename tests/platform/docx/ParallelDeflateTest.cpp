@@ -39,7 +39,7 @@ std::string inflated(const std::string& bytes, std::size_t size)
 // The data cut into pieces of `pieceSize` bytes and packed as a stream.
 DeflatedData packedInPieces(const std::string& data, std::size_t pieceSize)
 {
-    DeflateStream stream(1);
+    DeflateStream stream;
     for (std::size_t start = 0; start < data.size(); start += pieceSize)
         stream.add(data.substr(start, pieceSize));
     stream.add({});  // an empty piece adds nothing

@@ -67,3 +67,40 @@ TEST(XmlStreamWriter, HandsTheTextToASinkInPiecesThatJoinToTheWhole)
     }
     EXPECT_EQ(joined, expected);
 }
+
+// Elements written straight into the text give the text their XmlElement writing gives, and
+// the elements around them go on as before.
+TEST(XmlStreamWriter, WritesDirectlyWhatItsElementsWrite)
+{
+    XmlStreamWriter elements;
+    {
+        XmlElement root = elements.root("w:body");
+        root.append_child("w:p").attribute("w:val", "a\"<&>");
+        XmlElement run = root.append_child("w:r");
+        run.append_child("w:rPr").append_child("w:b").attribute("w:val", 0);
+        run.append_child("w:t").text("x < y");
+        run.append_child("w:tab");
+        root.append_child("w:t").text("");
+        root.append_child("w:tbl");
+    }
+    XmlStreamWriter direct;
+    {
+        XmlElement root = direct.root("w:body");
+        XmlDirect out(root);
+        out.empty("w:p", "w:val", "a\"<&>");
+        out.open("w:r");
+        out.open("w:rPr");
+        out.empty("w:b", "w:val", 0LL);
+        out.close("w:rPr");
+        out.open("w:t");
+        out.text("x < y");
+        out.close("w:t");
+        out.empty("w:tab");
+        out.close("w:r");
+        out.open("w:t");
+        out.text("");
+        out.close("w:t");
+        root.append_child("w:tbl");
+    }
+    EXPECT_EQ(direct.finish(), elements.finish());
+}
