@@ -120,10 +120,13 @@ inline void choose(QComboBox& combo, const QString& text)
     choose(combo, index);
 }
 
+// The text put into the field as a user's edit (a field left with the text it showed enters
+// nothing), then Enter.
 inline void enter(QLineEdit& edit, const QString& text)
 {
-    edit.setText(text);
-    emit edit.editingFinished();
+    edit.selectAll();
+    edit.insert(text);
+    QTest::keyClick(&edit, Qt::Key_Return);
 }
 
 inline void click(QAbstractButton* button)
