@@ -1,17 +1,25 @@
 #include "ThreadMemory.h"
 
+#include "UsableProcessors.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 
 #include <malloc.h>
 #include <pthread.h>
 
+int HeapArenasFor(unsigned processors)
+{
+    return std::clamp(int(processors), 2, MostHeapArenas);
+}
+
 void BoundThreadMemory()
 {
     static std::once_flag bounded;
     std::call_once(bounded, [] {
         if (!std::getenv("MALLOC_ARENA_MAX"))
-            mallopt(M_ARENA_MAX, HeapArenas);
+            mallopt(M_ARENA_MAX, HeapArenasFor(UsableProcessors()));
         pthread_attr_t defaults;
         if (pthread_getattr_default_np(&defaults) != 0)
             return;
