@@ -31,14 +31,7 @@ double widestWord(const docx::Paragraph& paragraph)
             continue;
         }
         const double size = run.format.size * (run.format.superscript ? ScriptScale : 1.0);
-        for (QChar character : run.text) {
-            if (character.isSpace()) {
-                current = 0;
-                continue;
-            }
-            current += CharacterWidth(character, size, run.format.bold);
-            widest = std::max(widest, current);
-        }
+        widest = std::max(widest, WidestWord(run.text, size, run.format.bold, current));
     }
     return widest;
 }

@@ -1,5 +1,6 @@
 #include "TextWidthEstimate.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -60,15 +61,25 @@ double emsOf(QChar character)
 // widths worked out once: the reports measure every character of every table cell.
 constexpr char16_t TabulatedCharacters = 0x500;
 
+struct TabulatedCharacter {
+    double ems = 0;
+    bool space = false;
+};
+
+const std::array<TabulatedCharacter, TabulatedCharacters>& tabulated()
+{
+    static const std::array<TabulatedCharacter, TabulatedCharacters> table = [] {
+        std::array<TabulatedCharacter, TabulatedCharacters> characters{};
+        for (char16_t code = 0; code < TabulatedCharacters; ++code)
+            characters[code] = {emsOf(QChar(code)), QChar(code).isSpace()};
+        return characters;
+    }();
+    return table;
+}
+
 double tabulatedEms(QChar character)
 {
-    static const std::array<double, TabulatedCharacters> widths = [] {
-        std::array<double, TabulatedCharacters> table{};
-        for (char16_t code = 0; code < TabulatedCharacters; ++code)
-            table[code] = emsOf(QChar(code));
-        return table;
-    }();
-    return character.unicode() < TabulatedCharacters ? widths[character.unicode()] : emsOf(character);
+    return character.unicode() < TabulatedCharacters ? tabulated()[character.unicode()].ems : emsOf(character);
 }
 
 }  // namespace
@@ -84,4 +95,22 @@ double TextWidth(const QString& text, double fontSize, bool bold)
     for (QChar character : text)
         width += CharacterWidth(character, fontSize, bold);
     return width;
+}
+
+double WidestWord(QStringView text, double fontSize, bool bold, double& current)
+{
+    const std::array<TabulatedCharacter, TabulatedCharacters>& table = tabulated();
+    const double boldness = bold ? BoldWidening : 1.0;
+    double widest = 0;
+    for (QChar character : text) {
+        const char16_t code = character.unicode();
+        const bool inTable = code < TabulatedCharacters;
+        if (inTable ? table[code].space : character.isSpace()) {
+            current = 0;
+            continue;
+        }
+        current += (inTable ? table[code].ems : emsOf(character)) * fontSize * boldness;
+        widest = std::max(widest, current);
+    }
+    return widest;
 }

@@ -11,5 +11,10 @@
 // The width of one character at the font size, in points.
 double CharacterWidth(QChar character, double fontSize, bool bold = false);
 
+// The widest word of the text in points, a word ending at a blank. The text reads on from a word
+// `current` points wide; `current` becomes the width of the word the text ends in. For the words
+// of every table cell of a document at once, faster than CharacterWidth character by character.
+double WidestWord(QStringView text, double fontSize, bool bold, double& current);
+
 // The width of the text on one line, in points.
 double TextWidth(const QString& text, double fontSize, bool bold = false);
