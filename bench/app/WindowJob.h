@@ -252,7 +252,8 @@ inline void TimeSavingOrOpening(benchmark::State& state, WindowJob& job, bool op
 
 // Times "Сгенерировать" with every report ticked, into a file the dialog names; `showReports`
 // brings the reports tab to the front; `afterRun`, when given, learns the number of each run
-// (from 1) once it is done.
+// (from 1) once it is done. With VRF_KEEP_DOCUMENT naming a file, the last document written is
+// copied there, for comparing the documents of two builds.
 inline void TimeAllDocuments(benchmark::State& state, WindowJob& job, const std::function<void()>& showReports,
                              const std::function<void(int)>& afterRun = {})
 {
@@ -267,6 +268,10 @@ inline void TimeAllDocuments(benchmark::State& state, WindowJob& job, const std:
         require(QFile::exists(path), "no document written");
         if (afterRun)
             afterRun(++run);
+    }
+    if (const QString kept = qEnvironmentVariable("VRF_KEEP_DOCUMENT"); !kept.isEmpty()) {
+        QFile::remove(kept);
+        require(QFile::copy(path, kept), "the document was not kept");
     }
 }
 
