@@ -90,9 +90,21 @@ void NumberPaste::showContextMenu(const QPoint& at)
     menu->popup(at);
 }
 
+namespace {
+
+// The events the paste takes over. Only these may touch the edit: a field being destroyed still
+// passes others (the pointer leaving it) through its filters when it is no longer an edit.
+bool isPasteEvent(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::ContextMenu || type == QEvent::Drop
+           || type == QEvent::MouseButtonRelease;
+}
+
+}  // namespace
+
 bool NumberPaste::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &edit_ || edit_.isReadOnly())
+    if (watched != &edit_ || !isPasteEvent(event->type()) || edit_.isReadOnly())
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:
