@@ -6,7 +6,8 @@
 // need: every thread made afterwards without a stack size of its own (Qt's, the libraries', the
 // worker pools') gets a stack of ThreadStackSize instead of the system's 8 MB, and the C
 // library's heap keeps at most HeapArenasFor(UsableProcessors()) arenas, shared by all threads,
-// instead of one for each thread that allocates at the same time as another (each reserves 64 MB). Under a cap on the
+// instead of one for each thread that allocates at the same time as another (each reserves 64 MB);
+// the fewest (two) when the address space is capped, where every reserve counts against the cap. Under a cap on the
 // address space (ulimit -v) a document run then reserves about what it uses. A MALLOC_ARENA_MAX
 // set in the environment is left as it is. Called at the start of each program, before any
 // thread is made; once is enough, more calls change nothing.
@@ -26,5 +27,6 @@ constexpr std::size_t ThreadStackSize = std::size_t(1) << 20;
 // one the others share) and at most MostHeapArenas, as each reserves up to 64 MB of address space.
 // All documents of a big project written under a 450 MB cap on the address space peak at about
 // 290 MB with two arenas and 415 MB with four; with eight the run no longer fits.
+constexpr int FewestHeapArenas = 2;
 constexpr int MostHeapArenas = 4;
 int HeapArenasFor(unsigned processors);
