@@ -53,7 +53,7 @@ std::optional<long double> numberIn(const CatalogueField& field)
     }
 }
 
-OptionData readOption(Catalogue& catalogue, const QString& code)
+OptionData queryOption(Catalogue& catalogue, const QString& code)
 {
     catalogue.ZaprosO(QString::fromUtf8(CatalogueSql::OptionByCode), {code});
     const CatalogueQuery& row = catalogue.MS_QO;
@@ -64,6 +64,14 @@ OptionData readOption(Catalogue& catalogue, const QString& code)
         throw SelectionError(SelectionMessages::OptionPriceNotANumber.arg(code));
     return {row.Fields(0).AsString(), row.Fields(1).AsString(), row.Fields(2).AsString(),
             row.Fields(3).AsString(), *price, numberIn(row.Fields(5))};
+}
+
+// An option's row as read from the catalogue, kept with the catalogue object: the lists of every
+// system name the same few options again and again. A code that raises SelectionError is read
+// (and raises) again each time.
+const OptionData& readOption(Catalogue& catalogue, const QString& code)
+{
+    return catalogue.Remembered<OptionData>(code, [&] { return queryOption(catalogue, code); });
 }
 
 long double defaultQuantity(const OptionData& option)
@@ -80,15 +88,15 @@ QString firstText(Catalogue& catalogue, const char* sql, const QString& key)
     return catalogue.MS_QO.Eof() ? QString() : catalogue.MS_QO.Fields(0).AsString();
 }
 
-// The first `count` items of a list, without empty ones.
+// The first `count` items of a list as ListItem numbers them (items past the end are empty),
+// without empty ones; the list is cut into items once.
 QStringList codeItems(const QString& list, int count)
 {
+    const QStringList items = list.split(ListSeparator);
     QStringList codes;
-    for (int k = 1; k <= count; ++k) {
-        const QString code = ListItem(list, k);
-        if (!code.isEmpty())
-            codes << code;
-    }
+    for (qsizetype k = 0; k < count && k < items.size(); ++k)
+        if (!items[k].isEmpty())
+            codes << items[k];
     return codes;
 }
 
@@ -97,10 +105,29 @@ QStringList codeItems(const QString& list)
     return codeItems(list, CountCodeItems(list));
 }
 
-// The own options (NeObsh) of a unit model.
-QStringList ownOptions(Catalogue& catalogue, const QString& model)
+// The common option list (Obsh) and the own options (NeObsh) of a unit model, kept with the
+// catalogue object as the option rows are.
+struct CommonOptionsText {
+    QString list;
+};
+struct OwnOptionCodes {
+    QStringList codes;
+};
+
+const QString& commonOptions(Catalogue& catalogue, const QString& model)
 {
-    return codeItems(firstText(catalogue, CatalogueSql::OwnOptionsOfModel, model));
+    return catalogue
+        .Remembered<CommonOptionsText>(
+            model, [&] { return CommonOptionsText{firstText(catalogue, CatalogueSql::CommonOptionsOfModel, model)}; })
+        .list;
+}
+
+const QStringList& ownOptions(Catalogue& catalogue, const QString& model)
+{
+    return catalogue
+        .Remembered<OwnOptionCodes>(
+            model, [&] { return OwnOptionCodes{codeItems(firstText(catalogue, CatalogueSql::OwnOptionsOfModel, model))}; })
+        .codes;
 }
 
 // The models of a system's indoor units: a quick edition's own units in their order, or the
@@ -136,22 +163,47 @@ std::optional<QString> schemeKitQuantity(const QString& code, const QString& cod
     return ListItem(quantities, static_cast<int>(Round(static_cast<long double>(at) / 8 + 1)));
 }
 
-// The members of family `family` among the piping items, in byte order, with their quantities.
-std::vector<std::pair<QString, QString>> familyMembers(const QString& family, QString codes, QString quantities)
-{
-    SortCodesWithQuantities(codes, quantities);
-    std::vector<std::pair<QString, QString>> members;
-    const int count = CountCodeItems(codes);
-    // Item k of each list as ListItem gives it, the lists cut into items once.
-    const QStringList codeItems = codes.split(ListSeparator);
-    const QStringList quantityItems = quantities.split(ListSeparator);
-    for (int k = 0; k < count; ++k) {
-        const QString code = codeItems.value(k);
-        if (BelongsToFamily(code, family))
-            members.emplace_back(code, quantityItems.value(k));
+// The piping items in byte order with their quantities, sorted and cut into items once, when
+// the first family asks for its members.
+class SortedPipingItems {
+public:
+    SortedPipingItems(const QString& codes, const QString& quantities) : codes_(codes), quantities_(quantities) {}
+
+    // The members of family `family` among the items, in byte order, with their quantities.
+    std::vector<std::pair<QString, QString>> familyMembers(const QString& family)
+    {
+        sort();
+        std::vector<std::pair<QString, QString>> members;
+        for (int k = 0; k < count_; ++k) {
+            const QString code = codeItems_.value(k);
+            if (BelongsToFamily(code, family))
+                members.emplace_back(code, quantityItems_.value(k));
+        }
+        return members;
     }
-    return members;
-}
+
+private:
+    void sort()
+    {
+        if (sorted_)
+            return;
+        QString codes = codes_;
+        QString quantities = quantities_;
+        SortCodesWithQuantities(codes, quantities);
+        count_ = CountCodeItems(codes);
+        // Item k of each list as ListItem gives it.
+        codeItems_ = codes.split(ListSeparator);
+        quantityItems_ = quantities.split(ListSeparator);
+        sorted_ = true;
+    }
+
+    const QString& codes_;
+    const QString& quantities_;
+    bool sorted_ = false;
+    int count_ = 0;
+    QStringList codeItems_;
+    QStringList quantityItems_;
+};
 
 // The name of a family row: the member's size (leading zeros dropped) before the family's name.
 QString familyRowName(const QString& member, const QString& familyName)
@@ -171,7 +223,7 @@ public:
                       const QString& schemeQuantities, const NumberFormat& numbers, bool kitsFromPiping = false)
         : catalogue_(catalogue), system_(system), schemeCodes_(schemeCodes),
           schemeQuantities_(schemeQuantities), numbers_(numbers), stored_(!system.OptCodes.isEmpty()),
-          kitsFromPiping_(kitsFromPiping || !stored_)
+          kitsFromPiping_(kitsFromPiping || !stored_), sortedItems_(schemeCodes, schemeQuantities)
     {
     }
 
@@ -265,7 +317,7 @@ private:
         }
         if (!kitsFromPiping_)
             return;
-        for (const auto& [member, quantity] : familyMembers(family, schemeCodes_, schemeQuantities_))
+        for (const auto& [member, quantity] : sortedItems_.familyMembers(family))
             addFamilyRow(kitOption(), member, quantity);
     }
 
@@ -286,6 +338,7 @@ private:
     int p_ = 1;
     QString kitCode_;
     std::optional<OptionData> kitOption_;
+    SortedPipingItems sortedItems_;
     std::vector<OptionRow> rows_;
 };
 
@@ -331,7 +384,7 @@ private:
 // One item of the common list in the default list: a plain option with its default quantity, a
 // kit with the quantity the piping computation chose, or else a family's members.
 void addCommonDefault(DefaultOptionList& list, Catalogue& catalogue, const QString& code,
-                      const QString& schemeCodes, const QString& schemeQuantities)
+                      const QString& schemeCodes, const QString& schemeQuantities, SortedPipingItems& sortedItems)
 {
     if (!IsKitCode(code)) {
         list.addDefault(code);
@@ -344,7 +397,7 @@ void addCommonDefault(DefaultOptionList& list, Catalogue& catalogue, const QStri
     }
     if (!IsFamilyCode(code))
         return;
-    const std::vector<std::pair<QString, QString>> members = familyMembers(code, schemeCodes, schemeQuantities);
+    const std::vector<std::pair<QString, QString>> members = sortedItems.familyMembers(code);
     if (members.empty())
         return;
     const long double price = readOption(catalogue, code).price;
@@ -369,11 +422,11 @@ QString ObOp(Catalogue& catalogue, const Project& project, int system, int& coun
         return {};
     QString list;
     if (!s->OutdoorModel.isEmpty()) {
-        list = firstText(catalogue, CatalogueSql::CommonOptionsOfModel, s->OutdoorModel);
+        list = commonOptions(catalogue, s->OutdoorModel);
         count = CountCodeItems(list);
     }
     for (const QString& model : indoorModels(*s)) {
-        for (const QString& code : codeItems(firstText(catalogue, CatalogueSql::CommonOptionsOfModel, model))) {
+        for (const QString& code : codeItems(commonOptions(catalogue, model))) {
             if (list.contains(code))
                 continue;
             InsertCodeSorted(list, code);
@@ -499,8 +552,9 @@ void AvtoSaveOp(Catalogue& catalogue, Project& project, int system, const QStrin
     DefaultOptionList list(catalogue, numbers);
     int count = 0;
     const QString common = ObOp(catalogue, project, system, count);
+    SortedPipingItems sortedItems(schemeCodes, schemeQuantities);
     for (const QString& code : codeItems(common, count))
-        addCommonDefault(list, catalogue, code, schemeCodes, schemeQuantities);
+        addCommonDefault(list, catalogue, code, schemeCodes, schemeQuantities, sortedItems);
     std::vector<QString> models = indoorModels(*s);
     if (!s->OutdoorModel.isEmpty())
         models.insert(models.begin(), s->OutdoorModel);
