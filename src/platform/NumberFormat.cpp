@@ -326,7 +326,15 @@ std::optional<double> NumberFormat::toDouble(QStringView text) const
     const std::string c = NumberScanner(text, isSeparator).scan();
     if (c.empty())
         return std::nullopt;
-    const double value = strtod_l(c.c_str(), nullptr, cLocale());
+    // from_chars rounds to the nearest double as strtod does, several times faster; it takes no
+    // '+' and refuses a value beyond the range of a double, which strtod reads (infinite, or
+    // an underflow towards zero): those are left to strtod.
+    const char* first = c.data() + (c.front() == '+' ? 1 : 0);
+    const char* last = c.data() + c.size();
+    double value = 0;
+    if (const auto read = std::from_chars(first, last, value); read.ec == std::errc() && read.ptr == last)
+        return value;
+    value = strtod_l(c.c_str(), nullptr, cLocale());
     if (std::isinf(value))
         return std::nullopt;  // beyond the range of a double
     return value;
