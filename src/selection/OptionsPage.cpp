@@ -153,21 +153,26 @@ bool hasUnits(const TSystema& system)
     return false;
 }
 
-// The quantity the piping computation chose for kit `code`, when the code is among its items:
-// item Round(p / 8 + 1) of the quantities, p being the code's place (from 0) in the codes text.
-std::optional<QString> schemeKitQuantity(const QString& code, const QString& codes, const QString& quantities)
-{
-    const qsizetype at = codes.indexOf(code);
-    if (code.isEmpty() || at < 0)
-        return std::nullopt;
-    return ListItem(quantities, static_cast<int>(Round(static_cast<long double>(at) / 8 + 1)));
-}
-
-// The piping items in byte order with their quantities, sorted and cut into items once, when
-// the first family asks for its members.
-class SortedPipingItems {
+// The items the piping computation chose for a system, each list cut into items once, when first
+// asked: a kit's quantity, and a family's members in byte order.
+class PipingItems {
 public:
-    SortedPipingItems(const QString& codes, const QString& quantities) : codes_(codes), quantities_(quantities) {}
+    PipingItems(const QString& codes, const QString& quantities) : codes_(codes), quantities_(quantities) {}
+
+    // The quantity chosen for kit `code`, when the code is among the items: item Round(p / 8 + 1)
+    // of the quantities (as ListItem numbers them), p being the code's place (from 0) in the codes
+    // text.
+    std::optional<QString> kitQuantity(const QString& code)
+    {
+        const qsizetype at = codes_.indexOf(code);
+        if (code.isEmpty() || at < 0)
+            return std::nullopt;
+        if (!quantitiesCut_) {
+            quantityItems_ = quantities_.split(ListSeparator);
+            quantitiesCut_ = true;
+        }
+        return quantityItems_.value(Round(static_cast<long double>(at) / 8 + 1) - 1);
+    }
 
     // The members of family `family` among the items, in byte order, with their quantities.
     std::vector<std::pair<QString, QString>> familyMembers(const QString& family)
@@ -175,9 +180,9 @@ public:
         sort();
         std::vector<std::pair<QString, QString>> members;
         for (int k = 0; k < count_; ++k) {
-            const QString code = codeItems_.value(k);
+            const QString code = sortedCodes_.value(k);
             if (BelongsToFamily(code, family))
-                members.emplace_back(code, quantityItems_.value(k));
+                members.emplace_back(code, sortedQuantities_.value(k));
         }
         return members;
     }
@@ -192,17 +197,19 @@ private:
         SortCodesWithQuantities(codes, quantities);
         count_ = CountCodeItems(codes);
         // Item k of each list as ListItem gives it.
-        codeItems_ = codes.split(ListSeparator);
-        quantityItems_ = quantities.split(ListSeparator);
+        sortedCodes_ = codes.split(ListSeparator);
+        sortedQuantities_ = quantities.split(ListSeparator);
         sorted_ = true;
     }
 
     const QString& codes_;
     const QString& quantities_;
+    bool quantitiesCut_ = false;
+    QStringList quantityItems_;
     bool sorted_ = false;
     int count_ = 0;
-    QStringList codeItems_;
-    QStringList quantityItems_;
+    QStringList sortedCodes_;
+    QStringList sortedQuantities_;
 };
 
 // The name of a family row: the member's size (leading zeros dropped) before the family's name.
@@ -221,9 +228,8 @@ class OptionRowsBuilder {
 public:
     OptionRowsBuilder(Catalogue& catalogue, const TSystema& system, const QString& schemeCodes,
                       const QString& schemeQuantities, const NumberFormat& numbers, bool kitsFromPiping = false)
-        : catalogue_(catalogue), system_(system), schemeCodes_(schemeCodes),
-          schemeQuantities_(schemeQuantities), numbers_(numbers), stored_(!system.OptCodes.isEmpty()),
-          kitsFromPiping_(kitsFromPiping || !stored_), sortedItems_(schemeCodes, schemeQuantities)
+        : catalogue_(catalogue), system_(system), numbers_(numbers), stored_(!system.OptCodes.isEmpty()),
+          kitsFromPiping_(kitsFromPiping || !stored_), pipingItems_(schemeCodes, schemeQuantities)
     {
     }
 
@@ -291,7 +297,7 @@ private:
         kitOption_.reset();
         std::optional<QString> kitQuantity = takeStored(code);
         if (kitsFromPiping_)
-            kitQuantity = schemeKitQuantity(code, schemeCodes_, schemeQuantities_);
+            kitQuantity = pipingItems_.kitQuantity(code);
         if (kitQuantity)
             add(kitOption(), *kitQuantity);
         if (IsFamilyCode(code))
@@ -317,7 +323,7 @@ private:
         }
         if (!kitsFromPiping_)
             return;
-        for (const auto& [member, quantity] : sortedItems_.familyMembers(family))
+        for (const auto& [member, quantity] : pipingItems_.familyMembers(family))
             addFamilyRow(kitOption(), member, quantity);
     }
 
@@ -330,15 +336,13 @@ private:
 
     Catalogue& catalogue_;
     const TSystema& system_;
-    const QString& schemeCodes_;
-    const QString& schemeQuantities_;
     const NumberFormat& numbers_;
     const bool stored_;
     const bool kitsFromPiping_;
     int p_ = 1;
     QString kitCode_;
     std::optional<OptionData> kitOption_;
-    SortedPipingItems sortedItems_;
+    PipingItems pipingItems_;
     std::vector<OptionRow> rows_;
 };
 
@@ -384,20 +388,20 @@ private:
 // One item of the common list in the default list: a plain option with its default quantity, a
 // kit with the quantity the piping computation chose, or else a family's members.
 void addCommonDefault(DefaultOptionList& list, Catalogue& catalogue, const QString& code,
-                      const QString& schemeCodes, const QString& schemeQuantities, SortedPipingItems& sortedItems)
+                      PipingItems& pipingItems)
 {
     if (!IsKitCode(code)) {
         list.addDefault(code);
         return;
     }
-    if (const std::optional<QString> quantity = schemeKitQuantity(code, schemeCodes, schemeQuantities)) {
+    if (const std::optional<QString> quantity = pipingItems.kitQuantity(code)) {
         const OptionData option = readOption(catalogue, code);
         list.addChosen(option.code, *quantity, option.price);
         return;
     }
     if (!IsFamilyCode(code))
         return;
-    const std::vector<std::pair<QString, QString>> members = sortedItems.familyMembers(code);
+    const std::vector<std::pair<QString, QString>> members = pipingItems.familyMembers(code);
     if (members.empty())
         return;
     const long double price = readOption(catalogue, code).price;
@@ -552,9 +556,9 @@ void AvtoSaveOp(Catalogue& catalogue, Project& project, int system, const QStrin
     DefaultOptionList list(catalogue, numbers);
     int count = 0;
     const QString common = ObOp(catalogue, project, system, count);
-    SortedPipingItems sortedItems(schemeCodes, schemeQuantities);
+    PipingItems pipingItems(schemeCodes, schemeQuantities);
     for (const QString& code : codeItems(common, count))
-        addCommonDefault(list, catalogue, code, schemeCodes, schemeQuantities, sortedItems);
+        addCommonDefault(list, catalogue, code, pipingItems);
     std::vector<QString> models = indoorModels(*s);
     if (!s->OutdoorModel.isEmpty())
         models.insert(models.begin(), s->OutdoorModel);
