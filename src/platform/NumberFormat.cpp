@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <locale.h>
 #include <stdlib.h>
@@ -167,9 +168,10 @@ public:
 
     std::string scan()
     {
+        result_.reserve(std::size_t(text_.size()));
         if (!scanMantissa() || !scanExponent() || pos_ != text_.size())
             return {};
-        return result_;
+        return std::move(result_);
     }
 
 private:
