@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <locale.h>
 #include <stdlib.h>
@@ -167,9 +168,10 @@ public:
 
     std::string scan()
     {
+        result_.reserve(std::size_t(text_.size()));
         if (!scanMantissa() || !scanExponent() || pos_ != text_.size())
             return {};
-        return result_;
+        return std::move(result_);
     }
 
 private:
@@ -326,7 +328,15 @@ std::optional<double> NumberFormat::toDouble(QStringView text) const
     const std::string c = NumberScanner(text, isSeparator).scan();
     if (c.empty())
         return std::nullopt;
-    const double value = strtod_l(c.c_str(), nullptr, cLocale());
+    // from_chars rounds to the nearest double as strtod does, several times faster; it takes no
+    // '+' and refuses a value beyond the range of a double, which strtod reads (infinite, or
+    // an underflow towards zero): those are left to strtod.
+    const char* first = c.data() + (c.front() == '+' ? 1 : 0);
+    const char* last = c.data() + c.size();
+    double value = 0;
+    if (const auto read = std::from_chars(first, last, value); read.ec == std::errc() && read.ptr == last)
+        return value;
+    value = strtod_l(c.c_str(), nullptr, cLocale());
     if (std::isinf(value))
         return std::nullopt;  // beyond the range of a double
     return value;

@@ -15,16 +15,22 @@ TextLines::TextLines(const QStringList& lines)
 
 std::optional<TextLines> TextLines::fromText(const QString& text)
 {
+    // One pass over the characters: lines are short, and two searches on each would cost more.
     TextLines lines;
-    const QStringView view(text);
-    for (qsizetype from = 0; from < view.size();) {
-        const qsizetype end = view.indexOf(QLatin1Char('\r'), from);
-        if (end < 0 || end + 1 >= view.size() || view[end + 1] != QLatin1Char('\n')
-            || view.mid(from, end - from).contains(QLatin1Char('\n')))
-            return std::nullopt;
-        lines.ends_.push_back(end);
-        from = end + 2;
+    const QChar* const characters = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype k = 0; k < size; ++k) {
+        if (characters[k] == u'\n')
+            return std::nullopt;  // an LF without its CR
+        if (characters[k] != u'\r')
+            continue;
+        if (k + 1 >= size || characters[k + 1] != u'\n')
+            return std::nullopt;  // a lone CR
+        lines.ends_.push_back(k);
+        ++k;
     }
+    if (!lines.ends_.empty() ? lines.ends_.back() + 2 != size : size != 0)
+        return std::nullopt;  // a last line without its end
     lines.text_ = text;
     return lines;
 }

@@ -14,14 +14,18 @@ class ItemWalker {
 public:
     ItemWalker(QStringView text, QChar separator) : text_(text), separator_(separator) {}
 
+    // Items are a few characters long: a plain loop finds their end sooner than a search made
+    // for long texts.
     QStringView next()
     {
-        const qsizetype end = text_.indexOf(separator_, pos_);
-        if (end < 0)
-            return {};
-        const QStringView item = text_.mid(pos_, end - pos_);
-        pos_ = end + 1;
-        return item;
+        for (qsizetype end = pos_; end < text_.size(); ++end) {
+            if (text_[end] != separator_)
+                continue;
+            const QStringView item = text_.mid(pos_, end - pos_);
+            pos_ = end + 1;
+            return item;
+        }
+        return {};
     }
 
     std::int32_t nextInteger()

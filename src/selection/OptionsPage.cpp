@@ -53,7 +53,7 @@ std::optional<long double> numberIn(const CatalogueField& field)
     }
 }
 
-OptionData readOption(Catalogue& catalogue, const QString& code)
+OptionData queryOption(Catalogue& catalogue, const QString& code)
 {
     catalogue.ZaprosO(QString::fromUtf8(CatalogueSql::OptionByCode), {code});
     const CatalogueQuery& row = catalogue.MS_QO;
@@ -64,6 +64,14 @@ OptionData readOption(Catalogue& catalogue, const QString& code)
         throw SelectionError(SelectionMessages::OptionPriceNotANumber.arg(code));
     return {row.Fields(0).AsString(), row.Fields(1).AsString(), row.Fields(2).AsString(),
             row.Fields(3).AsString(), *price, numberIn(row.Fields(5))};
+}
+
+// An option's row as read from the catalogue, kept with the catalogue object: the lists of every
+// system name the same few options again and again. A code that raises SelectionError is read
+// (and raises) again each time.
+const OptionData& readOption(Catalogue& catalogue, const QString& code)
+{
+    return catalogue.Remembered<OptionData>(code, [&] { return queryOption(catalogue, code); });
 }
 
 long double defaultQuantity(const OptionData& option)
@@ -80,15 +88,15 @@ QString firstText(Catalogue& catalogue, const char* sql, const QString& key)
     return catalogue.MS_QO.Eof() ? QString() : catalogue.MS_QO.Fields(0).AsString();
 }
 
-// The first `count` items of a list, without empty ones.
+// The first `count` items of a list as ListItem numbers them (items past the end are empty),
+// without empty ones; the list is cut into items once.
 QStringList codeItems(const QString& list, int count)
 {
+    const QStringList items = list.split(ListSeparator);
     QStringList codes;
-    for (int k = 1; k <= count; ++k) {
-        const QString code = ListItem(list, k);
-        if (!code.isEmpty())
-            codes << code;
-    }
+    for (qsizetype k = 0; k < count && k < items.size(); ++k)
+        if (!items[k].isEmpty())
+            codes << items[k];
     return codes;
 }
 
@@ -97,10 +105,29 @@ QStringList codeItems(const QString& list)
     return codeItems(list, CountCodeItems(list));
 }
 
-// The own options (NeObsh) of a unit model.
-QStringList ownOptions(Catalogue& catalogue, const QString& model)
+// The common option list (Obsh) and the own options (NeObsh) of a unit model, kept with the
+// catalogue object as the option rows are.
+struct CommonOptionsText {
+    QString list;
+};
+struct OwnOptionCodes {
+    QStringList codes;
+};
+
+const QString& commonOptions(Catalogue& catalogue, const QString& model)
 {
-    return codeItems(firstText(catalogue, CatalogueSql::OwnOptionsOfModel, model));
+    return catalogue
+        .Remembered<CommonOptionsText>(
+            model, [&] { return CommonOptionsText{firstText(catalogue, CatalogueSql::CommonOptionsOfModel, model)}; })
+        .list;
+}
+
+const QStringList& ownOptions(Catalogue& catalogue, const QString& model)
+{
+    return catalogue
+        .Remembered<OwnOptionCodes>(
+            model, [&] { return OwnOptionCodes{codeItems(firstText(catalogue, CatalogueSql::OwnOptionsOfModel, model))}; })
+        .codes;
 }
 
 // The models of a system's indoor units: a quick edition's own units in their order, or the
@@ -126,32 +153,64 @@ bool hasUnits(const TSystema& system)
     return false;
 }
 
-// The quantity the piping computation chose for kit `code`, when the code is among its items:
-// item Round(p / 8 + 1) of the quantities, p being the code's place (from 0) in the codes text.
-std::optional<QString> schemeKitQuantity(const QString& code, const QString& codes, const QString& quantities)
-{
-    const qsizetype at = codes.indexOf(code);
-    if (code.isEmpty() || at < 0)
-        return std::nullopt;
-    return ListItem(quantities, static_cast<int>(Round(static_cast<long double>(at) / 8 + 1)));
-}
+// The items the piping computation chose for a system, each list cut into items once, when first
+// asked: a kit's quantity, and a family's members in byte order.
+class PipingItems {
+public:
+    PipingItems(const QString& codes, const QString& quantities) : codes_(codes), quantities_(quantities) {}
 
-// The members of family `family` among the piping items, in byte order, with their quantities.
-std::vector<std::pair<QString, QString>> familyMembers(const QString& family, QString codes, QString quantities)
-{
-    SortCodesWithQuantities(codes, quantities);
-    std::vector<std::pair<QString, QString>> members;
-    const int count = CountCodeItems(codes);
-    // Item k of each list as ListItem gives it, the lists cut into items once.
-    const QStringList codeItems = codes.split(ListSeparator);
-    const QStringList quantityItems = quantities.split(ListSeparator);
-    for (int k = 0; k < count; ++k) {
-        const QString code = codeItems.value(k);
-        if (BelongsToFamily(code, family))
-            members.emplace_back(code, quantityItems.value(k));
+    // The quantity chosen for kit `code`, when the code is among the items: item Round(p / 8 + 1)
+    // of the quantities (as ListItem numbers them), p being the code's place (from 0) in the codes
+    // text.
+    std::optional<QString> kitQuantity(const QString& code)
+    {
+        const qsizetype at = codes_.indexOf(code);
+        if (code.isEmpty() || at < 0)
+            return std::nullopt;
+        if (!quantitiesCut_) {
+            quantityItems_ = quantities_.split(ListSeparator);
+            quantitiesCut_ = true;
+        }
+        return quantityItems_.value(Round(static_cast<long double>(at) / 8 + 1) - 1);
     }
-    return members;
-}
+
+    // The members of family `family` among the items, in byte order, with their quantities.
+    std::vector<std::pair<QString, QString>> familyMembers(const QString& family)
+    {
+        sort();
+        std::vector<std::pair<QString, QString>> members;
+        for (int k = 0; k < count_; ++k) {
+            const QString code = sortedCodes_.value(k);
+            if (BelongsToFamily(code, family))
+                members.emplace_back(code, sortedQuantities_.value(k));
+        }
+        return members;
+    }
+
+private:
+    void sort()
+    {
+        if (sorted_)
+            return;
+        QString codes = codes_;
+        QString quantities = quantities_;
+        SortCodesWithQuantities(codes, quantities);
+        count_ = CountCodeItems(codes);
+        // Item k of each list as ListItem gives it.
+        sortedCodes_ = codes.split(ListSeparator);
+        sortedQuantities_ = quantities.split(ListSeparator);
+        sorted_ = true;
+    }
+
+    const QString& codes_;
+    const QString& quantities_;
+    bool quantitiesCut_ = false;
+    QStringList quantityItems_;
+    bool sorted_ = false;
+    int count_ = 0;
+    QStringList sortedCodes_;
+    QStringList sortedQuantities_;
+};
 
 // The name of a family row: the member's size (leading zeros dropped) before the family's name.
 QString familyRowName(const QString& member, const QString& familyName)
@@ -169,9 +228,8 @@ class OptionRowsBuilder {
 public:
     OptionRowsBuilder(Catalogue& catalogue, const TSystema& system, const QString& schemeCodes,
                       const QString& schemeQuantities, const NumberFormat& numbers, bool kitsFromPiping = false)
-        : catalogue_(catalogue), system_(system), schemeCodes_(schemeCodes),
-          schemeQuantities_(schemeQuantities), numbers_(numbers), stored_(!system.OptCodes.isEmpty()),
-          kitsFromPiping_(kitsFromPiping || !stored_)
+        : catalogue_(catalogue), system_(system), numbers_(numbers), stored_(!system.OptCodes.isEmpty()),
+          kitsFromPiping_(kitsFromPiping || !stored_), pipingItems_(schemeCodes, schemeQuantities)
     {
     }
 
@@ -239,7 +297,7 @@ private:
         kitOption_.reset();
         std::optional<QString> kitQuantity = takeStored(code);
         if (kitsFromPiping_)
-            kitQuantity = schemeKitQuantity(code, schemeCodes_, schemeQuantities_);
+            kitQuantity = pipingItems_.kitQuantity(code);
         if (kitQuantity)
             add(kitOption(), *kitQuantity);
         if (IsFamilyCode(code))
@@ -265,7 +323,7 @@ private:
         }
         if (!kitsFromPiping_)
             return;
-        for (const auto& [member, quantity] : familyMembers(family, schemeCodes_, schemeQuantities_))
+        for (const auto& [member, quantity] : pipingItems_.familyMembers(family))
             addFamilyRow(kitOption(), member, quantity);
     }
 
@@ -278,14 +336,13 @@ private:
 
     Catalogue& catalogue_;
     const TSystema& system_;
-    const QString& schemeCodes_;
-    const QString& schemeQuantities_;
     const NumberFormat& numbers_;
     const bool stored_;
     const bool kitsFromPiping_;
     int p_ = 1;
     QString kitCode_;
     std::optional<OptionData> kitOption_;
+    PipingItems pipingItems_;
     std::vector<OptionRow> rows_;
 };
 
@@ -331,20 +388,20 @@ private:
 // One item of the common list in the default list: a plain option with its default quantity, a
 // kit with the quantity the piping computation chose, or else a family's members.
 void addCommonDefault(DefaultOptionList& list, Catalogue& catalogue, const QString& code,
-                      const QString& schemeCodes, const QString& schemeQuantities)
+                      PipingItems& pipingItems)
 {
     if (!IsKitCode(code)) {
         list.addDefault(code);
         return;
     }
-    if (const std::optional<QString> quantity = schemeKitQuantity(code, schemeCodes, schemeQuantities)) {
+    if (const std::optional<QString> quantity = pipingItems.kitQuantity(code)) {
         const OptionData option = readOption(catalogue, code);
         list.addChosen(option.code, *quantity, option.price);
         return;
     }
     if (!IsFamilyCode(code))
         return;
-    const std::vector<std::pair<QString, QString>> members = familyMembers(code, schemeCodes, schemeQuantities);
+    const std::vector<std::pair<QString, QString>> members = pipingItems.familyMembers(code);
     if (members.empty())
         return;
     const long double price = readOption(catalogue, code).price;
@@ -369,11 +426,11 @@ QString ObOp(Catalogue& catalogue, const Project& project, int system, int& coun
         return {};
     QString list;
     if (!s->OutdoorModel.isEmpty()) {
-        list = firstText(catalogue, CatalogueSql::CommonOptionsOfModel, s->OutdoorModel);
+        list = commonOptions(catalogue, s->OutdoorModel);
         count = CountCodeItems(list);
     }
     for (const QString& model : indoorModels(*s)) {
-        for (const QString& code : codeItems(firstText(catalogue, CatalogueSql::CommonOptionsOfModel, model))) {
+        for (const QString& code : codeItems(commonOptions(catalogue, model))) {
             if (list.contains(code))
                 continue;
             InsertCodeSorted(list, code);
@@ -499,8 +556,9 @@ void AvtoSaveOp(Catalogue& catalogue, Project& project, int system, const QStrin
     DefaultOptionList list(catalogue, numbers);
     int count = 0;
     const QString common = ObOp(catalogue, project, system, count);
+    PipingItems pipingItems(schemeCodes, schemeQuantities);
     for (const QString& code : codeItems(common, count))
-        addCommonDefault(list, catalogue, code, schemeCodes, schemeQuantities);
+        addCommonDefault(list, catalogue, code, pipingItems);
     std::vector<QString> models = indoorModels(*s);
     if (!s->OutdoorModel.isEmpty())
         models.insert(models.begin(), s->OutdoorModel);

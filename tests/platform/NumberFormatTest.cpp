@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -90,6 +91,26 @@ TEST(NumberFormatTest, ExactTextReadsBackAsTheSameDouble)
         EXPECT_EQ(comma.toExactText(value), comma.toText(value));
     EXPECT_EQ(comma.toDouble(u"1E400"), std::nullopt);
     EXPECT_EQ(comma.toDouble(u"2.5"), std::nullopt);
+}
+
+// Every text the strict reading takes gives the double the C library reads from it: signs, a
+// separator at either end, halfway cases, the smallest and largest doubles, an underflow to zero.
+TEST(NumberFormatTest, DoubleReadsAsTheCLibraryReads)
+{
+    const char* const texts[] = {
+        "+1,5", "-0", "+0", "5,", ",5", " 7 ", "9007199254740993", "9007199254740995", "0,1", "-2,5E-3",
+        "1,7976931348623157E308", "2,2250738585072014E-308", "4,9406564584124654E-324", "2,4703282292062328E-324",
+        "1E-400", "-1E-400", "123456789012345678901234567890", "0,30000000000000004441", "1e+5", "1E-05"};
+    for (const char* text : texts) {
+        std::string c = text;
+        std::replace(c.begin(), c.end(), ',', '.');
+        const std::optional<double> read = comma.toDouble(QString::fromLatin1(text));
+        ASSERT_TRUE(read.has_value()) << text;
+        const double expected = std::strtod(c.c_str(), nullptr);
+        EXPECT_EQ(std::memcmp(&*read, &expected, sizeof expected), 0) << text;  // the sign of zero too
+    }
+    EXPECT_EQ(comma.toDouble(u"-1E400"), std::nullopt);
+    EXPECT_EQ(comma.toDouble(u"+"), std::nullopt);
 }
 
 // The general text of a value as the C library's printf rounds it to 15 digits, laid out by

@@ -97,6 +97,8 @@ TEST_F(TextFileTest, ReadsEveryLineEndForm)
         {"\r\n", {""}},
         {"\xC0\xFF", {QStringLiteral("Ая")}},
         {"a\rb\r\n\r", {"a\rb", ""}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\r\n\n", {"a", ""}},
     };
     for (const Case& c : cases) {
         writeBytes(c.bytes);

@@ -232,6 +232,12 @@ int HeatGainTab::currentGridRow() const
 
 void HeatGainTab::setGridRowCount(int rows)
 {
+    resizeGrid(rows);
+    paintRows();
+}
+
+void HeatGainTab::resizeGrid(int rows)
+{
     fillingGrid_ = true;
     const int old = SPom->rowCount();
     SPom->setRowCount(std::max(rows, 2) - 1);
@@ -248,7 +254,6 @@ void HeatGainTab::setGridRowCount(int rows)
         }
     }
     fillingGrid_ = false;
-    paintRows();
 }
 
 void HeatGainTab::setCurrentCell(int column, int row)
@@ -260,8 +265,16 @@ void HeatGainTab::setCurrentCell(int column, int row)
 
 // White cells with navy text at the top left; the row SelRoomRow on the active-border colour;
 // the number column as a raised header.
+// The looks are stored as the item's own setters store them, made once for the whole grid rather
+// than a brush for each cell.
 void HeatGainTab::paintRows()
 {
+    const QVariant text(QBrush{navy});
+    const QVariant number(QBrush{buttonFace});
+    const QVariant selectedRow(QBrush{activeBorder});
+    const QVariant plain(QBrush{QColor(Qt::white)});
+    const QVariant centred = QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    const QVariant topLeft = QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignTop));
     fillingGrid_ = true;
     for (int r = 0; r < SPom->rowCount(); ++r) {
         const bool selected = !project_.Rooms.empty() && r + 1 == selRoomRow_;
@@ -269,9 +282,9 @@ void HeatGainTab::paintRows()
             QTableWidgetItem* item = SPom->item(r, column);
             if (!item)
                 continue;
-            item->setForeground(navy);
-            item->setBackground(column == 0 ? buttonFace : selected ? activeBorder : QColor(Qt::white));
-            item->setTextAlignment(column == 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+            item->setData(Qt::ForegroundRole, text);
+            item->setData(Qt::BackgroundRole, column == 0 ? number : selected ? selectedRow : plain);
+            item->setData(Qt::TextAlignmentRole, column == 0 ? centred : topLeft);
         }
     }
     fillingGrid_ = false;

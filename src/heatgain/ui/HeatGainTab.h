@@ -140,6 +140,7 @@ private:
     int gridRowCount() const;  // data rows + the header row, at least 2
     int currentGridRow() const;
     void setGridRowCount(int rows);
+    void resizeGrid(int rows);  // setGridRowCount without painting, for a caller that paints after filling
     void setCurrentCell(int column, int row);
     void moveToCell(int column, int row);  // the current cell, and the row selected (Box)
     void paintRows();

@@ -28,7 +28,7 @@ void HeatGainTab::showReadProject(const QString& cityName)
         cityShown_ = City->currentIndex();
     }
     const int count = int(project_.Rooms.size());
-    setGridRowCount(count + 1);
+    resizeGrid(count + 1);  // painted once filled
     for (int column = 0; column <= 6; ++column)
         setCell(column, 1, QString());
     for (int k = 1; k <= count; ++k) {
