@@ -714,6 +714,19 @@ void expectSchemeSectionsKeptTogether(const WordDocument& document, bool longHea
     }
 }
 
+// Each document, as LibreOffice sets it, has a page for each of its sections, and every page after
+// the cover letter names its system.
+void expectAPagePerSectionNamingItsSystem(const QStringList& paths, const std::vector<std::size_t>& sections)
+{
+    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
+    for (std::size_t d = 0; d < pages.size(); ++d) {
+        SCOPED_TRACE(paths[qsizetype(d)].toStdString());
+        EXPECT_EQ(std::size_t(pages[d].size()), sections[d]);
+        for (qsizetype page = 1; page < pages[d].size(); ++page)
+            EXPECT_TRUE(pages[d][page].contains(QStringLiteral("Система:"))) << "page " << page + 1;
+    }
+}
+
 // The piping schemes of a realistic project (systems of 7, 8, 17 and 30 units) in every edition,
 // with the usual header, with the customer's legal name over three lines and with four header
 // values of 300 characters: each section of a scheme keeps to one page, so the charge line and
@@ -753,13 +766,7 @@ TEST_F(DocumentLayoutTest, SchemesKeepTheirClosingLinesAndNamesOnEveryPage)
 
     if (!LibreOfficeWriterInstalled())
         GTEST_SKIP() << NoLibreOffice;
-    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
-    for (std::size_t d = 0; d < pages.size(); ++d) {
-        SCOPED_TRACE(paths[qsizetype(d)].toStdString());
-        EXPECT_EQ(std::size_t(pages[d].size()), sections[d]);
-        for (qsizetype page = 1; page < pages[d].size(); ++page)
-            EXPECT_TRUE(pages[d][page].contains(QStringLiteral("Система:"))) << "page " << page + 1;
-    }
+    expectAPagePerSectionNamingItsSystem(paths, sections);
 }
 
 // The pictures of a system's scheme: one for a whole picture, one for each part of a cut one.
@@ -810,13 +817,7 @@ TEST_F(DocumentLayoutTest, SchemesThatFitAPageAreNotCut)
 
     if (!LibreOfficeWriterInstalled())
         GTEST_SKIP() << NoLibreOffice;
-    const std::vector<QStringList> pages = LibreOfficePageTexts(paths);
-    for (std::size_t d = 0; d < pages.size(); ++d) {
-        SCOPED_TRACE(paths[qsizetype(d)].toStdString());
-        EXPECT_EQ(std::size_t(pages[d].size()), sections[d]);
-        for (qsizetype page = 1; page < pages[d].size(); ++page)
-            EXPECT_TRUE(pages[d][page].contains(QStringLiteral("Система:"))) << "page " << page + 1;
-    }
+    expectAPagePerSectionNamingItsSystem(paths, sections);
 }
 
 // Orders of 15 to 23 item rows in every edition keep the signature table's two rows on one page,
