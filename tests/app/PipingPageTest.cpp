@@ -80,6 +80,7 @@ TEST_F(PipingPageTest, ASegmentLengthIsKeptWithinTheLimitsOnly)
     EXPECT_EQ(boxesShown(), shown + 1);
     EXPECT_EQ(system().HLengths[0][1], 5.5);
     EXPECT_FALSE(page().Panel3->isVisible());
+    EXPECT_FALSE(page().Pic->isActive()) << "the scheme the length changed is drawn again";
     EXPECT_TRUE(QTest::qWaitFor([&] { return page().picture().pixelColor(onUnitPipe) == QColor(0, 0, 255); }));
 }
 

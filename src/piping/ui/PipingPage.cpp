@@ -165,6 +165,7 @@ void PipingPage::drawScheme()
     TSystema* system = currentSystem();
     if (!system || !currentSystemHasScheme())
         return;
+    Pic->stop();  // a redraw asked for before this one would only draw the same scheme again
     try {
         ResetSchemeNodes(*system);
         BuildPipeScheme(project_, selection_, catalogue_, piping_, system->UnitCount, piping_.SchemeScale);
