@@ -1,9 +1,11 @@
 #include "ColumnsFitWords.h"
 
 #include "TextWidthEstimate.h"
+#include "platform/WorkerPool.h"
 #include "platform/docx/WordDocument.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -133,6 +135,9 @@ std::vector<double> columnNeeds(const std::vector<docx::TableData*>& tables)
 
 // The tables that keep one set of column widths, in document order: each table with those that
 // read on from it.
+// Fewer groups of tables than this are fitted faster on one thread than handed to another.
+constexpr std::size_t GroupsWorthAThread = 16;
+
 std::vector<std::vector<docx::TableData*>> columnGroups(WordDocument& document)
 {
     std::vector<std::vector<docx::TableData*>> groups;
@@ -185,8 +190,21 @@ void FitColumnsToWords(docx::TableData& table)
     FitColumnsToWords(std::vector<docx::TableData*>{&table});
 }
 
+// The groups share nothing, so they are fitted on the worker threads and on this one at once,
+// each taking the next group not yet taken; the widths found do not depend on which fits what.
 void FitEveryTableToWords(WordDocument& document)
 {
-    for (const std::vector<docx::TableData*>& group : columnGroups(document))
-        FitColumnsToWords(group);
+    const std::vector<std::vector<docx::TableData*>> groups = columnGroups(document);
+    std::atomic<std::size_t> next = 0;
+    const auto fitInTurn = [&groups, &next] {
+        for (std::size_t g = next++; g < groups.size(); g = next++)
+            FitColumnsToWords(groups[g]);
+    };
+    WorkerPool& workers = WorkerPool::shared();
+    std::vector<Pending<void>> helpers;
+    for (unsigned k = 1; k < workers.size() && k * GroupsWorthAThread < groups.size(); ++k)
+        helpers.push_back(workers.run(fitInTurn));
+    fitInTurn();
+    for (Pending<void>& helper : helpers)
+        helper.get();
 }
