@@ -291,8 +291,8 @@ bool ReportsTab::writeDocument(const QString& path)
 
 // A document on the template, filled by `fill` in memory and written under the path only when
 // complete, so a failure leaves an existing file as it was and no half-written one; `finish`
-// gets the saved document once the progress window is down. A failure shows the reports'
-// message; false then.
+// gets the saved document, closed (its name only), once the progress window is down. A failure
+// shows the reports' message; false then.
 bool ReportsTab::writeFromTemplate(const QString& path, const std::function<void(WordDocument&, ProgressScope&)>& fill,
                                    const std::function<void(const WordDocument&)>& finish)
 {
@@ -305,7 +305,7 @@ bool ReportsTab::writeFromTemplate(const QString& path, const std::function<void
     WordDocument& document = word.Documents().Add();
     try {
         fill(document, progress);
-        document.SaveAs(path);
+        document.SaveAsAndClose(path);
     } catch (const std::exception& error) {
         progress.end();
         showFailure(path, error);

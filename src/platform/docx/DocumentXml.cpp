@@ -637,7 +637,8 @@ std::vector<BodyPart> bodyParts(const docx::Body& body, std::size_t count)
 // and pictures are then numbered in document order, its stand-ins replaced on a worker, and its
 // text handed on.
 DocumentXml buildInParts(const docx::Body& body, const TemplateStyles& templateStyles,
-                         const XmlStreamWriter::PieceSink& sink, std::size_t partCount)
+                         const XmlStreamWriter::PieceSink& sink, std::size_t partCount,
+                         const SectionsWritten& written)
 {
     std::vector<BodyPart> parts = bodyParts(body, partCount);
     WorkerPool& workers = WorkerPool::shared();
@@ -655,11 +656,17 @@ DocumentXml buildInParts(const docx::Body& body, const TemplateStyles& templateS
     XmlStreamWriter xml(sink, XmlPieceSize);
     const XmlElement bodyNode = startDocument(xml).append_child("w:body");
     writer.writeSections(bodyNode, body, parts.front().first, parts.front().end);
+    const auto done = [&](const BodyPart& part) {
+        if (written)
+            written(part.first, part.end);
+    };
+    done(parts.front());
     long long drawings = writer.drawingCount();
     std::optional<Pending<std::vector<std::string>>> before;
-    const auto handOn = [&bodyNode](std::vector<std::string> pieces) {
-        for (std::string& piece : pieces)
+    const auto handOn = [&](const BodyPart& part) {
+        for (std::string& piece : before->get())
             bodyNode.raw(std::move(piece));
+        done(part);
     };
     for (std::size_t k = 1; k < parts.size(); ++k) {
         writing.front().get();
@@ -669,12 +676,13 @@ DocumentXml buildInParts(const docx::Body& body, const TemplateStyles& templateS
         Pending<std::vector<std::string>> resolving =
             workers.run([&part, ids = numberedAfter(part, drawings, styles, writer)] { return part.resolved(ids); });
         drawings += part.drawings;
+        std::vector<QImage>().swap(part.pictures);
         if (before)
-            handOn(before->get());
+            handOn(parts[k - 1]);
         before.emplace(std::move(resolving));
     }
     if (before)
-        handOn(before->get());
+        handOn(parts.back());
     result.xml = xml.finish();
     writer.collectPictures();
     result.styles = styles.definitions();
@@ -690,11 +698,15 @@ DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templ
 }
 
 DocumentXml BuildDocumentXml(const docx::Body& body, const TemplateStyles& templateStyles,
-                             const XmlStreamWriter::PieceSink& sink, std::size_t partSize)
+                             const XmlStreamWriter::PieceSink& sink, std::size_t partSize,
+                             const SectionsWritten& written)
 {
     const std::size_t parts = std::min(body.sections.size(), estimatedXmlSize(body) / partSize);
     if (parts > 1)
-        return buildInParts(body, templateStyles, sink, parts);
+        return buildInParts(body, templateStyles, sink, parts, written);
     XmlStreamWriter writer(sink, XmlPieceSize);
-    return buildDocumentXml(writer, body, templateStyles);
+    DocumentXml result = buildDocumentXml(writer, body, templateStyles);
+    if (written)
+        written(0, body.sections.size());
+    return result;
 }

@@ -222,9 +222,11 @@ QByteArray readTemplate(const QString& templatePath)
     return file.readAll();
 }
 
-}  // namespace
+// The main part's text is written and packed in pieces of about this size (DocumentXml.h).
+constexpr std::size_t MainPartPieceSize = std::size_t(1) << 20;
 
-void WriteDocxPackage(const QString& templatePath, const QString& path, const docx::Body& body)
+void writePackage(const QString& templatePath, const QString& path, const docx::Body& body,
+                  const SectionsWritten& written)
 {
     const QByteArray templateBytes = readTemplate(templatePath);
     PackageEditor editor(templateBytes, templatePath);
@@ -232,8 +234,9 @@ void WriteDocxPackage(const QString& templatePath, const QString& path, const do
         TemplateParts parts(editor, templatePath);
         // The main part is packed on other threads piece by piece while the rest is written.
         DeflateStream mainPart;
-        DocumentXml document = BuildDocumentXml(body, ReadTemplateStyles(parts.styles),
-                                                [&mainPart](std::string piece) { mainPart.add(std::move(piece)); });
+        DocumentXml document = BuildDocumentXml(
+            body, ReadTemplateStyles(parts.styles), [&mainPart](std::string piece) { mainPart.add(std::move(piece)); },
+            MainPartPieceSize, written);
         parts.addPictures(document.media);
         if (!AddStyles(parts.styles, document.styles))
             throw std::logic_error("document styles that are not well-formed XML");
@@ -245,6 +248,24 @@ void WriteDocxPackage(const QString& templatePath, const QString& path, const do
             editor.putPart("word/" + file.target.toStdString(), file.bytes.toStdString(), false);
     }
     editor.finishAs(path);
+}
+
+}  // namespace
+
+void WriteDocxPackage(const QString& templatePath, const QString& path, const docx::Body& body)
+{
+    writePackage(templatePath, path, body, {});
+}
+
+// The sections are let go on this thread, which otherwise waits for the workers writing the
+// sections after them.
+void WriteDocxPackage(const QString& templatePath, const QString& path, docx::Body&& body)
+{
+    docx::Body owned = std::move(body);
+    writePackage(templatePath, path, owned, [&owned](std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i)
+            owned.sections[i].reset();
+    });
 }
 
 bool IsUsableDocxTemplate(const QString& templatePath)

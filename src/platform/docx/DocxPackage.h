@@ -10,6 +10,9 @@
 // target, which replaces the target only when complete. Throws FileError when the template
 // cannot be read as a package or the file cannot be written.
 void WriteDocxPackage(const QString& templatePath, const QString& path, const docx::Body& body);
+// The same for a body the writer takes over: each run of its sections is let go as soon as its
+// text is written, while the sections after it are still being written on the worker threads.
+void WriteDocxPackage(const QString& templatePath, const QString& path, docx::Body&& body);
 
 // True when the template can be read as a package with the parts a document is built on.
 bool IsUsableDocxTemplate(const QString& templatePath);

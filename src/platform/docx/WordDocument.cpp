@@ -7,6 +7,11 @@
 WordDocument::WordDocument(QString templatePath)
     : templatePath_(std::move(templatePath)), selection_(*this)
 {
+    startEmpty();
+}
+
+void WordDocument::startEmpty()
+{
     auto section = std::make_unique<docx::Section>();
     section->blocks.push_back(docx::Block{std::make_unique<docx::Paragraph>(), nullptr});
     selection_.setCursor(Cursor{section->blocks.front().paragraph.get(), nullptr, 0, 0});
@@ -25,6 +30,17 @@ void WordDocument::InsertSectionBreakAtEnd()
 void WordDocument::SaveAs(const QString& path)
 {
     WriteDocxPackage(templatePath_, path, body_);
+    fullName_ = path;
+}
+
+// The content is taken out first: a failure to write then leaves the document empty too.
+void WordDocument::SaveAsAndClose(const QString& path)
+{
+    docx::Body content = std::move(body_);
+    body_ = docx::Body{};
+    tables_.clear();
+    startEmpty();
+    WriteDocxPackage(templatePath_, path, std::move(content));
     fullName_ = path;
 }
 

@@ -35,6 +35,11 @@ public:
     // Writes the document to the path (a temporary file beside it, renamed when complete) and
     // from then on knows it under that name. Throws FileError.
     void SaveAs(const QString& path);
+    // Writes the document as SaveAs does and closes it: its content is let go part by part as soon
+    // as each is written, while the parts after it are still being written on the worker threads,
+    // so that letting go of a big document adds no time of its own. The document is then empty,
+    // as a new one, under the path's name. Throws FileError.
+    void SaveAsAndClose(const QString& path);
     // Writes it again under the name of the last SaveAs. Throws FileError when never saved.
     void Save();
     // The path of the last SaveAs; empty before.
@@ -56,6 +61,8 @@ public:
     docx::Section& cursorSection();
 
 private:
+    // One portrait A4 section with one empty paragraph, the insertion point in it.
+    void startEmpty();
     template <typename Matches>
     std::optional<BodyPlace> findBlock(Matches matches) const;
 

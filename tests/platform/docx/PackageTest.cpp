@@ -92,6 +92,36 @@ TEST_F(PackageTest, PicturesComeBackPixelForPixel)
     }
 }
 
+// A document saved and closed is written as one only saved, part for part (a body big enough to
+// be written in parts, its pictures among them); it is then empty as a new one, under its new
+// name, and takes text again.
+TEST_F(PackageTest, ADocumentSavedAndClosedIsWrittenAsSavedAndIsThenEmpty)
+{
+    const QImage logo = SampleDocuments::schemePicture(120, 110);
+    const QImage scheme = SampleDocuments::schemePicture(300, 200);
+    SampleDocuments::writeSections(document, 40, 300, logo, scheme);
+    document.SaveAs(path());
+    WordDocument closed(templatePath());
+    SampleDocuments::writeSections(closed, 40, 300, logo, scheme);
+    const QString closedPath = path(QStringLiteral("closed.docx"));
+    closed.SaveAsAndClose(closedPath);
+
+    const DocxPackageReader saved(path());
+    const DocxPackageReader written(closedPath);
+    ASSERT_GT(saved.part("word/document.xml").size(), std::size_t(1) << 21);
+    EXPECT_EQ(written.partNames(), saved.partNames());
+    for (const std::string& name : saved.partNames())
+        EXPECT_EQ(written.part(name), saved.part(name)) << name;
+    EXPECT_EQ(closed.FullName(), closedPath);
+    ASSERT_EQ(closed.body().sections.size(), 1u);
+    ASSERT_EQ(closed.body().sections.front()->blocks.size(), 1u);
+    EXPECT_TRUE(closed.body().sections.front()->blocks.front().paragraph->isEmpty());
+    EXPECT_TRUE(closed.tables().empty());
+    closed.Selection().TypeText(QStringLiteral("снова"));
+    closed.Save();
+    EXPECT_NE(DocxPackageReader(closedPath).part("word/document.xml").find("снова"), std::string::npos);
+}
+
 TEST(XmlSafeText, LeavesOutWhatXmlCannotHold)
 {
     const struct {
