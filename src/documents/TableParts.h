@@ -5,7 +5,7 @@
 
 // A long table set in parts, each a table of its own with headings of its own that it repeats at
 // the top of every page it runs onto (a part for each section of the proposal, for each system of
-// the specifications), so that every page says what its rows belong to. The parts share their
+// the equipment lists), so that every page says what its rows belong to. The parts share their
 // columns and stand right under one another, so that they read as one table.
 
 // Adds a part of `rows` rows right under `above`, the document's last table, in whose cells the

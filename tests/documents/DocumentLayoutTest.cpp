@@ -148,7 +148,7 @@ protected:
     // The big project of each program: the planner's 664 rooms in 100 systems of six and a 64-unit
     // system second, the quick editions' 100 systems of four units; each system with an indoor
     // model of its own, whose own option (one for every unit) follows every unit in the options
-    // specification, so that both sections of the proposal run over pages.
+    // list, so that both sections of the proposal run over pages.
     Project bigProject(EditionId edition)
     {
         std::vector<int> units(100, edition == EditionId::Planner ? 6 : 4);
@@ -272,12 +272,12 @@ const ReportHeaderTexts& longestHeader()
 // two lines as the page's text reads them); none for a report that keeps to its page. A report
 // whose table stands in parts, each with headings of its own, has the headings of each part: a
 // page goes on with the part that was last started before it, or starts the next one.
-// A specification lists rows system by system: each of its pages is to name the systems whose
+// An equipment list holds rows system by system: each of its pages is to name the systems whose
 // rows it holds.
 struct ContinuedReport {
     const char* title;
     std::vector<const char*> parts;
-    bool specification = false;
+    bool listsSystems = false;
 };
 
 const ContinuedReport ContinuedReports[] = {
@@ -314,8 +314,8 @@ const ContinuedReport* reportStartedOn(const QString& page)
 // How the pages of one document read: those that go on with a table without its headings, or
 // hold only closing lines, as "page n: its first line"; and the first line of every page that
 // goes on with a table.
-// Besides, as "page n": the pages of a specification that do not name every system whose rows
-// they hold; the pages at whose foot a row is cut; those of the options specification that end
+// Besides, as "page n": the pages of an equipment list that do not name every system whose rows
+// they hold; the pages at whose foot a row is cut; those of the options list that end
 // with a label whose first item is on the next page; and those of the proposal where a section's
 // title stands without a row of its section.
 struct PageReading {
@@ -344,7 +344,7 @@ qsizetype wordCount(const QString& text, const char* pattern)
 
 // The words that open and close a cell of the big projects' tables wrapped over two lines (a
 // unit's type, an option's name): a page holds as many of the one as of the other unless a row
-// is cut at its foot. (The systems specification's headings hold "блока" too and its rows no
+// is cut at its foot. (The systems list's headings hold "блока" too and its rows no
 // option.)
 bool cutsARow(const QString& page, bool systemsSpecification)
 {
@@ -363,7 +363,7 @@ std::set<int> numbersIn(const QString& text, const char* pattern, int offset)
     return numbers;
 }
 
-// Whether the page of a specification names every system whose rows it holds, and one at least:
+// Whether the page of an equipment list names every system whose rows it holds, and one at least:
 // the big project's system n has the indoor model QTB-(200 + n)H-RU and its option QMK-(99 + n)-RU.
 bool namesItsSystems(const QString& page)
 {
@@ -373,11 +373,11 @@ bool namesItsSystems(const QString& page)
     return !named.empty() && std::includes(named.begin(), named.end(), rows.begin(), rows.end());
 }
 
-// The labels of the options specification: a system's name, its common section and its units.
+// The labels of the options list: a system's name, its common section and its units.
 const QRegularExpression Label(QStringLiteral("^ *(Система\\d+|Общий раздел|Наружный блок \\S+|Внутренний блок \\S+) *$"));
 const QRegularExpression UnitLabel(QStringLiteral("^ *(Наружный|Внутренний) блок \\S+ *$"));
 
-// The first line of a page of the options specification under its headings and system's name.
+// The first line of a page of the options list under its headings and system's name.
 QString firstItemLine(const QStringList& lines)
 {
     for (qsizetype i = 1; i < lines.size(); ++i)
@@ -439,7 +439,7 @@ void readRowsAndLabels(PageReading& reading, const QString& text, const QString&
         reading.cut << where;
     if (!report)
         return;
-    if (report->specification && !namesItsSystems(text))
+    if (report->listsSystems && !namesItsSystems(text))
         reading.unnamed << where;
     if (report == ProposalPages && sectionTitleAlone(text))
         reading.lonelyTitles << where;
@@ -851,9 +851,9 @@ TEST_F(DocumentLayoutTest, OrdersKeepTheirSignatureRowsTogetherAndEndWithoutAnEm
 // with the proposal's section I with "I. Основное оборудование" and the column headings, one that
 // goes on with section II with "II. Дополнительное оборудование" and the column headings, and both
 // sections do run over pages); no page holds only closing lines; every page of both
-// specifications names the systems whose rows it holds; no row of a table is cut at the foot of a
+// equipment lists names the systems whose rows it holds; no row of a table is cut at the foot of a
 // page (none may be split) and none of the proposal's shows an empty row under its repeated
-// headings; no page of the options specification ends with a system's name, its common section
+// headings; no page of the options list ends with a system's name, its common section
 // or a unit whose first item is on the next page; no section's title of the proposal stands on a
 // page without a row of its section; every style is named short and alike in the documents of
 // all three programs, and no text is smaller than 8 pt. (Pages read by LibreOffice where it is
