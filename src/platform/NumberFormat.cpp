@@ -77,9 +77,20 @@ Decimal toDecimal(long double value)
     return scientificDecimal(d, significantDigits - 1);
 }
 
-// Builds a text of UTF-16 units in place, with no allocation until the text is done.
+// Writes a number's UTF-16 units straight at the end of a text: room for the longest number is
+// made at once and the text is cut to what was written when done, so that writing the many
+// numbers of a project costs no copy and one size check each.
 class TextBuffer {
 public:
+    explicit TextBuffer(QString& out) : out_(out), start_(out.size())
+    {
+        out_.resize(start_ + Room);
+        units_ = reinterpret_cast<char16_t*>(out_.data()) + start_;
+    }
+    ~TextBuffer() { out_.resize(start_ + size_); }
+    TextBuffer(const TextBuffer&) = delete;
+    TextBuffer& operator=(const TextBuffer&) = delete;
+
     void add(char16_t c) { units_[size_++] = c; }
     void add(const char* latin1, int count)
     {
@@ -91,11 +102,14 @@ public:
         for (int i = 0; i < count; ++i)
             add(u'0');
     }
-    QStringView view() const { return QStringView(units_, size_); }
 
 private:
-    char16_t units_[48];
-    int size_ = 0;
+    static constexpr qsizetype Room = 48;  // a sign, 17 digits, 4 zeros, a separator, an exponent
+
+    QString& out_;
+    qsizetype start_;
+    char16_t* units_ = nullptr;
+    qsizetype size_ = 0;
 };
 
 void addFixed(TextBuffer& text, const Decimal& d, char16_t separator)
@@ -131,14 +145,13 @@ void addScientific(TextBuffer& text, const Decimal& d, char16_t separator)
 // Fixed notation from 0,00001 up to 15 digits before the separator, exponent form beyond.
 void appendGeneral(QString& out, const Decimal& d, QChar separator)
 {
-    TextBuffer text;
+    TextBuffer text(out);
     if (d.negative)
         text.add(u'-');
     if (d.exponent >= -4 && d.exponent <= significantDigits)
         addFixed(text, d, separator.unicode());
     else
         addScientific(text, d, separator.unicode());
-    out.append(text.view());
 }
 
 QLatin1StringView nonFiniteText(long double value)

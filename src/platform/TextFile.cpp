@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -86,19 +87,25 @@ const std::vector<short>& characterBytes()
     return table;
 }
 
+bool isLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+
 // The text in the code page, looked up character by character, when the table holds every one
-// of them: the bytes the encoder gives, several times faster on a large project.
-std::optional<QByteArray> encodeByTable(QStringView text)
+// of them: the bytes the encoder gives, several times faster on a large project. Counts the line
+// breaks (CRs and LFs) on the way, as the check of a text's lines needs them.
+std::optional<QByteArray> encodeByTable(QStringView text, qsizetype& lineBreaks)
 {
     const std::vector<short>& table = characterBytes();
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char* out = bytes.data();
+    qsizetype breaks = 0;
     for (const QChar c : text) {
         const short b = table[c.unicode()];
         if (b < 0)
             return std::nullopt;
         *out++ = char(b);
+        breaks += isLineBreak(c);
     }
+    lineBreaks = breaks;
     return bytes;
 }
 
@@ -194,11 +201,13 @@ void writeLines(const QString& path, const QStringList& lines)
 
 bool writeLines(const QString& path, const TextLines& lines)
 {
-    // Each line ends with one CR and one LF: any more of them stand inside a line.
-    const QStringView text(lines.text());
-    if (text.count(QLatin1Char('\r')) != lines.size() || text.count(QLatin1Char('\n')) != lines.size())
+    qsizetype lineBreaks = 0;
+    std::optional<QByteArray> byTable = encodeByTable(lines.text(), lineBreaks);
+    if (!byTable)
+        lineBreaks = std::count_if(lines.text().cbegin(), lines.text().cend(), isLineBreak);
+    // Each line ends with one CR and one LF, so any more of them stand inside a line.
+    if (lineBreaks != 2 * lines.size())
         throw std::invalid_argument("TextFileWriter: line holds a line break");
-    std::optional<QByteArray> byTable = encodeByTable(lines.text());
     QByteArray bytes = byTable ? std::move(*byTable) : QByteArray();
     bool replaced = false;
     if (!byTable) {

@@ -3,6 +3,9 @@
 #include "ProjectFileError.h"
 #include "messages.h"
 
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -50,6 +53,34 @@ private:
     qsizetype pos_ = 0;
 };
 
+// Writes the digits of `value` at `at` and gives the place after them.
+char16_t* putInteger(char16_t* at, long long value)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    for (const char* digit = digits; digit != end; ++digit)
+        *at++ = char16_t(*digit);
+    return at;
+}
+
+// Appends `count` integers, `item(k)` for each k, each followed by the separator, written
+// straight into the text's storage: a project holds hundreds of thousands of such items, and
+// one size check for a whole list costs far less than two appends for each of them.
+template <typename Item>
+void appendIntegerItems(QString& out, qsizetype count, QChar separator, Item item)
+{
+    constexpr qsizetype mostPerItem = 12;  // "-2147483648" and the separator
+    const qsizetype start = out.size();
+    out.resize(start + std::max<qsizetype>(count, 0) * mostPerItem);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data()) + start;
+    char16_t* at = begin;
+    const auto keepWritten = qScopeGuard([&] { out.resize(start + (at - begin)); });  // an item may throw
+    for (qsizetype k = 0; k < count; ++k) {
+        at = putInteger(at, item(k));
+        *at++ = separator.unicode();
+    }
+}
+
 // Calls `append(line)` on a new line and gives it.
 template <typename Append>
 QString lineOf(Append append)
@@ -68,9 +99,10 @@ QString IntegerText(long long value)
 
 void AppendInteger(QString& out, long long value)
 {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(QLatin1StringView(digits, end - digits));
+    const qsizetype start = out.size();
+    out.resize(start + 20);  // "-9223372036854775808"
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data()) + start;
+    out.resize(start + (putInteger(begin, value) - begin));
 }
 
 std::optional<std::int32_t> ReadInteger(QStringView text)
@@ -103,12 +135,10 @@ QString PointListToText(std::span<const TPoint> points, int n, QChar separator)
 
 void AppendPointList(QString& line, std::span<const TPoint> points, int n, QChar separator)
 {
-    for (int k = 0; k <= n; ++k) {
-        AppendInteger(line, points[k].x);
-        line.append(separator);
-        AppendInteger(line, points[k].y);
-        line.append(separator);
-    }
+    appendIntegerItems(line, 2 * (qsizetype(n) + 1), separator, [points](qsizetype k) {
+        const TPoint& point = points[std::size_t(k / 2)];
+        return k % 2 == 0 ? point.x : point.y;
+    });
 }
 
 void TextToPointList(QStringView text, std::span<TPoint> points, int n, QChar separator)
@@ -127,10 +157,7 @@ QString IntListToText(std::span<const std::int32_t> list, int n, QChar separator
 
 void AppendIntList(QString& line, std::span<const std::int32_t> list, int n, QChar separator)
 {
-    for (int k = 0; k < n; ++k) {
-        AppendInteger(line, list[k]);
-        line.append(separator);
-    }
+    appendIntegerItems(line, n, separator, [list](qsizetype k) { return list[std::size_t(k)]; });
 }
 
 void TextToIntList(QStringView text, std::span<std::int32_t> list, int n, QChar separator)
@@ -147,11 +174,10 @@ QString IntMatrixToText(const TMatrInt& matrix, int rows, int columns, QChar sep
 
 void AppendIntMatrix(QString& line, const TMatrInt& matrix, int rows, int columns, QChar separator)
 {
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            AppendInteger(line, matrix.at(r, c));
-            line.append(separator);
-        }
+    if (rows <= 0 || columns <= 0)
+        return;
+    appendIntegerItems(line, qsizetype(rows) * columns, separator,
+                       [&matrix, columns](qsizetype k) { return matrix.at(int(k / columns), int(k % columns)); });
 }
 
 void TextToIntMatrix(QStringView text, TMatrInt& matrix, int rows, int columns, QChar separator)

@@ -78,8 +78,13 @@ TEST_F(TextFileTest, LinesHeldInOneTextAreWrittenAsLineByLine)
         EXPECT_EQ(readBytes(), oneByOne.readAll());
     }
     TextFile::writeLines(path(), {"old"});
-    EXPECT_THROW(TextFile::writeLines(path(), TextLines({"new", "a\nb"})), std::invalid_argument);
-    EXPECT_EQ(readBytes(), QByteArray("old\r\n"));
+    // A break inside a line, in a text the code page holds and in one it does not.
+    for (const QStringList& broken : {QStringList{"new", "a\nb"}, QStringList{"a\rb", "c"},
+                                      QStringList{QStringLiteral("中"), "a\r\nb"}}) {
+        SCOPED_TRACE(broken.join(QLatin1Char('|')).toStdString());
+        EXPECT_THROW(TextFile::writeLines(path(), TextLines(broken)), std::invalid_argument);
+        EXPECT_EQ(readBytes(), QByteArray("old\r\n"));
+    }
 }
 
 TEST_F(TextFileTest, ReadsEveryLineEndForm)
