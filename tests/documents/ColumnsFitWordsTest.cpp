@@ -15,11 +15,12 @@
 namespace {
 
 // A one-row table of the widths with a text (or a picture as wide as given) in each cell, 12 pt.
-docx::TableData tableOf(const std::vector<double>& widths, const std::vector<const char*>& texts,
-                        const std::vector<double>& pictures = {})
+std::unique_ptr<docx::TableData> tableOf(const std::vector<double>& widths, const std::vector<const char*>& texts,
+                                         const std::vector<double>& pictures = {})
 {
     docx::Paragraph cellParagraph;
-    docx::TableData table(1, int(widths.size()), 0, cellParagraph);
+    auto made = std::make_unique<docx::TableData>(1, int(widths.size()), 0, cellParagraph);
+    docx::TableData& table = *made;
     table.columnWidths = widths;
     for (std::size_t c = 0; c < widths.size(); ++c) {
         docx::Paragraph& paragraph = *table.cell(0, int(c)).paragraphs.front();
@@ -29,7 +30,7 @@ docx::TableData tableOf(const std::vector<double>& widths, const std::vector<con
             paragraph.runs.push_back(docx::Run{QString(), {}, picture});
         }
     }
-    return table;
+    return made;
 }
 
 double total(const docx::TableData& table)
@@ -58,7 +59,8 @@ TEST(ColumnsFitWordsTest, ColumnsTakeTheRoomTheirWordsNeed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        docx::TableData table = tableOf(c.widths, c.texts, c.pictures);
+        const auto made = tableOf(c.widths, c.texts, c.pictures);
+        docx::TableData& table = *made;
         FitColumnsToWords(table);
         EXPECT_NEAR(total(table), std::accumulate(c.widths.begin(), c.widths.end(), 0.0), 1e-9);
         for (std::size_t col = 0; col < c.widths.size(); ++col) {
@@ -76,7 +78,8 @@ TEST(ColumnsFitWordsTest, ColumnsTakeTheRoomTheirWordsNeed)
 // its word and the words are set smaller, none below 6 pt.
 TEST(ColumnsFitWordsTest, WordsShrinkWhereTheTableIsTooNarrow)
 {
-    docx::TableData table = tableOf({40, 40, 40}, {"Наименование", "Освещение", "Вентиляция"});
+    const auto made = tableOf({40, 40, 40}, {"Наименование", "Освещение", "Вентиляция"});
+    docx::TableData& table = *made;
     FitColumnsToWords(table);
     EXPECT_NEAR(total(table), 120, 1e-9);
     EXPECT_GT(table.columnWidths[0], table.columnWidths[1]);

@@ -1,6 +1,7 @@
 #include "platform/docx/DocumentModel.h"
 
 #include <algorithm>
+#include <new>
 
 namespace docx {
 
@@ -54,9 +55,22 @@ void Paragraph::append(const QString& text, const RunFormat& runFormat)
         runs.push_back(Run{text, runFormat, nullptr});
 }
 
-std::unique_ptr<Paragraph> paragraphLike(const Paragraph& model)
+void ParagraphRelease::operator()(Paragraph* paragraph) const
 {
-    auto paragraph = std::make_unique<Paragraph>();
+    std::pmr::memory_resource* memory = paragraph->memory();
+    std::destroy_at(paragraph);
+    memory->deallocate(paragraph, sizeof(Paragraph), alignof(Paragraph));
+}
+
+ParagraphPtr makeParagraph(std::pmr::memory_resource* memory)
+{
+    void* place = memory->allocate(sizeof(Paragraph), alignof(Paragraph));
+    return ParagraphPtr(new (place) Paragraph(memory));
+}
+
+ParagraphPtr paragraphLike(const Paragraph& model, std::pmr::memory_resource* memory)
+{
+    ParagraphPtr paragraph = makeParagraph(memory);
     paragraph->format = model.format;
     paragraph->markFormat = model.markFormat;
     paragraph->fittedFrom = model.fittedFrom;
@@ -79,22 +93,27 @@ QStringList splitAtParagraphBreaks(const QString& text)
     return unified.split(QLatin1Char('\n'));
 }
 
+// Room at first for each cell's paragraph, its place in the cell's list and a run of text; a
+// table that needs more gets it in larger pieces.
+constexpr std::size_t CellMemory = sizeof(Paragraph) + sizeof(ParagraphPtr) + sizeof(Run);
+
 TableData::TableData(int rowCount, int columnCount, double width, const Paragraph& cellParagraph)
-    : rows(rowCount),
+    : memory_(std::size_t(rowCount) * std::size_t(columnCount) * CellMemory),
+      rows(rowCount),
       columns(columnCount),
       columnWidths(std::size_t(columnCount), width / columnCount),
       rowHeights(std::size_t(rowCount)),
       headingRows(std::size_t(rowCount), false),
-      cells(std::size_t(rowCount * columnCount)),
       horizontalEdges(std::size_t((rowCount + 1) * columnCount), WdLine::Default),
       verticalEdges(std::size_t(rowCount * (columnCount + 1)), WdLine::Default)
 {
+    cells.reserve(std::size_t(rowCount * columnCount));
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            GridCell& gridCell = cell(row, column);
+            GridCell& gridCell = cells.emplace_back(&memory_);
             gridCell.ownerRow = row;
             gridCell.ownerColumn = column;
-            gridCell.paragraphs.push_back(paragraphLike(cellParagraph));
+            gridCell.paragraphs.push_back(paragraphLike(cellParagraph, &memory_));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -51,10 +52,15 @@ struct Run {
 };
 
 // A paragraph; markFormat is the format of its paragraph mark, which text typed at its end takes.
+// Its runs are kept in the memory it was made in (memory()), the heap unless it is one of a
+// table's cells (TableData).
 struct Paragraph {
+    Paragraph() = default;
+    explicit Paragraph(std::pmr::memory_resource* memory) : runs(memory) {}
+
     ParagraphFormat format;
     RunFormat markFormat;
-    std::vector<Run> runs;
+    std::pmr::vector<Run> runs;
     // What the paragraph had before it was made smaller to fit its room: the size of its text (0
     // when that was not changed) and the space above it (negative when that was not). Its style
     // keeps those, so that one style serves the paragraphs of one kind however much each shrank.
@@ -71,21 +77,33 @@ struct Paragraph {
     // Appends text in the format, joining it to the last run when that has the same format.
     void append(const QString& text, const RunFormat& runFormat);
     bool isEmpty() const { return runs.empty(); }
+    std::pmr::memory_resource* memory() const { return runs.get_allocator().resource(); }
 };
 
+// Lets go of a paragraph made by makeParagraph or paragraphLike, into the memory it was made in.
+struct ParagraphRelease {
+    void operator()(Paragraph* paragraph) const;
+};
+using ParagraphPtr = std::unique_ptr<Paragraph, ParagraphRelease>;
+
+// A new empty paragraph, made in the memory given (its runs too).
+ParagraphPtr makeParagraph(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 // A new empty paragraph with the paragraph and mark settings of another.
-std::unique_ptr<Paragraph> paragraphLike(const Paragraph& model);
+ParagraphPtr paragraphLike(const Paragraph& model,
+                           std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
 // A text cut at its paragraph breaks: "\r\n", '\r' and '\n' each end a paragraph.
 QStringList splitAtParagraphBreaks(const QString& text);
 // Whether the text holds a paragraph break.
 bool hasParagraphBreak(const QString& text);
 
-using ParagraphList = std::vector<std::unique_ptr<Paragraph>>;
+using ParagraphList = std::pmr::vector<ParagraphPtr>;
 
 // One cell of the table grid. A merged cell is kept by its top-left grid cell (the owner, with
 // its spans); the other grid cells it covers point to the owner and hold nothing.
 struct GridCell {
+    explicit GridCell(std::pmr::memory_resource* memory) : paragraphs(memory) {}
+
     int ownerRow = 0;
     int ownerColumn = 0;
     int rowSpan = 1;
@@ -97,7 +115,14 @@ struct GridCell {
 
 // A table with fixed column widths. Borders are kept per grid edge so that two neighbouring
 // cells always agree on the line between them. No row is split over two pages.
+// Its cells' paragraphs, the lists that hold them and their runs are made in memory of the
+// table's own, given back all at once with the table: a big document has hundreds of thousands
+// of cells, and making and letting go of each piece on its own took much of a document's time.
 struct TableData {
+private:
+    std::pmr::monotonic_buffer_resource memory_;  // before the cells, which are let go first
+
+public:
     int rows = 0;
     int columns = 0;
     std::vector<double> columnWidths;
@@ -111,6 +136,11 @@ struct TableData {
     bool sharesColumnsWithPrevious = false;
 
     TableData(int rowCount, int columnCount, double width, const Paragraph& cellParagraph);
+    TableData(const TableData&) = delete;
+    TableData& operator=(const TableData&) = delete;
+
+    // The memory the cells' paragraphs are made in.
+    std::pmr::memory_resource* memory() { return &memory_; }
 
     GridCell& cell(int row, int column) { return cells[std::size_t(row * columns + column)]; }
     const GridCell& cell(int row, int column) const { return cells[std::size_t(row * columns + column)]; }
@@ -123,7 +153,7 @@ struct TableData {
 
 // A body element: a paragraph or a table.
 struct Block {
-    std::unique_ptr<Paragraph> paragraph;
+    ParagraphPtr paragraph;
     std::unique_ptr<TableData> table;
 };
 

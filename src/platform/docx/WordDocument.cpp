@@ -13,7 +13,7 @@ WordDocument::WordDocument(QString templatePath)
 void WordDocument::startEmpty()
 {
     auto section = std::make_unique<docx::Section>();
-    section->blocks.push_back(docx::Block{std::make_unique<docx::Paragraph>(), nullptr});
+    section->blocks.push_back(docx::Block{docx::makeParagraph(), nullptr});
     selection_.setCursor(Cursor{section->blocks.front().paragraph.get(), nullptr, 0, 0});
     body_.sections.push_back(std::move(section));
 }

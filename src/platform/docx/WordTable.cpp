@@ -141,7 +141,7 @@ void WordCell::Merge() const
 void WordCell::mergeRectangle() const
 {
     docx::GridCell& merged = table_->cell(firstRow_, firstColumn_);
-    docx::ParagraphList content;
+    docx::ParagraphList content(table_->memory());
     forEachOwner([&content](docx::GridCell& cell) {
         if (holdsContent(cell))
             std::move(cell.paragraphs.begin(), cell.paragraphs.end(), std::back_inserter(content));
@@ -154,7 +154,10 @@ void WordCell::mergeRectangle() const
             if (&cell == &merged)
                 continue;
             cell.paragraphs.clear();
-            cell = docx::GridCell{firstRow_, firstColumn_, 1, 1, {}, cell.verticalAlignment, cell.textDirection};
+            cell.ownerRow = firstRow_;
+            cell.ownerColumn = firstColumn_;
+            cell.rowSpan = 1;
+            cell.columnSpan = 1;
         }
     }
     merged.rowSpan = lastRow_ - firstRow_ + 1;
